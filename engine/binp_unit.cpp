@@ -1,0 +1,238 @@
+// binp_unit: board and masks, rule check, line table and hint deduction.
+#include "binp_unit.h"
+
+#include <algorithm>
+
+TBoard board;
+TLines rows;
+TLines cols;
+uint8_t gameSize = 10;
+uint16_t fullMask = 1023;
+
+OneBased<uint16_t, maxLineCount> lineTable;
+uint16_t lineCount = 0;
+
+namespace {
+
+// The side every loop over lines runs to. gameSize never leaves 4..14 in this program; the
+// clamp keeps the arrays safe even if it did.
+uint8_t side() { return std::min(gameSize, maxGameSize); }
+
+bool inSquare(uint8_t column, uint8_t row) {
+  return column >= 1 && row >= 1 && column <= side() && row <= side();
+}
+
+uint16_t cellBit(uint8_t k) { return static_cast<uint16_t>(1u << (k - 1)); }
+
+// Brings one line's bit for one cell into line with the cell. Clearing ANDs with fullMask XOR
+// the bit, so any stray bit at or above n goes at the same time.
+void setCellBit(TLine& line, uint16_t bit, const TCell& cell) {
+  const uint16_t clear = fullMask ^ bit;
+  if (cell.kind == ckEmpty) {
+    line.filled &= clear;
+    line.ones &= clear;
+    return;
+  }
+  line.filled |= bit;
+  if (cell.digit == 0)
+    line.ones &= clear;
+  else
+    line.ones |= bit;
+}
+
+// Check order: a row before the column of the same number.
+constexpr TLineKind lineKinds[] = {lkRow, lkColumn};
+constexpr char directionOf(TLineKind kind) { return kind == lkRow ? dirRows : dirCols; }
+
+// First pair k < l of complete, equal lines.
+bool findEqualLines(const TLines& lines, uint8_t& first, uint8_t& second) {
+  const uint8_t n = side();
+  for (uint8_t k = 1; k < n; ++k) {
+    if (lines[k].filled != fullMask) continue;
+    for (uint8_t l = k + 1; l <= n; ++l) {
+      if (lines[l].filled == fullMask && lines[l].ones == lines[k].ones) {
+        first = k;
+        second = l;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool isGameSize(uint8_t n) { return n >= minGameSize && n <= maxGameSize && n % 2 == 0; }
+
+uint16_t maskForSize(uint8_t n) {
+  return static_cast<uint16_t>((1u << std::min<uint8_t>(n, 16)) - 1);
+}
+
+// ---- Board and line masks ----
+
+void setLineBits(uint8_t column, uint8_t row) {
+  if (!inSquare(column, row)) return;
+  const TCell& cell = board[column][row];
+  setCellBit(rows[row], cellBit(column), cell);
+  setCellBit(cols[column], cellBit(row), cell);
+}
+
+void rebuildLines() {
+  const uint8_t n = side();
+  for (uint8_t i = 1; i <= n; ++i) rows[i] = cols[i] = TLine{};
+  for (uint8_t r = 1; r <= n; ++r)
+    for (uint8_t c = 1; c <= n; ++c)
+      if (board[c][r].kind != ckEmpty) setLineBits(c, r);
+}
+
+void clearCell(uint8_t column, uint8_t row) {
+  if (!inSquare(column, row)) return;
+  board[column][row] = TCell{};
+  setLineBits(column, row);
+}
+
+void clearBoard() {
+  const uint8_t n = side();
+  for (uint8_t r = 1; r <= n; ++r) {
+    rows[r] = cols[r] = TLine{};
+    for (uint8_t c = 1; c <= n; ++c) clearCell(c, r);
+  }
+}
+
+uint8_t bitCount(uint16_t word) {
+  uint8_t count = 0;
+  for (; word != 0; word >>= 1) count += word & 1;
+  return count;
+}
+
+// ---- Rule check ----
+
+uint8_t checkLine(uint16_t ones, uint16_t filled) {
+  const int n = std::min<int>(gameSize, 16);
+  const int half = gameSize / 2;
+  int zeroCount = 0, oneCount = 0, runZero = 0, runOne = 0;
+  for (int k = 0; k < n; ++k) {
+    const uint16_t bit = static_cast<uint16_t>(1u << k);
+    if ((filled & bit) == 0) {
+      runZero = runOne = 0;
+    } else if (ones & bit) {
+      ++oneCount;
+      ++runOne;
+      runZero = 0;
+    } else {
+      ++zeroCount;
+      ++runZero;
+      runOne = 0;
+    }
+    if (runZero > 2) return lineFaultCode + ekZeroRun;
+    if (runOne > 2) return lineFaultCode + ekOneRun;
+  }
+  if (zeroCount > half) return lineFaultCode + ekTooManyZeros;
+  if (oneCount > half) return lineFaultCode + ekTooManyOnes;
+  return 0;
+}
+
+bool checkBoard(TCheckResult& result) {
+  const uint8_t n = side();
+  for (uint8_t i = 1; i <= n; ++i) {
+    for (TLineKind kind : lineKinds) {
+      const TLine& line = linesOf(directionOf(kind))[i];
+      const uint8_t code = checkLine(line.ones, line.filled);
+      if (code != 0) {
+        result.lineKind = kind;
+        result.line1 = i;
+        result.errKind = code - lineFaultCode;
+        return false;
+      }
+    }
+  }
+  for (TLineKind kind : lineKinds) {
+    uint8_t first = 0, second = 0;
+    if (findEqualLines(linesOf(directionOf(kind)), first, second)) {
+      result = TCheckResult{kind, first, second, ekEqualLines};
+      return false;
+    }
+  }
+  return true;
+}
+
+bool boardComplete() {
+  const uint8_t n = side();
+  for (uint8_t i = 1; i <= n; ++i)
+    if (rows[i].filled != fullMask || cols[i].filled != fullMask) return false;
+  return true;
+}
+
+// ---- Line table and hint deduction ----
+
+TLines& linesOf(char dir) { return dir == dirRows ? rows : cols; }
+
+bool isValidLine(uint16_t pattern) {
+  const int n = std::min<int>(gameSize, 16);
+  const int half = gameSize / 2;
+  int count0 = 0, count1 = 0, run0 = 0, run1 = 0;
+  for (int m = 0; m < n; ++m) {
+    if (pattern >> m & 1) {
+      ++count1;
+      ++run1;
+      run0 = 0;
+    } else {
+      ++count0;
+      ++run0;
+      run1 = 0;
+    }
+    if (run0 > 2 || run1 > 2) return false;
+  }
+  return count0 == half && count1 == half;
+}
+
+void buildLineTable() {
+  lineCount = 0;
+  const uint32_t end = 1u << side();
+  for (uint32_t v = 0; v < end && lineCount < maxLineCount; ++v) {
+    if (isValidLine(static_cast<uint16_t>(v))) lineTable[++lineCount] = static_cast<uint16_t>(v);
+  }
+}
+
+void patternHint(char dir, uint8_t line, THint& hint) {
+  if (line < 1 || line > side()) {
+    hint.values = hint.mask = 0;
+    return;
+  }
+  const TLine& l = linesOf(dir)[line];
+  const uint16_t empty = fullMask ^ l.filled;
+  uint16_t all = fullMask;  // AND of the fitting patterns
+  uint16_t any = 0;         // OR of the fitting patterns
+  const uint16_t* table = lineTable.items.data();
+  const uint16_t count = std::min(lineCount, maxLineCount);
+  for (uint16_t k = 0; k < count; ++k) {
+    const uint16_t p = table[k];
+    if (((p ^ l.ones) & l.filled) == 0) {  // p has the line's digit in every filled cell
+      all &= p;
+      any |= p;
+    }
+  }
+  // Where nothing fits, this leaves every empty cell forced to 0, as the hint driver expects.
+  any |= l.filled;
+  all &= empty;
+  hint.mask = empty & (all | (fullMask ^ any));
+  hint.values = all & any & empty;
+}
+
+void twinHint(char dir, THint& hint) {
+  hint = THint{};
+  const TLines& lines = linesOf(dir);
+  const uint8_t n = side();
+  for (uint8_t i = 1; i <= n; ++i) {
+    if (lines[i].filled != fullMask) continue;
+    for (uint8_t j = 1; j <= n; ++j) {
+      if (j == i) continue;
+      const TLine& gaps = lines[j];
+      if (bitCount(gaps.filled) != gameSize - 2) continue;
+      if (((gaps.ones ^ lines[i].ones) & gaps.filled) != 0) continue;
+      hint = THint{static_cast<uint16_t>(lines[i].ones ^ fullMask),
+                   static_cast<uint16_t>(gaps.filled ^ fullMask), i, j};
+      return;
+    }
+  }
+}

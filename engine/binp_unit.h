@@ -1,0 +1,124 @@
+// binp_unit: the puzzle engine. Board and line masks, the rule check, the table of valid
+// lines and the two hint deductions. It draws nothing and knows no window or file.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// ---- Sizes ----
+
+inline constexpr uint8_t minGameSize = 4;
+inline constexpr uint8_t maxGameSize = 14;
+// Valid complete lines of the largest size; the line table holds any size's lines.
+inline constexpr uint16_t maxLineCount = 518;
+
+// True for 4, 6, 8, 10, 12 and 14.
+bool isGameSize(uint8_t n);
+// The low n bits set: the fullMask of size n.
+uint16_t maskForSize(uint8_t n);
+
+// An array numbered 1..N, as the puzzle numbers its cells and lines. An index outside that range
+// throws rather than reach into a neighbour's memory; the routines below never let one through.
+template <class T, std::size_t N>
+struct OneBased {
+  std::array<T, N> items{};
+  T& operator[](std::size_t i) { return items.at(i - 1); }
+  const T& operator[](std::size_t i) const { return items.at(i - 1); }
+};
+
+// ---- Board and line masks ----
+
+// One cell: column in the low four bits, row in the high four bits; 0 is no cell.
+using TPos = uint8_t;
+inline constexpr TPos noCell = 0;
+constexpr TPos makePos(uint8_t column, uint8_t row) { return static_cast<TPos>(column | row << 4); }
+constexpr uint8_t posColumn(TPos pos) { return pos & 15; }
+constexpr uint8_t posRow(TPos pos) { return pos >> 4; }
+
+enum TCellKind : uint8_t { ckEmpty = 0, ckGiven = 1, ckPlayed = 2, ckHint = 3 };
+
+// Field order and widths are those of a cell word in a puzzle file.
+struct TCell {
+  uint8_t kind;      // a TCellKind
+  uint8_t digit;     // 0 or 1; meaningless for an empty cell
+  TPos prevMove;     // the move before this one in the chain, or noCell
+  uint8_t hintMark;  // 1 while highlighted as placed by the latest hint
+};
+
+// Bit k - 1 stands for cell k of the line: column k of a row, row k of a column.
+struct TLine {
+  uint16_t ones;    // cells holding a 1
+  uint16_t filled;  // cells that are not empty
+};
+
+using TLines = OneBased<TLine, maxGameSize>;
+// Indexed [column][row].
+using TBoard = OneBased<OneBased<TCell, maxGameSize>, maxGameSize>;
+
+// The puzzle's state, for the whole run. The masks of lines 1..gameSize always mirror the cells
+// of the square: whoever changes a cell's kind or digit calls setLineBits or clearCell for it.
+extern TBoard board;
+extern TLines rows;
+extern TLines cols;
+extern uint8_t gameSize;   // the side n; 10 at start
+extern uint16_t fullMask;  // the low n bits; kept equal to maskForSize(gameSize)
+
+// 1 <= column, row <= gameSize; calls outside the square change nothing.
+void setLineBits(uint8_t column, uint8_t row);
+void rebuildLines();
+// 1 <= column, row <= gameSize; empties all four fields of the cell.
+void clearCell(uint8_t column, uint8_t row);
+// Empties the square and its masks; leaves everything outside the square alone.
+void clearBoard();
+uint8_t bitCount(uint16_t word);
+
+// ---- Rule check ----
+
+enum TLineKind : uint8_t { lkRow = 0, lkColumn = 1 };
+enum TErrKind : uint8_t {
+  ekZeroRun = 0,       // three zeros side by side
+  ekOneRun = 1,        // three ones side by side
+  ekTooManyZeros = 2,  // more than n/2 zeros
+  ekTooManyOnes = 3,   // more than n/2 ones
+  ekEqualLines = 4,    // two equal complete lines of one direction
+};
+// checkLine answers 0, or this plus the TErrKind of the line's fault.
+inline constexpr uint8_t lineFaultCode = 128;
+
+struct TCheckResult {
+  uint8_t lineKind;  // a TLineKind
+  uint8_t line1;     // the line at fault, or the lower of two equal lines
+  uint8_t line2;     // the higher of two equal lines; left alone for other faults
+  uint8_t errKind;   // a TErrKind
+};
+
+uint8_t checkLine(uint16_t ones, uint16_t filled);
+// False when a rule is broken, the first fault then in result; result is written only then.
+bool checkBoard(TCheckResult& result);
+bool boardComplete();
+
+// ---- Line table and hint deduction ----
+
+// Direction letters of the hint routines.
+inline constexpr char dirRows = 'H';
+inline constexpr char dirCols = 'V';
+// dirRows selects rows, any other letter cols.
+TLines& linesOf(char dir);
+
+// Entries 1..lineCount: the valid lines of gameSize, in increasing order.
+extern OneBased<uint16_t, maxLineCount> lineTable;
+extern uint16_t lineCount;
+
+struct THint {
+  uint16_t values;  // bit k - 1: the digit for cell k, where mask has that bit
+  uint16_t mask;    // the forced cells; 0 means nothing was found
+  uint8_t lineA;    // twins only: the complete line compared; 0 means nothing was found
+  uint8_t lineB;    // twins only: the line with two gaps that receives the digits
+};
+
+bool isValidLine(uint16_t pattern);
+void buildLineTable();
+// Fills values and mask only. A line number outside 1..gameSize finds nothing.
+void patternHint(char dir, uint8_t line, THint& hint);
+void twinHint(char dir, THint& hint);
