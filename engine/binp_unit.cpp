@@ -8,6 +8,7 @@ TLines rows;
 TLines cols;
 uint8_t gameSize = 10;
 uint16_t fullMask = 1023;
+TPos lastMove = noCell;
 
 OneBased<uint16_t, maxLineCount> lineTable;
 uint16_t lineCount = 0;

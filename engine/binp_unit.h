@@ -44,6 +44,7 @@ struct TCell {
   uint8_t digit;     // 0 or 1; meaningless for an empty cell
   TPos prevMove;     // the move before this one in the chain, or noCell
   uint8_t hintMark;  // 1 while highlighted as placed by the latest hint
+  bool operator==(const TCell&) const = default;
 };
 
 // Bit k - 1 stands for cell k of the line: column k of a row, row k of a column.
@@ -63,6 +64,9 @@ extern TLines rows;
 extern TLines cols;
 extern uint8_t gameSize;   // the side n; 10 at start
 extern uint16_t fullMask;  // the low n bits; kept equal to maskForSize(gameSize)
+// The newest move: the head of the chain threaded through the cells' prevMove fields. Game control
+// keeps it; it lives here beside the board so that the puzzle files can store it too.
+extern TPos lastMove;
 
 // 1 <= column, row <= gameSize; calls outside the square change nothing.
 void setLineBits(uint8_t column, uint8_t row);

@@ -8,6 +8,7 @@ export KWADRIX_ROOT
 KWADRIX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   qt6-base-dev fonts-liberation2
 )
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a release build with
-# warnings as errors, once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# warnings as errors, then the file reader under libFuzzer for a bounded time, then the whole
+# suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
@@ -10,6 +11,25 @@ jobs=$(nproc)
 configure_main_build
 cmake --build "$KWADRIX_ROOT/build" -j "$jobs"
 ctest --test-dir "$KWADRIX_ROOT/build" --output-on-failure -j "$jobs"
+
+# The fuzzer: a minute in CI, less by hand; KWADRIX_FUZZ_SECONDS sets it.
+if [ -n "${CI:-}" ]; then fuzz_seconds=${KWADRIX_FUZZ_SECONDS:-60}; else fuzz_seconds=${KWADRIX_FUZZ_SECONDS:-15}; fi
+CXX=clang++ configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRIX_WERROR=ON \
+  -DKWADRIX_SANITIZE=ON -DKWADRIX_FUZZ=ON -DKWADRIX_TESTS=OFF -DKWADRIX_BENCH=OFF
+cmake --build "$KWADRIX_ROOT/build-fuzz" -j "$jobs"
+fuzz_corpus="$KWADRIX_ROOT/build-fuzz/corpus"
+fuzz_log="$KWADRIX_ROOT/build-fuzz/fuzz.log"
+mkdir -p "$fuzz_corpus"
+echo "Fuzzing the puzzle file reader for ${fuzz_seconds} s"
+if "$KWADRIX_ROOT/build-fuzz/tests/fuzz/io_fuzz" -max_total_time="$fuzz_seconds" \
+  -print_final_stats=1 -artifact_prefix="$KWADRIX_ROOT/build-fuzz/" \
+  "$fuzz_corpus" "$KWADRIX_ROOT/tests/fuzz/seeds" >"$fuzz_log" 2>&1; then
+  grep -E '^(Done|stat::number_of_executed_units)' "$fuzz_log"
+else
+  tail -n 60 "$fuzz_log"
+  echo "The fuzzer found a fault: the input that shows it is in build-fuzz/."
+  exit 1
+fi
 
 configure_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRIX_WERROR=ON \
   -DKWADRIX_SANITIZE=ON -DKWADRIX_BENCH=OFF

@@ -1,0 +1,411 @@
+// Puzzle files: the byte format, save and open through scripted dialogs, and bad files.
+#include "io_unit.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <random>
+
+#include "binp_unit.h"
+#include "board_text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+// Answers the window's dialogs from a script and remembers what was asked.
+class ScriptedDialogs : public FileDialogs {
+ public:
+  std::deque<std::optional<std::string>> paths;  // next answers of either file dialog
+  bool okToOverwrite = true;
+  std::vector<std::string> asked;  // filters and questions, in order
+
+  std::optional<std::string> openDialog(std::string_view filter) override { return next(filter); }
+  std::optional<std::string> saveDialog(std::string_view filter) override { return next(filter); }
+  bool confirm(std::string_view question) override {
+    asked.emplace_back(question);
+    return okToOverwrite;
+  }
+
+ private:
+  std::optional<std::string> next(std::string_view filter) {
+    asked.emplace_back(filter);
+    std::optional<std::string> answer = paths.front();
+    paths.pop_front();
+    return answer;
+  }
+};
+
+Bytes readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeBytes(const fs::path& path, const Bytes& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+// A game with every kind of cell, hint marks and a move chain: givens on one diagonal, then
+// played and hint cells chained through prevMove, the newest at lastMove.
+void fillSampleGame(uint8_t n) {
+  resetEngine(n);
+  TPos previous = noCell;
+  for (uint8_t r = 1; r <= n; ++r) {
+    for (uint8_t c = 1; c <= n; ++c) {
+      const auto digit = static_cast<uint8_t>((c * 7 + r * 3) % 2);
+      if (c == r) {
+        board[c][r] = TCell{ckGiven, digit, noCell, 0};
+      } else if ((c + 2 * r) % 5 == 0) {
+        board[c][r] = TCell{ckPlayed, digit, previous, 0};
+        previous = makePos(c, r);
+      } else if ((3 * c + r) % 7 == 0) {
+        board[c][r] = TCell{ckHint, digit, previous, uint8_t(c % 2)};
+        previous = makePos(c, r);
+      }
+    }
+  }
+  lastMove = previous;
+  rebuildLines();
+}
+
+// Everything a file holds of the game: size, head of the move chain, the square's cells.
+struct GameImage {
+  uint8_t size;
+  TPos head;
+  std::vector<TCell> cells;
+  bool operator==(const GameImage&) const = default;
+  friend void PrintTo(const GameImage& g, std::ostream* os) {
+    *os << "size " << int(g.size) << " head " << int(g.head);
+  }
+};
+
+GameImage currentGame() {
+  GameImage image{gameSize, lastMove, {}};
+  for (uint8_t r = 1; r <= gameSize; ++r)
+    for (uint8_t c = 1; c <= gameSize; ++c) image.cells.push_back(board[c][r]);
+  return image;
+}
+
+class IoUnit : public testing::Test {
+ protected:
+  fs::path folder;
+  ScriptedDialogs dialogs;
+
+  void SetUp() override {
+    folder =
+        fs::temp_directory_path() / ("kwadrix-io-" + std::to_string(::getpid()) + "-" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    puzzleName.clear();
+    savePath.clear();
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  uint8_t saveAs(const std::string& name) {
+    dialogs.paths.push_back((folder / name).string());
+    return saveGame(dialogs);
+  }
+  uint8_t open(const fs::path& path) {
+    dialogs.paths.push_back(path.string());
+    return loadGame(dialogs);
+  }
+  // A file the program wrote, as bytes: size 10 unless said.
+  Bytes savedBytes(uint8_t n = 10) {
+    fillSampleGame(n);
+    EXPECT_EQ(saveAs("sample"), foDone);
+    return readBytes(folder / "BIN_sample");
+  }
+  // Opens the bytes with a different game on the board; returns the outcome.
+  uint8_t openBytes(const Bytes& bytes, const std::string& name = "BIN_test") {
+    writeBytes(folder / name, bytes);
+    fillSampleGame(6);
+    return open(folder / name);
+  }
+  std::vector<std::string> folderEntries() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+// ---- Format ----
+
+TEST_F(IoUnit, SaveThenOpenGivesBackEveryFieldAtEverySize) {
+  const std::pair<uint8_t, std::size_t> sizes[] = {{4, 76},   {6, 156},  {8, 268},
+                                                   {10, 412}, {12, 588}, {14, 796}};
+  for (auto [n, fileSize] : sizes) {
+    fillSampleGame(n);
+    const GameImage saved = currentGame();
+    ASSERT_EQ(saveAs("round" + std::to_string(n)), foDone);
+    const fs::path path = folder / ("BIN_round" + std::to_string(n));
+    EXPECT_EQ(fs::file_size(path), fileSize);
+
+    resetEngine(n == 14 ? 4 : 14);  // another size, all cells empty
+    lastMove = makePos(1, 1);
+    ASSERT_EQ(open(path), foDone) << int(n);
+    EXPECT_EQ(currentGame(), saved) << int(n);
+    EXPECT_EQ(puzzleName, "round" + std::to_string(n));
+  }
+}
+
+TEST_F(IoUnit, BytesAreLittleEndianWordsAsTheFormatGivesThem) {
+  resetEngine(10);
+  lastMove = makePos(3, 2);
+  board[4][2] = TCell{ckPlayed, 1, makePos(5, 1), 0};
+  ASSERT_EQ(saveAs("bytes"), foDone);
+  const Bytes bytes = readBytes(folder / "BIN_bytes");
+  ASSERT_EQ(bytes.size(), 412u);
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 8),
+            (Bytes{0x42, 0x49, 0x4E, 0x5F, 0x0A, 0x23, 0x00, 0x0A}));
+  const std::size_t cell = 8 + 4 * ((2 - 1) * 10 + (4 - 1));
+  EXPECT_EQ(Bytes(bytes.begin() + cell, bytes.begin() + cell + 4), (Bytes{0x02, 0x01, 0x15, 0x00}));
+  EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), (Bytes{0x00, 0x00, 0x00, 0xFF}));
+  EXPECT_EQ(wordCount, 103);
+}
+
+// ---- Reading rules ----
+
+TEST_F(IoUnit, HighNibblesOfSizeKindAndDigitAreIgnored) {
+  Bytes bytes = savedBytes(10);
+  bytes[4] = 0x1A;
+  bytes[6] = 0x7F;  // the header's two spare bytes may hold anything
+  bytes[7] = 0x00;
+  bytes[8] = 0x12;
+  bytes[9] = 0x11;
+  ASSERT_EQ(openBytes(bytes), foDone);
+  EXPECT_EQ(gameSize, 10);
+  EXPECT_EQ(board[1][1].kind, ckPlayed);
+  EXPECT_EQ(board[1][1].digit, 1);
+}
+
+TEST_F(IoUnit, ExtraBytesAfterTheEndWordAreIgnored) {
+  for (uint8_t n : {4, 14}) {
+    Bytes bytes = savedBytes(n);
+    const GameImage saved = currentGame();
+    bytes.insert(bytes.end(), 300, 0xAB);
+    ASSERT_EQ(openBytes(bytes), foDone) << int(n);
+    EXPECT_EQ(currentGame(), saved);
+  }
+}
+
+struct BadFileCase {
+  const char* name;
+  uint8_t outcome;
+  // Turns a saved size-10 file into the bad one.
+  void (*spoil)(Bytes&);
+  friend void PrintTo(const BadFileCase& c, std::ostream* os) { *os << c.name; }
+};
+
+constexpr std::size_t firstCell = 8;
+
+class BadFile : public IoUnit, public testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(BadFile, IsRefusedAndLeavesTheGameAlone) {
+  Bytes bytes = savedBytes(10);
+  GetParam().spoil(bytes);
+  writeBytes(folder / "BIN_bad", bytes);
+  fillSampleGame(6);
+  const GameImage before = currentGame();
+  const TLines rowsBefore = rows;
+  EXPECT_EQ(open(folder / "BIN_bad"), GetParam().outcome);
+  EXPECT_EQ(currentGame(), before);
+  EXPECT_EQ(fullMask, maskForSize(6));
+  for (uint8_t i = 1; i <= 6; ++i) EXPECT_EQ(rows[i].ones, rowsBefore[i].ones);
+  EXPECT_EQ(puzzleName, "bad");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IoUnit, BadFile,
+    testing::Values(
+        BadFileCase{"Empty", foBadMark, [](Bytes& b) { b.clear(); }},
+        BadFileCase{"OneByte", foBadMark, [](Bytes& b) { b.erase(b.begin() + 1, b.end()); }},
+        BadFileCase{"ThreeBytes", foBadMark, [](Bytes& b) { b.erase(b.begin() + 3, b.end()); }},
+        BadFileCase{"LowerCaseMark", foBadMark, [](Bytes& b) { b[0] = 'b'; }},
+        BadFileCase{"CutBeforeTheEndWord", foBadData,
+                    [](Bytes& b) { b.erase(b.end() - 4, b.end()); }},
+        BadFileCase{"CutInTheCells", foBadData,
+                    [](Bytes& b) { b.erase(b.begin() + 100, b.end()); }},
+        BadFileCase{"EndWordWrong", foBadData, [](Bytes& b) { b.back() = 0xFE; }},
+        BadFileCase{"SizeFifteen", foBadData, [](Bytes& b) { b[4] = 0x0F; }},
+        BadFileCase{"SizeOdd", foBadData, [](Bytes& b) { b[4] = 0x07; }},
+        BadFileCase{"SizeTwo", foBadData, [](Bytes& b) { b[4] = 0x02; }},
+        BadFileCase{"SizeZero", foBadData, [](Bytes& b) { b[4] = 0x00; }},
+        BadFileCase{"HeadBeyondTheSquare", foBadData, [](Bytes& b) { b[5] = 0x1B; }},
+        BadFileCase{"HeadInRowZero", foBadData, [](Bytes& b) { b[5] = 0x05; }},
+        BadFileCase{"KindFour", foBadData, [](Bytes& b) { b[firstCell + 0] = 0x04; }},
+        BadFileCase{"DigitTwo", foBadData, [](Bytes& b) { b[firstCell + 4 * 17 + 1] = 0x02; }},
+        BadFileCase{"PrevMoveInColumnZero", foBadData,
+                    [](Bytes& b) { b[firstCell + 4 * 99 + 2] = 0x30; }},
+        BadFileCase{"PrevMoveBelowTheSquare", foBadData,
+                    [](Bytes& b) { b[firstCell + 4 * 50 + 2] = 0xB1; }}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(IoUnit, OpenNamesThePuzzleAfterTheFirstFourCharacters) {
+  const Bytes bytes = savedBytes(8);
+  const std::pair<std::string, std::string> names[] = {
+      {"abcdefg", "efg"}, {"BIN_abc", "abc"}, {"abc", ""}, {"BIN_", ""}};
+  for (const auto& [file, shown] : names) {
+    EXPECT_EQ(openBytes(bytes, file), foDone) << file;
+    EXPECT_EQ(puzzleName, shown);
+  }
+}
+
+TEST_F(IoUnit, OpenThatReadsNothingLeavesTheGameAndEmptiesTheName) {
+  fillSampleGame(8);
+  const GameImage before = currentGame();
+  fs::create_directory(folder / "BIN_folder");
+  const struct {
+    std::optional<std::string> answer;
+    uint8_t outcome;
+  } cases[] = {{std::nullopt, foCancelled},
+               {(folder / "BIN_missing").string(), foFileError},
+               {(folder / "BIN_folder").string(), foFileError}};
+  for (const auto& c : cases) {
+    puzzleName = "before";
+    dialogs.paths.push_back(c.answer);
+    EXPECT_EQ(loadGame(dialogs), c.outcome);
+    EXPECT_EQ(puzzleName, "");
+    EXPECT_EQ(currentGame(), before);
+  }
+  EXPECT_EQ(dialogs.asked.front(), "Binary puzzles|BIN_*");
+}
+
+// ---- Saving ----
+
+TEST_F(IoUnit, SaveNamesGetThePrefixOnce) {
+  fillSampleGame(6);
+  const struct {
+    std::string typed, file, shown;
+  } cases[] = {
+      {"puz", "BIN_puz", "puz"}, {"BIN_puz", "BIN_puz", "puz"}, {"bin_x", "BIN_bin_x", "bin_x"}};
+  for (const auto& c : cases) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    EXPECT_EQ(saveAs(c.typed), foDone) << c.typed;
+    EXPECT_EQ(folderEntries(), std::vector<std::string>{c.file});
+    EXPECT_EQ(savePath, (folder / c.file).string());
+    EXPECT_EQ(puzzleName, c.shown);
+  }
+  EXPECT_EQ(dialogs.asked.front(), "Binary puzzle|BIN_*");
+}
+
+TEST_F(IoUnit, OverwriteAsksAndOnlyOkReplaces) {
+  fillSampleGame(4);
+  ASSERT_EQ(saveAs("puz"), foDone);
+  const Bytes first = readBytes(folder / "BIN_puz");
+  EXPECT_EQ(dialogs.asked.size(), 1u);  // no question for a new file
+
+  fillSampleGame(12);
+  puzzleName = "earlier";
+  dialogs.okToOverwrite = false;
+  EXPECT_EQ(saveAs("puz"), foCancelled);
+  EXPECT_EQ(dialogs.asked.back(), "Puzzel bestaat al. Overschrijven?");
+  EXPECT_EQ(readBytes(folder / "BIN_puz"), first);
+  EXPECT_EQ(puzzleName, "earlier");
+
+  dialogs.okToOverwrite = true;
+  EXPECT_EQ(saveAs("BIN_puz"), foDone);
+  EXPECT_EQ(readBytes(folder / "BIN_puz").size(), 588u);
+  EXPECT_EQ(folderEntries(), std::vector<std::string>{"BIN_puz"});  // no temporary file left
+}
+
+TEST_F(IoUnit, CancelledSaveChangesNoName) {
+  savePath = "/earlier/BIN_x";
+  puzzleName = "x";
+  dialogs.paths.push_back(std::nullopt);
+  EXPECT_EQ(saveGame(dialogs), foCancelled);
+  EXPECT_EQ(savePath, "/earlier/BIN_x");
+  EXPECT_EQ(puzzleName, "x");
+}
+
+TEST_F(IoUnit, SaveIntoAMissingFolderFailsButNamesThePuzzle) {
+  fillSampleGame(6);
+  dialogs.paths.push_back((folder / "no-such-folder" / "puz").string());
+  EXPECT_EQ(saveGame(dialogs), foFileError);
+  EXPECT_EQ(puzzleName, "puz");
+  EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
+}
+
+// A write that fails halfway (here: a file size limit) must not cost the file that was there.
+TEST_F(IoUnit, FailedWriteLeavesTheOldFileIntact) {
+  fillSampleGame(4);
+  ASSERT_EQ(saveAs("keep"), foDone);
+  const Bytes old = readBytes(folder / "BIN_keep");
+
+  fillSampleGame(14);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 100;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const uint8_t outcome = saveAs("keep");
+  setrlimit(RLIMIT_FSIZE, &saved);
+
+  EXPECT_EQ(outcome, foFileError);
+  EXPECT_EQ(readBytes(folder / "BIN_keep"), old);
+  EXPECT_EQ(folderEntries(), std::vector<std::string>{"BIN_keep"});
+}
+
+TEST_F(IoUnit, SavePacksTheGameBeforeTheDialogShows) {
+  class ChangingDialogs : public ScriptedDialogs {
+   public:
+    std::optional<std::string> saveDialog(std::string_view filter) override {
+      board[1][1] = TCell{ckGiven, 1, 0, 0};  // a change while the dialog is open
+      return ScriptedDialogs::saveDialog(filter);
+    }
+  } changing;
+  resetEngine(4);
+  changing.paths.push_back((folder / "early").string());
+  ASSERT_EQ(saveGame(changing), foDone);
+  EXPECT_EQ(readBytes(folder / "BIN_early")[8], 0);
+}
+
+TEST(IoPaths, SplitPathKeepsTheSeparatorWithTheFolder) {
+  const struct {
+    const char* path;
+    const char* folder;
+    const char* name;
+  } cases[] = {{"/home/ann/puz", "/home/ann/", "puz"},
+               {"puz", "", "puz"},
+               {"/puz", "/", "puz"},
+               {"a/b/", "a/b/", ""},
+               {"dir.v2/BIN_x", "dir.v2/", "BIN_x"}};
+  for (auto c : cases) {
+    const TPathParts parts = splitPath(c.path);
+    EXPECT_EQ(parts.folder, c.folder) << c.path;
+    EXPECT_EQ(parts.name, c.name) << c.path;
+  }
+}
+
+TEST(IoMessages, EveryOutcomeHasItsText) {
+  const struct {
+    uint8_t outcome;
+    const char* save;
+    const char* open;
+  } cases[] = {{foDone, "puzzel opgeslagen", "Puzzel geopend"},
+               {foCancelled, "Opslag afgebroken.", "Openen afgebroken"},
+               {foFileError, "Schrijffout.", "Leesfout"},
+               {foBadMark, "", "Onbekende bestandsnaam"},
+               {foBadData, "", "Data fout."}};
+  for (auto c : cases) {
+    EXPECT_EQ(saveMessage(c.outcome), c.save);
+    EXPECT_EQ(openMessage(c.outcome), c.open);
+  }
+}
+
+}  // namespace
