@@ -1,0 +1,104 @@
+// Unit1: the main window's logic. Game control, the hint driver, the board view and the
+// window's handlers, all working through the port; the toolkit side only forwards events here.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "binp_unit.h"
+#include "port.h"
+
+// ---- Unit state ----
+
+enum TPlayMode : uint8_t { pmNew = 0, pmPlay = 1 };
+extern uint8_t playMode;  // a TPlayMode; New at start
+extern TPos ringCell;     // the cell that bears the ring, or noCell
+
+// ---- Fixed texts and numbers ----
+
+inline constexpr std::string_view captionPrefix = "Kwadrix: ";
+inline constexpr int cellPixels = 40;  // a cell with its grid line
+inline constexpr uint8_t startSize = 10;
+// Key codes that FormKeyDown acts on.
+inline constexpr uint16_t vkBack = 8, vkReturn = 13, vkEscape = 27, vkSpace = 32;
+// The maker's pages, behind the site root (a build setting).
+inline constexpr std::string_view helpPagePath = "/math/kwadrix.html";
+inline constexpr std::string_view indexPagePath = "/math/index.html";
+
+// The site root of the two web pages, as the build set it.
+std::string siteRoot();
+
+class TForm1 {
+ public:
+  // Builds the controls from the layout; FormCreate runs separately, as the toolkit creates the
+  // window.
+  explicit TForm1(WindowPort& port);
+  TForm1(const TForm1&) = delete;
+  TForm1& operator=(const TForm1&) = delete;
+
+  // ---- Controls ----
+  TPaintBox gamebox;
+  TSpeedButton saveBtn, openBtn, newBtn, playBtn, clearBtn, orggameBtn, helpBtn, BackBtn;
+  TLabel Label1, msglabel, Label6, Label7, Label2, Label3;
+  TImage Image1, hintBtn;
+  TListBox sizebox;
+
+  // The control named as in the layout, or nullptr.
+  TControl* control(std::string_view name);
+
+  // ---- Handlers ----
+  void FormCreate();
+  void FormKeyDown(uint16_t key);  // every key is consumed, acted on or not
+  void FormPaint();
+  void gameboxMouseDown(int x, int y);  // any button, any modifiers, double clicks too
+  void gameboxPaint();
+  void openBtnMouseUp();
+  void saveBtnMouseUp();
+  void helpBtnClick();
+  void playBtnClick(const TSpeedButton& sender);
+  void Image1Click();
+  void sizeboxClick();  // after the toolkit set the list's ItemIndex
+  void clearBtnClick();
+  void hintBtnClick();
+  void BackBtnClick();
+  void orggameBtnClick();
+
+  // ---- Game control ----
+  void checkAfterMove();
+  void undoMove();
+  void forgetLastMove();
+  void applySize();
+  void removeUserCells();
+  void enterNewMode();
+  void enterPlayMode();
+
+  // ---- Hint driver ----
+  void hintStep();
+  bool findPatternHint();
+  bool findTwinHint();
+  void applyHint(char dir, uint8_t line, const THint& hint);
+  void placeHintCell(uint8_t column, uint8_t row, uint8_t digit);
+  void clearHintMarks();
+  void stopHints();
+
+  // ---- Board view ----
+  static TRect cellRect(uint8_t column, uint8_t row);
+  void drawCell(uint8_t column, uint8_t row);
+  void drawRing();
+  void moveRing(TPos pos);
+  void drawAllCells();
+  void drawBevel(const TControl& control, uint8_t width, TColor topLeft, TColor bottomRight);
+
+  // ---- Messages ----
+  void showError(const TCheckResult& result);
+  void showSolved();
+
+  std::string caption() const { return port_.caption(); }
+
+ private:
+  void setCaption(std::string_view text) { port_.setCaption(text); }
+  bool inPlayMode() const { return playMode == pmPlay; }
+
+  WindowPort& port_;
+};

@@ -1,0 +1,69 @@
+// headless_port: the port without a toolkit, for tests and tools. Controls already keep their
+// state in memory; here the canvases record their calls and the dialogs answer from a script.
+#pragma once
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "port.h"
+
+enum class TCanvasOp : uint8_t { FillRect, MoveTo, LineTo, Ellipse, TextOut };
+
+// One drawing call with the pen, brush and font it was made with.
+struct TCanvasCall {
+  TCanvasOp op;
+  int x1, y1, x2, y2;  // MoveTo/LineTo/TextOut use x1, y1
+  std::string text;
+  TPen pen;
+  TBrush brush;
+  TFont font;
+};
+
+class RecordingCanvas : public Canvas {
+ public:
+  std::vector<TCanvasCall> calls;
+
+  void FillRect(const TRect& rect) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  // A fixed metric, so that tests know it: half the font's height for each character.
+  int TextWidth(std::string_view text) override;
+
+ private:
+  void record(TCanvasOp op, int x1, int y1, int x2, int y2, std::string_view text = {});
+};
+
+class HeadlessPort : public WindowPort {
+ public:
+  RecordingCanvas board;   // the board area's canvas
+  RecordingCanvas window;  // the window's canvas
+  int invalidations = 0;
+  int focusClears = 0;
+  std::vector<std::string> openedUrls;
+
+  // Scripted answers. A file dialog with no answer left is cancelled; a confirmation box with
+  // no answer left is closed, which is not OK.
+  std::deque<std::optional<std::string>> dialogAnswers;
+  std::deque<bool> confirmAnswers;
+  std::vector<std::string> asked;  // filters and questions, in order
+
+  void setCaption(std::string_view caption) override { caption_ = caption; }
+  std::string caption() const override { return caption_; }
+  Canvas& gameboxCanvas() override { return board; }
+  Canvas& formCanvas() override { return window; }
+  void invalidate() override { ++invalidations; }
+  void clearFocus() override { ++focusClears; }
+  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+
+  std::optional<std::string> openDialog(std::string_view filter) override;
+  std::optional<std::string> saveDialog(std::string_view filter) override;
+  bool confirm(std::string_view question) override;
+
+ private:
+  std::optional<std::string> nextDialogAnswer(std::string_view filter);
+  std::string caption_;
+};
