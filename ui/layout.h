@@ -45,40 +45,29 @@ constexpr TControlKind paintBox = TControlKind::PaintBox, speedButton = TControl
 }  // namespace layout
 
 // In the order of their creation.
+// clang-format off
 inline constexpr TControlSpec formControls[] = {
-    // name        kind                  left top  w    h    text
-    {"gamebox", layout::paintBox, 32, 80, 561, 561, "", {"Courier New", -24, fsBold, clMaroon}},
-    {"saveBtn", layout::speedButton, 96, 8, 65, 25, "save", layout::buttonFont(clBlue), true},
-    {"openBtn", layout::speedButton, 16, 8, 65, 25, "open", layout::buttonFont(clBlue), true},
-    {"newBtn", layout::speedButton, 288, 8, 65, 25, "nieuw", layout::buttonFont(clMaroon), false, 1,
-     1, true},
-    {"playBtn", layout::speedButton, 368, 8, 65, 25, "play", layout::buttonFont(clWindowText),
-     false, 1, 2},
-    {"Label1", layout::label, 608, 107, 60, 16, "game size", formFont, false, 0, 0, false, true},
-    {"clearBtn", layout::speedButton, 608, 248, 81, 25, "clear", layout::buttonFont(clRed)},
-    {"orggameBtn", layout::speedButton, 608, 416, 81, 25, "org", layout::buttonFont(clMaroon)},
-    {"msglabel", layout::label, 32, 656, 665, 25, "", {"Arial", -16, fsRegular, clWindowText}},
-    {"Image1", layout::image, 456, 8, 79, 19, "logo", {}, true, 0, 0, false, true},
-    {"Label6", layout::label, 552, 8, 115, 14, "Kwadrix ", layout::smallBold, false, 0, 0, false,
-     true},
-    {"Label7", layout::label, 552, 25, 60, 14, "version 1.0", layout::smallBold, false, 0, 0, false,
-     true},
-    {"helpBtn", layout::speedButton, 176, 8, 65, 25, "help", layout::buttonFont(clGreen), true},
-    {"hintBtn", layout::image, 608, 328, 80, 41, "hint", {}, true, 0, 0, false, true},
-    {"BackBtn", layout::speedButton, 608, 384, 81, 25, "terug", layout::buttonFont(clBlack)},
-    {"Label2", layout::label, 608, 80, 32, 19, "new", layout::buttonFont(clMaroon), false, 0, 0,
-     false, true},
-    {"Label3", layout::label, 608, 296, 32, 19, "play", layout::buttonFont(clBlack), false, 0, 0,
-     false, true},
-    {"sizebox",
-     layout::listBox,
-     608,
-     128,
-     81,
-     105,
-     "",
-     {"Courier New", -13, fsRegular, clWindowText}},
+    // name       kind                 left  top   w    h   text           font
+    {"gamebox",    layout::paintBox,     32,  80, 561, 561, "",            {"Courier New", -24, fsBold, clMaroon}},
+    {"saveBtn",    layout::speedButton,  96,   8,  65,  25, "save",        layout::buttonFont(clBlue), true},
+    {"openBtn",    layout::speedButton,  16,   8,  65,  25, "open",        layout::buttonFont(clBlue), true},
+    {"newBtn",     layout::speedButton, 288,   8,  65,  25, "nieuw",       layout::buttonFont(clMaroon), false, 1, 1, true},
+    {"playBtn",    layout::speedButton, 368,   8,  65,  25, "play",        layout::buttonFont(clWindowText), false, 1, 2},
+    {"Label1",     layout::label,       608, 107,  60,  16, "game size",   formFont, false, 0, 0, false, true},
+    {"clearBtn",   layout::speedButton, 608, 248,  81,  25, "clear",       layout::buttonFont(clRed)},
+    {"orggameBtn", layout::speedButton, 608, 416,  81,  25, "org",         layout::buttonFont(clMaroon)},
+    {"msglabel",   layout::label,        32, 656, 665,  25, "",            {"Arial", -16, fsRegular, clWindowText}},
+    {"Image1",     layout::image,       456,   8,  79,  19, "logo",        {}, true, 0, 0, false, true},
+    {"Label6",     layout::label,       552,   8, 115,  14, "Kwadrix ",    layout::smallBold, false, 0, 0, false, true},
+    {"Label7",     layout::label,       552,  25,  60,  14, "version 1.0", layout::smallBold, false, 0, 0, false, true},
+    {"helpBtn",    layout::speedButton, 176,   8,  65,  25, "help",        layout::buttonFont(clGreen), true},
+    {"hintBtn",    layout::image,       608, 328,  80,  41, "hint",        {}, true, 0, 0, false, true},
+    {"BackBtn",    layout::speedButton, 608, 384,  81,  25, "terug",       layout::buttonFont(clBlack)},
+    {"Label2",     layout::label,       608,  80,  32,  19, "new",         layout::buttonFont(clMaroon), false, 0, 0, false, true},
+    {"Label3",     layout::label,       608, 296,  32,  19, "play",        layout::buttonFont(clBlack), false, 0, 0, false, true},
+    {"sizebox",    layout::listBox,     608, 128,  81, 105, "",            {"Courier New", -13, fsRegular, clWindowText}},
 };
+// clang-format on
 
 // The size list: item i stands for size 4 + 2i; Courier New keeps the seven characters aligned.
 inline constexpr std::array<std::string_view, 6> sizeItems = {" 4 x  4", " 6 x  6", " 8 x  8",
