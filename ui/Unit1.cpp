@@ -1,0 +1,49 @@
+// Unit1: the form's controls, its unit state and the two message routines.
+#include "Unit1.h"
+
+#include <utility>
+
+#include "check_text.h"
+#include "layout.h"
+
+uint8_t playMode = pmNew;
+TPos ringCell = noCell;
+
+TForm1::TForm1(WindowPort& port) : port_(port) {
+  for (const TControlSpec& spec : formControls) {
+    TControl& c = *control(spec.name);
+    c.Left = spec.left;
+    c.Top = spec.top;
+    c.Width = spec.width;
+    c.Height = spec.height;
+    if (spec.kind == TControlKind::SpeedButton) {
+      auto& button = static_cast<TSpeedButton&>(c);
+      button.Tag = spec.tag;
+      button.Caption = spec.text;
+      button.setDown(spec.downAtStart);
+    } else if (spec.kind == TControlKind::Label) {
+      static_cast<TLabel&>(c).setCaption(spec.text);
+    }
+  }
+  TSpeedButton::group(newBtn, playBtn);
+  sizebox.Items.assign(sizeItems.begin(), sizeItems.end());
+  const TFontSpec& font = controlSpec("gamebox").font;
+  port_.gameboxCanvas().Font = TFont{font.color, font.height, font.style};
+}
+
+TControl* TForm1::control(std::string_view name) {
+  const std::pair<std::string_view, TControl*> controls[] = {
+      {"gamebox", &gamebox},   {"saveBtn", &saveBtn},       {"openBtn", &openBtn},
+      {"newBtn", &newBtn},     {"playBtn", &playBtn},       {"Label1", &Label1},
+      {"clearBtn", &clearBtn}, {"orggameBtn", &orggameBtn}, {"msglabel", &msglabel},
+      {"Image1", &Image1},     {"Label6", &Label6},         {"Label7", &Label7},
+      {"helpBtn", &helpBtn},   {"hintBtn", &hintBtn},       {"BackBtn", &BackBtn},
+      {"Label2", &Label2},     {"Label3", &Label3},         {"sizebox", &sizebox}};
+  for (const auto& [controlName, c] : controls)
+    if (controlName == name) return c;
+  return nullptr;
+}
+
+void TForm1::showError(const TCheckResult& result) { msglabel.setCaption(errorText(result)); }
+
+void TForm1::showSolved() { msglabel.setCaption(solvedText()); }

@@ -1,0 +1,170 @@
+// game_control: modes, cell input, the chain of moves and undo, and the mode commands.
+#include "Unit1.h"
+
+namespace {
+
+TCell& cellAt(TPos pos) { return board[posColumn(pos)][posRow(pos)]; }
+
+}  // namespace
+
+// ---- Cell input ----
+
+void TForm1::gameboxMouseDown(int x, int y) {
+  msglabel.setCaption("");
+  setCaption(captionPrefix);
+  if (x < 0 || y < 0) return;
+  const int column = x / cellPixels + 1, row = y / cellPixels + 1;
+  if (column > gameSize || row > gameSize) return;  // the closing grid line, or beyond
+  const auto c = static_cast<uint8_t>(column), r = static_cast<uint8_t>(row);
+  const TPos p = makePos(c, r);
+  TCell& cell = board[c][r];
+
+  if (!inPlayMode()) {
+    // A given cycles empty -> 0 -> 1 -> empty; the player's cells are not New mode's.
+    if (cell.kind == ckEmpty) {
+      cell = TCell{ckGiven, 0, noCell, 0};
+    } else if (cell.kind == ckGiven && cell.digit == 0) {
+      cell.digit = 1;
+    } else if (cell.kind == ckGiven) {
+      cell.kind = ckEmpty;
+      cell.digit = 0;
+    } else {
+      return;
+    }
+    drawCell(c, r);
+    setLineBits(c, r);
+    checkAfterMove();
+    return;
+  }
+
+  switch (cell.kind) {
+    case ckEmpty:
+      cell = TCell{ckPlayed, 0, lastMove, 0};
+      setLineBits(c, r);
+      checkAfterMove();
+      lastMove = p;
+      moveRing(p);
+      break;
+    case ckPlayed:
+      if (p != lastMove) {
+        msglabel.setCaption("geruik <TERUG> knop.");
+        break;
+      }
+      // Only the newest move may still change: 0 becomes 1, and 1 takes it back.
+      if (cell.digit == 0) {
+        cell.digit = 1;
+        moveRing(p);
+      } else {
+        lastMove = cell.prevMove;
+        clearCell(c, r);
+        moveRing(lastMove);
+      }
+      setLineBits(c, r);
+      checkAfterMove();
+      break;
+    case ckHint: msglabel.setCaption("kan geen hint veranderen"); break;
+    default:  // a given
+      break;
+  }
+}
+
+void TForm1::checkAfterMove() {
+  TCheckResult result{};
+  if (!checkBoard(result))
+    showError(result);
+  else if (boardComplete())
+    showSolved();
+}
+
+// ---- The chain of moves ----
+
+void TForm1::undoMove() {
+  if (lastMove == noCell) return;
+  moveRing(noCell);
+  // Take the newest entry, then every entry behind it up to the newest played cell.
+  do {
+    const TPos head = lastMove;
+    lastMove = cellAt(head).prevMove;
+    clearCell(posColumn(head), posRow(head));
+    drawCell(posColumn(head), posRow(head));
+  } while (lastMove != noCell && cellAt(lastMove).kind != ckPlayed);
+  if (lastMove != noCell) moveRing(lastMove);
+}
+
+void TForm1::forgetLastMove() {
+  if (lastMove == noCell) return;
+  drawCell(posColumn(lastMove), posRow(lastMove));
+  lastMove = noCell;
+}
+
+// ---- Size and modes ----
+
+void TForm1::applySize() {
+  sizebox.setItemIndex((gameSize - minGameSize) / 2);
+  const int side = cellPixels * gameSize + 1;
+  gamebox.setSize(side, side);
+  port_.invalidate();
+  buildLineTable();
+  fullMask = maskForSize(gameSize);
+}
+
+void TForm1::removeUserCells() {
+  for (uint8_t r = 1; r <= gameSize; ++r) {
+    for (uint8_t c = 1; c <= gameSize; ++c) {
+      if (board[c][r].kind == ckPlayed || board[c][r].kind == ckHint) {
+        clearCell(c, r);
+        drawCell(c, r);
+      }
+    }
+  }
+  rebuildLines();
+}
+
+void TForm1::enterNewMode() {
+  removeUserCells();
+  forgetLastMove();
+  playMode = pmNew;
+  hintBtn.setEnabled(false);
+  sizebox.setEnabled(true);
+}
+
+void TForm1::enterPlayMode() {
+  playMode = pmPlay;
+  sizebox.setEnabled(false);
+  hintBtn.setEnabled(true);
+  lastMove = noCell;
+}
+
+// ---- Commands ----
+
+void TForm1::playBtnClick(const TSpeedButton& sender) {
+  if (sender.Tag == newBtn.Tag) {
+    enterNewMode();
+  } else if (sender.Tag == playBtn.Tag) {
+    TCheckResult result{};
+    if (checkBoard(result))
+      enterPlayMode();
+    else
+      newBtn.setDown(true);  // refused without a message of its own
+  }
+}
+
+void TForm1::orggameBtnClick() {
+  if (!inPlayMode()) return;
+  removeUserCells();
+  msglabel.setCaption("");
+}
+
+void TForm1::clearBtnClick() {
+  setCaption(captionPrefix);
+  if (inPlayMode()) return;
+  clearBoard();
+  drawAllCells();
+  msglabel.setCaption("");
+}
+
+void TForm1::BackBtnClick() {
+  if (!inPlayMode()) return;
+  msglabel.setCaption("");
+  undoMove();
+}

@@ -1,0 +1,47 @@
+// headless_port: recorded drawing and scripted dialogs.
+#include "headless_port.h"
+
+#include <cstdlib>
+
+void RecordingCanvas::record(TCanvasOp op, int x1, int y1, int x2, int y2, std::string_view text) {
+  calls.push_back(TCanvasCall{op, x1, y1, x2, y2, std::string(text), Pen, Brush, Font});
+}
+
+void RecordingCanvas::FillRect(const TRect& r) {
+  record(TCanvasOp::FillRect, r.Left, r.Top, r.Right, r.Bottom);
+}
+void RecordingCanvas::MoveTo(int x, int y) { record(TCanvasOp::MoveTo, x, y, 0, 0); }
+void RecordingCanvas::LineTo(int x, int y) { record(TCanvasOp::LineTo, x, y, 0, 0); }
+void RecordingCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  record(TCanvasOp::Ellipse, x1, y1, x2, y2);
+}
+void RecordingCanvas::TextOut(int x, int y, std::string_view text) {
+  record(TCanvasOp::TextOut, x, y, 0, 0, text);
+}
+int RecordingCanvas::TextWidth(std::string_view text) {
+  return static_cast<int>(text.size()) * (std::abs(Font.Height) / 2);
+}
+
+std::optional<std::string> HeadlessPort::nextDialogAnswer(std::string_view filter) {
+  asked.emplace_back(filter);
+  if (dialogAnswers.empty()) return std::nullopt;
+  std::optional<std::string> answer = dialogAnswers.front();
+  dialogAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> HeadlessPort::openDialog(std::string_view filter) {
+  return nextDialogAnswer(filter);
+}
+
+std::optional<std::string> HeadlessPort::saveDialog(std::string_view filter) {
+  return nextDialogAnswer(filter);
+}
+
+bool HeadlessPort::confirm(std::string_view question) {
+  asked.emplace_back(question);
+  if (confirmAnswers.empty()) return false;
+  const bool ok = confirmAnswers.front();
+  confirmAnswers.pop_front();
+  return ok;
+}

@@ -1,0 +1,96 @@
+// hint_driver: turns the engine's deductions into hint cells on the chain of moves.
+#include <string>
+
+#include "Unit1.h"
+
+namespace {
+
+const std::string hintFound = "Hint gevonden ";
+const std::string hintTail = " <SPACE> voor volgende hint, <ESC> stop met hints";
+
+std::string lineWord(char dir) { return dir == dirRows ? "rij " : "kolom "; }
+std::string linesWord(char dir) { return dir == dirRows ? "rijen " : "kolommen "; }
+
+}  // namespace
+
+void TForm1::hintStep() {
+  TCheckResult result{};
+  if (!checkBoard(result)) {
+    showError(result);
+    return;
+  }
+  if (boardComplete()) {
+    showSolved();
+    return;
+  }
+  if (!inPlayMode()) return;
+  if (!findPatternHint() && !findTwinHint()) msglabel.setCaption("Geen hints gevonden.");
+}
+
+bool TForm1::findPatternHint() {
+  clearHintMarks();
+  for (char dir : {dirRows, dirCols}) {
+    for (uint8_t line = 1; line <= gameSize; ++line) {
+      THint hint{};
+      patternHint(dir, line, hint);
+      if (hint.mask == 0) continue;
+      applyHint(dir, line, hint);
+      msglabel.setCaption(hintFound + "in " + lineWord(dir) + std::to_string(line) + hintTail);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool TForm1::findTwinHint() {
+  for (char dir : {dirRows, dirCols}) {
+    THint hint{};
+    twinHint(dir, hint);
+    if (hint.lineA == 0) continue;
+    applyHint(dir, hint.lineB, hint);
+    msglabel.setCaption(hintFound + "vergelijk " + linesWord(dir) + std::to_string(hint.lineA) +
+                        ", " + std::to_string(hint.lineB) + hintTail);
+    return true;
+  }
+  return false;
+}
+
+void TForm1::applyHint(char dir, uint8_t line, const THint& hint) {
+  for (uint8_t k = 0; k < gameSize; ++k) {
+    if ((hint.mask >> k & 1) == 0) continue;
+    const auto cell = static_cast<uint8_t>(k + 1);
+    const auto digit = static_cast<uint8_t>(hint.values >> k & 1);
+    if (dir == dirRows)
+      placeHintCell(cell, line, digit);
+    else
+      placeHintCell(line, cell, digit);
+  }
+}
+
+void TForm1::placeHintCell(uint8_t column, uint8_t row, uint8_t digit) {
+  board[column][row] = TCell{ckHint, digit, lastMove, 1};
+  lastMove = makePos(column, row);
+  setLineBits(column, row);
+  moveRing(lastMove);
+}
+
+void TForm1::clearHintMarks() {
+  for (uint8_t r = 1; r <= gameSize; ++r) {
+    for (uint8_t c = 1; c <= gameSize; ++c) {
+      if (board[c][r].hintMark == 0) continue;
+      board[c][r].hintMark = 0;
+      drawCell(c, r);
+    }
+  }
+}
+
+void TForm1::stopHints() {
+  for (uint8_t r = 1; r <= gameSize; ++r) {
+    for (uint8_t c = 1; c <= gameSize; ++c) {
+      if (board[c][r].kind != ckHint) continue;
+      board[c][r].hintMark = 0;
+      drawCell(c, r);
+    }
+  }
+  forgetLastMove();
+}

@@ -1,0 +1,11 @@
+// layout: look-up by control name.
+#include "layout.h"
+
+#include <stdexcept>
+#include <string>
+
+const TControlSpec& controlSpec(std::string_view name) {
+  for (const TControlSpec& spec : formControls)
+    if (spec.name == name) return spec;
+  throw std::invalid_argument("no control named " + std::string(name));
+}

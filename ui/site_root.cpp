@@ -1,0 +1,8 @@
+// site_root: the build's setting, alone in its file so that changing it rebuilds one file.
+#include "Unit1.h"
+
+#ifndef KWADRIX_SITE_ROOT
+#error "the build sets KWADRIX_SITE_ROOT"
+#endif
+
+std::string siteRoot() { return KWADRIX_SITE_ROOT; }
