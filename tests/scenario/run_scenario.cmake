@@ -1,3 +1,4 @@
+cmake_minimum_required(VERSION 3.25)
 # Runs one scenario through kwadrix-script in a fresh folder and compares what it prints with the
 # expected output (NAME.out) and, for a script that must fail, the expected error (NAME.err).
 file(REMOVE_RECURSE "${WORKDIR}")
@@ -13,6 +14,11 @@ if(EXISTS "${EXPECTED_ERR}")
 elseif(NOT rc EQUAL 0)
   message(FATAL_ERROR "kwadrix-script failed (${rc}): ${err}")
 endif()
+
+# The site root is a build setting: the expected output names it @SITE_ROOT@.
+file(READ "${WORKDIR}/actual.out" actual)
+string(REPLACE "${SITE_ROOT}" "@SITE_ROOT@" actual "${actual}")
+file(WRITE "${WORKDIR}/actual.out" "${actual}")
 
 execute_process(COMMAND diff -u "${EXPECTED}" "${WORKDIR}/actual.out" RESULT_VARIABLE differs
                 OUTPUT_VARIABLE diff_text)
