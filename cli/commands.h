@@ -1,0 +1,18 @@
+// commands: kwadrix-cli's command line. Each command reads its arguments, does its work through
+// the engine, the puzzle files, the window's logic and the command line's own modules, and
+// answers with text and an exit status. It keeps no state between runs.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Exit statuses.
+inline constexpr int exitDone = 0;
+inline constexpr int exitFault = 1;    // check: a rule broken; solve: no solution
+inline constexpr int exitUsage = 2;    // a usage, text or file error
+inline constexpr int exitSeveral = 3;  // solve: more than one solution
+
+// args without the program's name. Standard input is read only for the text "-".
+int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+           std::ostream& err);

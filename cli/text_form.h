@@ -1,0 +1,27 @@
+// text_form: the plain text form of binary puzzles that other solvers and puzzle sites share:
+// n lines of n cells, '0', '1' and '.' for an empty cell. Reading also takes '_', '-', 'x' for
+// an empty cell, blanks between cells, blank lines around the grid and '#' comment lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "puzzle_grid.h"
+
+// Where and why a text is refused; line and column count from 1 (column 0: the whole line).
+struct TextError {
+  int line;
+  int column;
+  std::string message;
+};
+
+// Exactly one puzzle.
+std::variant<PuzzleGrid, TextError> parsePuzzleText(std::string_view text);
+
+// Several puzzles, each block of rows ended by a blank line or the end of the text.
+std::variant<std::vector<PuzzleGrid>, TextError> parsePuzzleList(std::string_view text);
+
+// n lines of n characters, each ended by '\n'.
+std::string puzzleText(const PuzzleGrid& grid);

@@ -1,0 +1,55 @@
+// window_session: the window's own logic behind a headless port, for the commands that must
+// answer exactly as the window does (open, the check after a click, hint requests). Nothing
+// here decides a rule or writes a message text; TForm1 does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Unit1.h"
+#include "headless_port.h"
+#include "puzzle_grid.h"
+
+class WindowSession {
+ public:
+  // The window as it starts: FormCreate, New mode, size 10.
+  WindowSession();
+  WindowSession(const WindowSession&) = delete;
+  WindowSession& operator=(const WindowSession&) = delete;
+
+  // The window's "open" with the file chosen in its dialog; it ends in Play mode on success.
+  // The result is the outcome code that the message line shows.
+  uint8_t open(const std::string& path);
+
+  // Play mode on a new game whose givens are the grid's digits, as a successful open of a file
+  // holding them leaves the window. isGameSize(givens.size).
+  void playGivens(const PuzzleGrid& givens);
+
+  // What the message line shows after a click on the board: the check and its report, on a
+  // line that the click has emptied.
+  std::string checkAfterClick();
+
+  // One hint request (Space in Play mode); the message line afterwards.
+  std::string hintRequest();
+
+  // Hint requests until one of them does not find a hint (the board is solved, breaks a rule,
+  // or "Geen hints gevonden."). Each message goes into messages when given.
+  struct HintRun {
+    int requests = 0;     // hint requests that placed a hint
+    int cellsPlaced = 0;  // hint cells that they placed
+    std::string lastMessage;
+  };
+  HintRun hintsUntilStuck(std::vector<std::string>* messages = nullptr);
+
+  const std::string& message() const { return form_.msglabel.Caption(); }
+
+ private:
+  // The recording canvases keep every drawing call; nobody reads them here.
+  void forgetDrawing();
+
+  HeadlessPort port_;
+  TForm1 form_{port_};
+};
+
+// True when the board is complete and breaks no rule: what the solved message reports.
+bool boardSolved();
