@@ -1,0 +1,127 @@
+// draw_pictures: draws the window's two pictures and the program's icon. Run by hand when a
+// picture should change; its output is committed in ui/pictures/:
+//   draw_pictures ui/pictures
+// The logo and the hint picture are 24-bit bitmaps whose bottom-left pixel gives the colour
+// that the window shows transparent; the drawing keeps clear of that colour.
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTextStream>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+const QColor keyColor(240, 240, 240);  // near the window's face, so smoothed edges blend in
+const QColor navy(0, 0, 128);
+const QColor maroon(128, 0, 0);
+const QColor bulbYellow(255, 224, 0);
+const QColor rayOrange(255, 128, 0);
+const QColor socketGray(128, 128, 128);
+const QColor hintGray(160, 160, 160);
+
+QFont boldFont(const char* family, int pixels) {
+  QFont font(QString::fromLatin1(family));
+  font.setPixelSize(pixels);
+  font.setBold(true);
+  return font;
+}
+
+// 79 x 19: a small 2 x 2 board beside the program's name.
+QImage drawLogo() {
+  QImage image(79, 19, QImage::Format_RGB888);
+  image.fill(keyColor);
+  QPainter p(&image);
+  const QColor squares[] = {navy, rayOrange, rayOrange, navy};
+  for (int i = 0; i < 4; ++i) p.fillRect(1 + 8 * (i % 2), 2 + 8 * (i / 2), 7, 7, squares[i]);
+  p.setRenderHint(QPainter::TextAntialiasing);
+  p.setFont(boldFont("Liberation Sans", 14));
+  p.setPen(navy);
+  p.drawText(QRect(19, 0, 60, 19), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Kwadrix"));
+  return image;
+}
+
+// 80 x 41: a light bulb with rays, and the word "hint" beside it.
+QImage drawHint() {
+  QImage image(80, 41, QImage::Format_RGB888);
+  image.fill(keyColor);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF centre(17, 15);
+  constexpr double glass = 8, rayFrom = 10.5, rayTo = 14;
+  p.setPen(QPen(rayOrange, 2, Qt::SolidLine, Qt::RoundCap));
+  for (int step = -3; step <= 3; ++step) {  // a fan over the top, none under the socket
+    const double angle = std::numbers::pi / 2 + step * std::numbers::pi / 6;
+    const QPointF dir(std::cos(angle), -std::sin(angle));
+    p.drawLine(centre + dir * rayFrom, centre + dir * rayTo);
+  }
+  QPainterPath bulb;
+  bulb.addEllipse(centre, glass, glass);
+  bulb.addRect(QRectF(centre.x() - 4, centre.y() + 4, 8, 6));
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(bulbYellow);
+  p.drawPath(bulb.simplified());
+  p.setPen(Qt::NoPen);
+  p.setBrush(socketGray);
+  p.drawRoundedRect(QRectF(centre.x() - 4, centre.y() + 11, 8, 7), 1.5, 1.5);
+  p.setPen(QPen(Qt::white, 1));
+  p.drawLine(QPointF(centre.x() - 4, centre.y() + 13.5),
+             QPointF(centre.x() + 4, centre.y() + 13.5));
+  p.drawLine(QPointF(centre.x() - 4, centre.y() + 15.5),
+             QPointF(centre.x() + 4, centre.y() + 15.5));
+  p.setFont(boldFont("Liberation Sans", 20));
+  p.setPen(Qt::black);
+  p.drawText(QRect(35, 0, 45, 41), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("hint"));
+  return image;
+}
+
+// 128 x 128: a 4 x 4 board with a given, a played digit, a highlighted hint and the ring.
+QImage drawIcon() {
+  constexpr int side = 128, margin = 8, cell = 28;
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(96, 96, 96), 3));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(margin - 4, margin - 4, 4 * cell + 8, 4 * cell + 8), 10, 10);
+  p.fillRect(QRect(margin + 2 * cell, margin + cell, cell, cell), bulbYellow);
+  p.setPen(QPen(Qt::black, 1.5));
+  for (int k = 1; k < 4; ++k) {
+    p.drawLine(QPointF(margin + k * cell, margin), QPointF(margin + k * cell, margin + 4 * cell));
+    p.drawLine(QPointF(margin, margin + k * cell), QPointF(margin + 4 * cell, margin + k * cell));
+  }
+  struct Digit {
+    int column, row;
+    const char* text;
+    QColor color;
+  };
+  const Digit digits[] = {{0, 0, "1", maroon},    {1, 0, "0", maroon},   {3, 1, "0", maroon},
+                          {0, 2, "0", Qt::black}, {2, 1, "1", hintGray}, {1, 3, "1", maroon},
+                          {3, 3, "1", Qt::black}};
+  p.setFont(boldFont("Liberation Mono", 22));
+  for (const Digit& d : digits) {
+    p.setPen(d.color);
+    p.drawText(QRect(margin + d.column * cell, margin + d.row * cell, cell, cell), Qt::AlignCenter,
+               QString::fromLatin1(d.text));
+  }
+  p.setPen(QPen(rayOrange, 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(margin + 3 * cell + 3, margin + 3 * cell + 3, cell - 6, cell - 6));
+  return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QGuiApplication app(argc, argv);
+  const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  const bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.bmp")), "BMP") &&
+                  drawHint().save(out.filePath(QStringLiteral("hint.bmp")), "BMP") &&
+                  drawIcon().save(out.filePath(QStringLiteral("kwadrix.png")), "PNG");
+  if (!ok) QTextStream(stderr) << "cannot write the pictures into " << out.path() << "\n";
+  return ok ? 0 : 1;
+}

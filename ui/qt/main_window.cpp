@@ -1,0 +1,314 @@
+// main_window: Form1's widgets, their wiring to TForm1, and the port's services on Qt.
+#include "main_window.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QUrl>
+#include <QWindow>
+#include <array>
+#include <utility>
+
+#include "qt_widgets.h"
+
+#ifndef KWADRIX_SOURCE_SITE
+#error "the build sets KWADRIX_SOURCE_SITE"
+#endif
+
+namespace {
+
+using Handler = void (TForm1::*)();
+// Clicks (left button) and mouse-ups (any button), by control name.
+constexpr std::pair<std::string_view, Handler> clickHandlers[] = {
+    {"helpBtn", &TForm1::helpBtnClick}, {"clearBtn", &TForm1::clearBtnClick},
+    {"BackBtn", &TForm1::BackBtnClick}, {"orggameBtn", &TForm1::orggameBtnClick},
+    {"Image1", &TForm1::Image1Click},   {"hintBtn", &TForm1::hintBtnClick}};
+constexpr std::pair<std::string_view, Handler> mouseUpHandlers[] = {
+    {"saveBtn", &TForm1::saveBtnMouseUp}, {"openBtn", &TForm1::openBtnMouseUp}};
+
+Handler handlerFor(std::span<const std::pair<std::string_view, Handler>> table,
+                   std::string_view name) {
+  for (const auto& [control, handler] : table)
+    if (control == name) return handler;
+  return nullptr;
+}
+
+// Qt keys with a Windows key code; letters and digits share their codes and need no row.
+constexpr std::pair<int, uint16_t> keyCodes[] = {
+    {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},       {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},
+    {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},    {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
+    {Qt::Key_Pause, 19},    {Qt::Key_CapsLock, 20}, {Qt::Key_Escape, 27},  {Qt::Key_Space, 32},
+    {Qt::Key_PageUp, 33},   {Qt::Key_PageDown, 34}, {Qt::Key_End, 35},     {Qt::Key_Home, 36},
+    {Qt::Key_Left, 37},     {Qt::Key_Up, 38},       {Qt::Key_Right, 39},   {Qt::Key_Down, 40},
+    {Qt::Key_Insert, 45},   {Qt::Key_Delete, 46}};
+constexpr int functionKeyCode = 112;  // F1
+
+QString qText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont specFont(const TFontSpec& spec) {
+  const TFontSpec& own = spec.face.empty() ? formFont : spec;
+  QFont font = faceFont(own.face);
+  font.setPixelSize(pixelSizeFor(font, own.height));
+  font.setBold(own.style == fsBold);
+  return font;
+}
+
+void setTextColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, toQColor(color));
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+uint16_t virtualKey(int qtKey) {
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+    return static_cast<uint16_t>(qtKey);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+    return static_cast<uint16_t>(functionKeyCode + (qtKey - Qt::Key_F1));
+  for (const auto& [key, code] : keyCodes)
+    if (key == qtKey) return code;
+  return 0;
+}
+
+QString qtNameFilter(std::string_view filter) {
+  // Pairs of description and pattern, separated by "|"; patterns within a pair by ";".
+  const QStringList parts = qText(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+// ---- Building the window ----
+
+MainWindow::MainWindow()
+    : boardCanvas_(controlSpec("gamebox").font.face), formCanvas_(formFont.face) {
+  setObjectName(QStringLiteral("Form1"));
+  // A fixed single border: the system menu, minimise and close, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(formClientWidth, formClientHeight);
+  move(formLeft, formTop);
+  setFont(specFont(formFont));
+  setTextColor(this, QPalette::Window, formColor);
+
+  form_ = std::make_unique<TForm1>(*this);
+  formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
+  for (const TControlSpec& spec : formControls) makeWidget(spec);
+
+  qApp->installEventFilter(this);
+  form_->FormCreate();
+}
+
+MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+
+const QImage& MainWindow::boardImage() const { return board_->image(); }
+
+QWidget* MainWindow::makeWidget(const TControlSpec& spec) {
+  QWidget* widget = nullptr;
+  switch (spec.kind) {
+    case TControlKind::PaintBox: widget = makeBoard(); break;
+    case TControlKind::SpeedButton: widget = makeSpeedButton(spec); break;
+    case TControlKind::Label: widget = makeLabel(spec); break;
+    case TControlKind::Image: widget = makePicture(spec); break;
+    case TControlKind::ListBox: widget = makeListBox(); break;
+  }
+  widget->setObjectName(qText(spec.name));
+  if (spec.font.face.size() > 0) widget->setFont(specFont(spec.font));
+  if (spec.handCursor) widget->setCursor(Qt::PointingHandCursor);
+  return widget;
+}
+
+void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()> show) {
+  widget->setGeometry(control.Left, control.Top, control.Width, control.Height);
+  control.changed = [widget, &control, show = std::move(show)] {
+    widget->setEnabled(control.Enabled());
+    show();
+  };
+  control.changed();
+}
+
+QWidget* MainWindow::makeBoard() {
+  board_ = new BoardWidget(this);
+  BoardWidget* board = board_;
+  boardCanvas_.setDevice(&board->image());
+  boardCanvas_.drawn = [board](const QRect& area) { board->update(area); };
+  board->fullPaint = [this](QImage& image) {
+    QPainter painter(&image);
+    boardCanvas_.begin(painter);
+    form_->gameboxPaint();
+    boardCanvas_.end();
+  };
+  board->pressed = [this](int x, int y) { form_->gameboxMouseDown(x, y); };
+  TPaintBox& gamebox = form_->gamebox;
+  follow(gamebox, board,
+         [board, &gamebox] { board->setBoardSize(QSize(gamebox.Width, gamebox.Height)); });
+  return board;
+}
+
+QWidget* MainWindow::makeSpeedButton(const TControlSpec& spec) {
+  auto* button = new SpeedButton(this);
+  auto& model = static_cast<TSpeedButton&>(*form_->control(spec.name));
+  button->setText(qText(model.Caption));
+  setTextColor(button, QPalette::ButtonText, spec.font.color);
+  if (spec.groupIndex != 0) {
+    // Qt shows the state; the group's rules are the port's, and the click then reaches the form.
+    button->setCheckable(true);
+    connect(button, &QToolButton::clicked, this, [this, &model] {
+      model.clickInGroup();
+      form_->playBtnClick(model);
+    });
+  }
+  if (const Handler handler = handlerFor(clickHandlers, spec.name))
+    connect(button, &QToolButton::clicked, this, [this, handler] { (form_.get()->*handler)(); });
+  if (const Handler handler = handlerFor(mouseUpHandlers, spec.name))
+    button->mouseUp = [this, handler] { (form_.get()->*handler)(); };
+  follow(model, button, [button, &model] { button->setChecked(model.Down()); });
+  return button;
+}
+
+QWidget* MainWindow::makeLabel(const TControlSpec& spec) {
+  auto* label = new QLabel(this);
+  auto& model = static_cast<TLabel&>(*form_->control(spec.name));
+  label->setTextFormat(Qt::PlainText);  // "<SPACE>" is text, not markup
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setTextColor(label, QPalette::WindowText, spec.font.color);
+  follow(model, label, [label, &model] { label->setText(qText(model.Caption())); });
+  if (spec.autoSize && label->sizeHint().width() > model.Width)
+    label->resize(label->sizeHint().width(), model.Height);
+  return label;
+}
+
+QWidget* MainWindow::makePicture(const TControlSpec& spec) {
+  auto* picture = new PictureWidget(this);
+  TControl& model = *form_->control(spec.name);
+  picture->setPicture(
+      QImage(QStringLiteral(":/pictures/") + qText(spec.text) + QStringLiteral(".bmp")));
+  if (const Handler handler = handlerFor(clickHandlers, spec.name))
+    picture->clicked = [this, handler] { (form_.get()->*handler)(); };
+  follow(model, picture, [] {});
+  return picture;
+}
+
+QWidget* MainWindow::makeListBox() {
+  auto* list = new QListWidget(this);
+  TListBox& model = form_->sizebox;
+  list->setUniformItemSizes(true);
+  for (const std::string& text : model.Items) {
+    auto* item = new QListWidgetItem(qText(text), list);
+    item->setSizeHint(QSize(0, sizeItemHeight));
+  }
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  connect(list, &QListWidget::itemClicked, this, [this, list, &model](QListWidgetItem* item) {
+    model.setItemIndex(list->row(item));
+    form_->sizeboxClick();
+  });
+  follow(model, list, [list, &model] {
+    const QSignalBlocker quiet(list);
+    list->setCurrentRow(model.ItemIndex());
+  });
+  return list;
+}
+
+// ---- Painting and keys ----
+
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), toQColor(formColor));
+  formCanvas_.begin(painter);
+  form_->FormPaint();
+  formCanvas_.end();
+}
+
+bool MainWindow::ownsKeyTarget(QObject* watched) const {
+  if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == this;
+  auto* window = qobject_cast<QWindow*>(watched);
+  return window != nullptr && window == windowHandle();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  if (!ownsKeyTarget(watched)) return false;  // a dialog's keys are the dialog's
+  if (type == QEvent::KeyPress)
+    form_->FormKeyDown(virtualKey(static_cast<QKeyEvent*>(event)->key()));
+  return true;
+}
+
+// ---- The port's services ----
+
+void MainWindow::setCaption(std::string_view caption) { setWindowTitle(qText(caption)); }
+
+std::string MainWindow::caption() const { return windowTitle().toStdString(); }
+
+void MainWindow::invalidate() {
+  update();
+  board_->requestFullPaint();
+}
+
+void MainWindow::clearFocus() {
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::openUrl(const std::string& url) {
+  QUrl target(qText(url));
+  // A build that is not installed has its pages in the source tree only.
+  const std::string root = siteRoot();
+  if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile()) && url.starts_with(root)) {
+    const QUrl fallback = QUrl::fromLocalFile(QStringLiteral(KWADRIX_SOURCE_SITE) +
+                                              qText(url).mid(static_cast<qsizetype>(root.size())));
+    if (QFileInfo::exists(fallback.toLocalFile())) target = fallback;
+  }
+  QDesktopServices::openUrl(target);  // a failure shows nothing
+}
+
+std::optional<std::string> MainWindow::runFileDialog(QFileDialog& dialog) {
+  dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that names no file is taken too
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+  return chosen.first().toStdString();
+}
+
+std::optional<std::string> MainWindow::openDialog(std::string_view filter) {
+  QFileDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("OpenDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilter(qtNameFilter(filter));
+  return runFileDialog(dialog);
+}
+
+std::optional<std::string> MainWindow::saveDialog(std::string_view filter) {
+  QFileDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the form asks its own question
+  dialog.setNameFilter(qtNameFilter(filter));
+  return runFileDialog(dialog);
+}
+
+bool MainWindow::confirm(std::string_view question) {
+  QMessageBox box(QMessageBox::Question, windowTitle(), qText(question),
+                  QMessageBox::Ok | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("confirmBox"));
+  box.setDefaultButton(QMessageBox::Ok);
+  return box.exec() == QMessageBox::Ok;
+}

@@ -1,0 +1,170 @@
+// qt_canvas: the board view's drawing operations on a QPainter.
+#include "qt_canvas.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPalette>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Metric twins: the same advance widths, so texts measure as the layout expects.
+struct FaceTwin {
+  std::string_view face;
+  const char* twin;
+};
+constexpr FaceTwin faceTwins[] = {{"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}};
+
+QString qText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+QColor toQColor(TColor color) {
+  if (isSystemColor(color)) {
+    const QPalette palette = QGuiApplication::palette();
+    return color == clBtnFace ? palette.color(QPalette::Button)
+                              : palette.color(QPalette::WindowText);
+  }
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+QFont faceFont(std::string_view face) {
+  QFont font;
+  QStringList families{qText(face)};
+  for (const FaceTwin& pair : faceTwins)
+    if (pair.face == face) families << QString::fromLatin1(pair.twin);
+  font.setFamilies(families);
+  font.setStyleStrategy(QFont::PreferMatch);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  return font;
+}
+
+int pixelSizeFor(const QFont& face, int height) {
+  if (height < 0) return -height;
+  if (height == 0) return QFontMetrics(face).height();
+  // The cell height (ascent + descent) grows in step with the pixel size: scale a probe.
+  constexpr int probeSize = 100;
+  QFont probe = face;
+  probe.setPixelSize(probeSize);
+  const QFontMetricsF metrics(probe);
+  const double cell = metrics.ascent() + metrics.descent();
+  return std::max(1, static_cast<int>(std::lround(height * probeSize / cell)));
+}
+
+QtCanvas::QtCanvas(std::string_view face) : face_(faceFont(face)) {}
+
+QFont QtCanvas::currentFont() {
+  if (!cacheValid_ || cachedHeight_ != Font.Height || cachedStyle_ != Font.Style) {
+    cachedFont_ = face_;
+    cachedFont_.setPixelSize(pixelSizeFor(face_, Font.Height));
+    cachedFont_.setBold(Font.Style == fsBold);
+    cachedHeight_ = Font.Height;
+    cachedStyle_ = Font.Style;
+    cacheValid_ = true;
+  }
+  return cachedFont_;
+}
+
+void QtCanvas::paint(const QRect& area, const std::function<void(QPainter&)>& draw) {
+  if (active_ != nullptr) {
+    draw(*active_);
+    return;
+  }
+  if (device_ == nullptr) return;
+  QPainter painter(device_);
+  draw(painter);
+  painter.end();
+  if (drawn) drawn(area);
+}
+
+void QtCanvas::FillRect(const TRect& rect) {
+  const QRect area(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
+  if (area.isEmpty()) return;
+  const QColor color = toQColor(Brush.Color);
+  paint(area, [&](QPainter& painter) { painter.fillRect(area, color); });
+}
+
+void QtCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
+
+// Pixel by pixel, start included and end left out, as the grid and the frames are counted.
+void QtCanvas::plotLine(QPainter& painter, QPoint from, QPoint to) const {
+  const QColor color = toQColor(Pen.Color);
+  const int dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
+  const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
+  if (dy == 0 || dx == 0) {  // the usual case: one rectangle
+    const QPoint last = dy == 0 ? QPoint(to.x() - sx, to.y()) : QPoint(to.x(), to.y() - sy);
+    painter.fillRect(QRect(from, last).normalized(), color);
+    return;
+  }
+  int err = dx - dy;
+  for (QPoint p = from; p != to;) {
+    painter.fillRect(QRect(p, QSize(1, 1)), color);
+    const int twice = 2 * err;
+    if (twice > -dy) {
+      err -= dy;
+      p.rx() += sx;
+    }
+    if (twice < dx) {
+      err += dx;
+      p.ry() += sy;
+    }
+  }
+}
+
+void QtCanvas::LineTo(int x, int y) {
+  const QPoint from = penPos_, to(x, y);
+  penPos_ = to;
+  if (from == to) return;
+  const int width = std::max(1, Pen.Width);
+  const QRect area = QRect(from, to).normalized().adjusted(-width, -width, width, width);
+  paint(area, [&](QPainter& painter) {
+    if (width == 1) {
+      plotLine(painter, from, to);
+      return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(toQColor(Pen.Color), width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(from, to);
+  });
+}
+
+void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+  const int width = std::max(1, Pen.Width);
+  // The outline lies inside the box, whose right and bottom bounds are exclusive.
+  const double half = width / 2.0;
+  const QRectF path(x1 + half, y1 + half, x2 - x1 - width, y2 - y1 - width);
+  const QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  paint(area, [&](QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(toQColor(Pen.Color), width));
+    if (Brush.Style == bsClear)
+      painter.setBrush(Qt::NoBrush);
+    else
+      painter.setBrush(toQColor(Brush.Color));
+    painter.drawEllipse(path);
+  });
+}
+
+void QtCanvas::TextOut(int x, int y, std::string_view text) {
+  const QFont font = currentFont();
+  const QFontMetrics metrics(font);
+  const QString s = qText(text);
+  const QRect box(x, y, metrics.horizontalAdvance(s), metrics.height());
+  paint(box, [&](QPainter& painter) {
+    if (Brush.Style == bsSolid) painter.fillRect(box, toQColor(Brush.Color));
+    painter.setFont(font);
+    painter.setPen(toQColor(Font.Color));
+    painter.drawText(QPoint(x, y + metrics.ascent()), s);
+  });
+}
+
+int QtCanvas::TextWidth(std::string_view text) {
+  return QFontMetrics(currentFont()).horizontalAdvance(qText(text));
+}

@@ -1,0 +1,66 @@
+// qt_canvas: the port's Canvas on Qt, with the pixel rules the board view relies on: a line
+// leaves out its end pixel, FillRect excludes Right and Bottom, a clear brush draws no text box.
+// It paints on a QImage (the board's backing image) or, inside a paint event, on a widget.
+#pragma once
+
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "port.h"
+
+class QPaintDevice;
+class QPainter;
+class QColor;
+
+// A port colour as Qt shows it; the system colours come from the application's palette.
+QColor toQColor(TColor color);
+
+// The face of a layout font, with its metric twin where Arial or Courier New are missing.
+QFont faceFont(std::string_view face);
+
+// The pixel size of a port font height: negative is the character height, positive the height
+// of the character cell (internal leading included).
+int pixelSizeFor(const QFont& face, int height);
+
+class QtCanvas : public Canvas {
+ public:
+  explicit QtCanvas(std::string_view face);
+
+  // Where calls without a running paint event draw; nullptr draws nothing.
+  void setDevice(QPaintDevice* device) { device_ = device; }
+  // Told of every rectangle drawn outside a paint event, so that it reaches the screen.
+  std::function<void(const QRect&)> drawn;
+
+  // While a paint event runs, calls draw with its painter.
+  void begin(QPainter& painter) { active_ = &painter; }
+  void end() { active_ = nullptr; }
+
+  void FillRect(const TRect& rect) override;
+  void MoveTo(int x, int y) override;
+  void LineTo(int x, int y) override;
+  void Ellipse(int x1, int y1, int x2, int y2) override;
+  void TextOut(int x, int y, std::string_view text) override;
+  int TextWidth(std::string_view text) override;
+
+  // The QFont that Font stands for at the moment.
+  QFont currentFont();
+
+ private:
+  // Runs draw with the paint event's painter, or with a painter of its own on the device.
+  void paint(const QRect& area, const std::function<void(QPainter&)>& draw);
+  void plotLine(QPainter& painter, QPoint from, QPoint to) const;
+
+  QFont face_;
+  QPaintDevice* device_ = nullptr;
+  QPainter* active_ = nullptr;
+  QPoint penPos_;
+  // The last font made, kept: the cell digits ask for the same one again and again.
+  int cachedHeight_ = 0;
+  TFontStyle cachedStyle_ = fsRegular;
+  QFont cachedFont_;
+  bool cacheValid_ = false;
+};

@@ -1,0 +1,72 @@
+// qt_widgets: the Qt widgets behind the port's controls that Qt has no ready match for: the
+// board with its backing image, the speed button with a mouse-up of any button, and the
+// transparent picture. They forward events only; the form decides what they mean.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QToolButton>
+#include <QWidget>
+#include <functional>
+
+// The paint box: immediate drawing goes into the backing image and shows from there; a paint
+// of the window system (first show, resize, a repaint asked for) first repaints the image whole.
+class BoardWidget : public QWidget {
+ public:
+  explicit BoardWidget(QWidget* parent);
+
+  QImage& image() { return image_; }
+  // A new backing image of that size, repainted whole at the next paint.
+  void setBoardSize(QSize size);
+  void requestFullPaint();
+
+  std::function<void(QImage&)> fullPaint;  // paints the whole board into the image
+  std::function<void(int x, int y)> pressed;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  // The second press of a double click is a press like the first.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  QImage image_;
+  bool fullPaintDue_ = true;
+};
+
+// A speed button: never takes the focus; besides the click of the left button it reports the
+// release of any mouse button over it.
+class SpeedButton : public QToolButton {
+ public:
+  explicit SpeedButton(QWidget* parent);
+
+  std::function<void()> mouseUp;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A picture shown transparent through the colour of its bottom-left pixel; a click of the
+// left button on it is reported while it is enabled.
+class PictureWidget : public QWidget {
+ public:
+  explicit PictureWidget(QWidget* parent);
+
+  void setPicture(const QImage& picture);
+  const QPixmap& pixmap() const { return pixmap_; }
+
+  std::function<void()> clicked;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap pixmap_;
+  bool pressedInside_ = false;
+};
+
+// The picture with its bottom-left colour made transparent.
+QImage transparentByCorner(const QImage& picture);
