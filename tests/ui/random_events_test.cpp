@@ -1,0 +1,93 @@
+// Random window events at every size: after each one the masks mirror the cells, the move chain
+// ends within n x n entries inside the square, and the message line holds one of the program's
+// texts.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <string>
+
+#include "form_fixture.h"
+
+namespace {
+
+const std::regex ownTexts(
+    "|fout in (rij|colom) ([1-9]|1[0-4]): (000 gevonden|111 gevonden|teveel nullen|teveel enen)"
+    "|fout: zelfde (rijen|kolommen) ([1-9]|1[0-4]) , ([1-9]|1[0-4])"
+    "|Puzzel opgelost\\. (Gefeliciteerd!|Hints: [1-9][0-9]*)"
+    "|Hint gevonden (in (rij|kolom) ([1-9]|1[0-4])|vergelijk (rijen|kolommen) ([1-9]|1[0-4]), "
+    "([1-9]|1[0-4])) <SPACE> voor volgende hint, <ESC> stop met hints"
+    "|Geen hints gevonden\\.|geruik <TERUG> knop\\.|kan geen hint veranderen");
+
+bool masksMirrorCells() {
+  const TLines kept[] = {rows, cols};
+  rebuildLines();
+  for (uint8_t i = 1; i <= gameSize; ++i)
+    if (kept[0][i].ones != rows[i].ones || kept[0][i].filled != rows[i].filled ||
+        kept[1][i].ones != cols[i].ones || kept[1][i].filled != cols[i].filled)
+      return false;
+  return true;
+}
+
+// Walked as undo walks it. After "org" the head may be an emptied cell that a later press puts
+// on the chain again, so the chain can come back to a cell; undo has emptied that cell by then,
+// which ends its walk there.
+bool chainEndsInsideTheSquare() {
+  bool seen[maxGameSize + 1][maxGameSize + 1] = {};
+  int entries = 0;
+  for (TPos pos = lastMove; pos != noCell; pos = board[posColumn(pos)][posRow(pos)].prevMove) {
+    const uint8_t c = posColumn(pos), r = posRow(pos);
+    if (c < 1 || r < 1 || c > gameSize || r > gameSize) return false;
+    if (seen[c][r]) break;
+    seen[c][r] = true;
+    if (++entries > gameSize * gameSize) return false;
+  }
+  return true;
+}
+
+class RandomEvents : public testing::Test, protected Window {
+ protected:
+  std::mt19937 rng{20261217};
+
+  int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
+
+  // Presses dominate, so that boards fill up and hints and undo have something to do.
+  void playOneEvent() {
+    const int kind = pick(20);
+    if (kind < 11) {
+      const int side = form.gamebox.Width;
+      form.gameboxMouseDown(pick(side), pick(side));
+    } else if (kind < 15) {
+      const uint16_t keys[] = {vkBack, vkReturn, vkEscape, vkSpace, 9, 37};
+      form.FormKeyDown(keys[pick(6)]);
+    } else if (kind < 17) {
+      TSpeedButton& button = pick(2) ? form.newBtn : form.playBtn;
+      button.clickInGroup();
+      form.playBtnClick(button);
+    } else if (kind == 17) {
+      if (pick(2))
+        form.orggameBtnClick();
+      else
+        form.BackBtnClick();
+    } else if (kind == 18) {
+      if (form.hintBtn.Enabled()) form.hintBtnClick();
+    } else if (form.sizebox.Enabled()) {
+      form.sizebox.setItemIndex(pick(6));
+      form.sizeboxClick();
+    } else {
+      form.clearBtnClick();
+    }
+  }
+};
+
+TEST_F(RandomEvents, KeepMasksChainAndMessagesSound) {
+  for (int event = 0; event < 6000; ++event) {
+    playOneEvent();
+    ASSERT_TRUE(masksMirrorCells()) << "event " << event;
+    ASSERT_TRUE(chainEndsInsideTheSquare()) << "event " << event;
+    ASSERT_TRUE(std::regex_match(form.msglabel.Caption(), ownTexts))
+        << "event " << event << ": " << form.msglabel.Caption();
+  }
+}
+
+}  // namespace
