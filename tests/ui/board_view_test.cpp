@@ -2,6 +2,7 @@
 // the frames and the row and column numbers.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 #include "form_fixture.h"
@@ -28,6 +29,7 @@ struct CellCase {
   TCell cell;
   TColor background;
   TColor digitColor;  // unused when empty
+  friend void PrintTo(const CellCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DrawCell : public testing::TestWithParam<CellCase>, protected Window {};
