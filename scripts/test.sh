@@ -16,7 +16,7 @@ ctest --test-dir "$KWADRIX_ROOT/build" --output-on-failure -j "$jobs"
 if [ -n "${CI:-}" ]; then fuzz_seconds=${KWADRIX_FUZZ_SECONDS:-60}; else fuzz_seconds=${KWADRIX_FUZZ_SECONDS:-15}; fi
 CXX=clang++ configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRIX_WERROR=ON \
   -DKWADRIX_SANITIZE=ON -DKWADRIX_FUZZ=ON -DKWADRIX_TESTS=OFF -DKWADRIX_BENCH=OFF
-cmake --build "$KWADRIX_ROOT/build-fuzz" -j "$jobs"
+cmake --build "$KWADRIX_ROOT/build-fuzz" -j "$jobs" --target io_fuzz
 fuzz_corpus="$KWADRIX_ROOT/build-fuzz/corpus"
 fuzz_log="$KWADRIX_ROOT/build-fuzz/fuzz.log"
 mkdir -p "$fuzz_corpus"
