@@ -4,20 +4,42 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
+#include <set>
 #include <string>
 
 #include "form_fixture.h"
 
 namespace {
 
-const std::regex ownTexts(
-    "|fout in (rij|colom) ([1-9]|1[0-4]): (000 gevonden|111 gevonden|teveel nullen|teveel enen)"
-    "|fout: zelfde (rijen|kolommen) ([1-9]|1[0-4]) , ([1-9]|1[0-4])"
-    "|Puzzel opgelost\\. (Gefeliciteerd!|Hints: [1-9][0-9]*)"
-    "|Hint gevonden (in (rij|kolom) ([1-9]|1[0-4])|vergelijk (rijen|kolommen) ([1-9]|1[0-4]), "
-    "([1-9]|1[0-4])) <SPACE> voor volgende hint, <ESC> stop met hints"
-    "|Geen hints gevonden\\.|geruik <TERUG> knop\\.|kan geen hint veranderen");
+// Every text the message line can hold, written out from the program's table of messages.
+std::set<std::string> ownTexts() {
+  std::set<std::string> texts = {"", "Geen hints gevonden.", "geruik <TERUG> knop.",
+                                 "kan geen hint veranderen", "Puzzel opgelost. Gefeliciteerd!"};
+  const std::string tail = " <SPACE> voor volgende hint, <ESC> stop met hints";
+  for (int cells = 1; cells <= maxGameSize * maxGameSize; ++cells)
+    texts.insert("Puzzel opgelost. Hints: " + std::to_string(cells));
+  for (int k = 1; k <= maxGameSize; ++k) {
+    const std::string K = std::to_string(k);
+    for (const char* word : {"000 gevonden", "111 gevonden", "teveel nullen", "teveel enen"}) {
+      texts.insert("fout in rij " + K + ": " + word);
+      texts.insert("fout in colom " + K + ": " + word);
+    }
+    texts.insert("Hint gevonden in rij " + K + tail);
+    texts.insert("Hint gevonden in kolom " + K + tail);
+    for (int l = 1; l <= maxGameSize; ++l) {
+      const std::string L = std::to_string(l);
+      if (k < l) {
+        texts.insert("fout: zelfde rijen " + K + " , " + L);
+        texts.insert("fout: zelfde kolommen " + K + " , " + L);
+      }
+      if (k != l) {
+        texts.insert("Hint gevonden vergelijk rijen " + K + ", " + L + tail);
+        texts.insert("Hint gevonden vergelijk kolommen " + K + ", " + L + tail);
+      }
+    }
+  }
+  return texts;
+}
 
 bool masksMirrorCells() {
   const TLines kept[] = {rows, cols};
@@ -81,11 +103,12 @@ class RandomEvents : public testing::Test, protected Window {
 };
 
 TEST_F(RandomEvents, KeepMasksChainAndMessagesSound) {
+  const std::set<std::string> texts = ownTexts();
   for (int event = 0; event < 6000; ++event) {
     playOneEvent();
     ASSERT_TRUE(masksMirrorCells()) << "event " << event;
     ASSERT_TRUE(chainEndsInsideTheSquare()) << "event " << event;
-    ASSERT_TRUE(std::regex_match(form.msglabel.Caption(), ownTexts))
+    ASSERT_TRUE(texts.contains(form.msglabel.Caption()))
         << "event " << event << ": " << form.msglabel.Caption();
   }
 }
