@@ -1,0 +1,232 @@
+// cli_bench: kwadrix-cli's exhaustive search against a cell-by-cell backtracker on the public
+// corpus and on our locally minimal 14 x 14 puzzles, the generator, and one hint request
+// through the window's logic. Per-puzzle figures are the best of the runs, so that the noise of
+// a shared machine falls away; the table at the end compares the approaches of this one run.
+//
+// The public corpus is read in place from ../shared/corpus beside the repository (or from
+// $KWADRIX_CORPUS); without it those benchmarks are skipped with a message.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cell_search.h"
+#include "generator.h"
+#include "line_search.h"
+#include "text_form.h"
+#include "window_session.h"
+
+namespace {
+
+// Past this many cells tried, a cell search gives up on a puzzle; that puzzle then counts as
+// taking at least the time spent. The plain backtracker needs minutes for some puzzles.
+constexpr uint64_t cellNodeBudget = 2'000'000;
+constexpr int generatorSeeds = 20;
+
+std::string corpusDir() {
+  if (const char* dir = std::getenv("KWADRIX_CORPUS")) return dir;
+  return KWADRIX_CORPUS_DIR;
+}
+
+struct PuzzleSet {
+  std::vector<PuzzleGrid> puzzles;
+  std::string problem;  // why it is empty
+};
+
+PuzzleSet loadSet(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return {{}, "not found: " + path};
+  std::ostringstream text;
+  text << file.rdbuf();
+  auto parsed = parsePuzzleList(text.str());
+  if (const auto* error = std::get_if<TextError>(&parsed))
+    return {{}, path + ":" + std::to_string(error->line) + ": " + error->message};
+  return {std::get<std::vector<PuzzleGrid>>(parsed), ""};
+}
+
+const PuzzleSet& publicSet() {
+  static const PuzzleSet set = loadSet(corpusDir() + "/puzzles_14.txt");
+  return set;
+}
+
+const PuzzleSet& minimalSet() {
+  static const PuzzleSet set = loadSet(std::string(KWADRIX_BENCH_DATA) + "/minimal_14.txt");
+  return set;
+}
+
+// ---- Figures kept for the closing table ----
+
+struct Figures {
+  double median = 0, max = 0;  // seconds
+  int gaveUp = 0;
+};
+std::map<std::string, std::map<std::string, Figures>> figuresBySet;  // set, approach
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+using Clock = std::chrono::steady_clock;
+
+// One timed run of count; it answers false when it gave up.
+using Counting = std::function<bool(const PuzzleGrid&, uint8_t& count)>;
+
+void countSet(benchmark::State& state, const PuzzleSet& set, const std::string& setName,
+              const std::string& approach, const Counting& count) {
+  if (set.puzzles.empty()) {
+    state.SkipWithError(("no puzzles, " + set.problem).c_str());
+    return;
+  }
+  std::vector<double> best(set.puzzles.size(), std::numeric_limits<double>::infinity());
+  std::vector<bool> gaveUp(set.puzzles.size(), false);
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < set.puzzles.size(); ++i) {
+      uint8_t found = 0;
+      const auto start = Clock::now();
+      const bool finished = count(set.puzzles[i], found);
+      const std::chrono::duration<double> took = Clock::now() - start;
+      best[i] = std::min(best[i], took.count());
+      if (!finished) {
+        gaveUp[i] = true;
+      } else if (found != 1) {
+        state.SkipWithError("a puzzle of the set does not have exactly one solution");
+        return;
+      }
+    }
+  }
+  Figures figures{median(best), *std::max_element(best.begin(), best.end()),
+                  static_cast<int>(std::count(gaveUp.begin(), gaveUp.end(), true))};
+  figuresBySet[setName][approach] = figures;
+  state.counters["median_us"] = figures.median * 1e6;
+  state.counters["max_us"] = figures.max * 1e6;
+  state.counters["gave_up"] = figures.gaveUp;
+  state.counters["puzzles"] = static_cast<double>(set.puzzles.size());
+}
+
+bool byLines(const PuzzleGrid& puzzle, uint8_t& count) {
+  count = countSolutions(puzzle, 2).count;
+  return true;
+}
+
+bool byCells(const PuzzleGrid& puzzle, uint8_t& count) {
+  const CellSearchResult result = countByCells(puzzle, 2, cellNodeBudget);
+  count = result.count;
+  return !result.gaveUp;
+}
+
+bool byCellRules(const PuzzleGrid& puzzle, uint8_t& count) {
+  const CellSearchResult result = countByCellRules(puzzle, 2, cellNodeBudget);
+  count = result.count;
+  return !result.gaveUp;
+}
+
+void BM_countPublic_lines(benchmark::State& state) {
+  countSet(state, publicSet(), "public 14x14", "line table", byLines);
+}
+void BM_countPublic_cellRules(benchmark::State& state) {
+  countSet(state, publicSet(), "public 14x14", "cell + rules", byCellRules);
+}
+void BM_countPublic_cells(benchmark::State& state) {
+  countSet(state, publicSet(), "public 14x14", "cell plain", byCells);
+}
+void BM_countMinimal_lines(benchmark::State& state) {
+  countSet(state, minimalSet(), "minimal 14x14", "line table", byLines);
+}
+void BM_countMinimal_cellRules(benchmark::State& state) {
+  countSet(state, minimalSet(), "minimal 14x14", "cell + rules", byCellRules);
+}
+void BM_countMinimal_cells(benchmark::State& state) {
+  countSet(state, minimalSet(), "minimal 14x14", "cell plain", byCells);
+}
+BENCHMARK(BM_countPublic_lines)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_countPublic_cellRules)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_countPublic_cells)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_countMinimal_lines)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_countMinimal_cellRules)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_countMinimal_cells)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- Generator ----
+
+void generateSeeds(benchmark::State& state, const std::function<PuzzleGrid(uint64_t)>& make) {
+  std::vector<double> best(generatorSeeds, std::numeric_limits<double>::infinity());
+  std::vector<int> givens(generatorSeeds);
+  for (auto _ : state) {
+    for (int seed = 1; seed <= generatorSeeds; ++seed) {
+      const auto start = Clock::now();
+      const PuzzleGrid puzzle = make(static_cast<uint64_t>(seed));
+      const std::chrono::duration<double> took = Clock::now() - start;
+      best[seed - 1] = std::min(best[seed - 1], took.count());
+      givens[seed - 1] = puzzle.filledCount();
+    }
+  }
+  state.counters["median_ms"] = median(best) * 1e3;
+  state.counters["max_ms"] = *std::max_element(best.begin(), best.end()) * 1e3;
+  std::vector<double> givenCounts(givens.begin(), givens.end());
+  state.counters["median_givens"] = median(givenCounts);
+}
+
+void BM_generate14(benchmark::State& state) {
+  generateSeeds(state, [](uint64_t seed) { return generateUnique(maxGameSize, seed); });
+}
+void BM_generate14_hintsOnly(benchmark::State& state) {
+  WindowSession session;
+  generateSeeds(
+      state, [&session](uint64_t seed) { return generateHintsOnly(maxGameSize, seed, session); });
+}
+BENCHMARK(BM_generate14)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_generate14_hintsOnly)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// ---- One hint request as the window makes it ----
+
+// An empty 14 x 14 board in Play mode: the check passes, and every row and column and both
+// twin searches are tried before "Geen hints gevonden.", the longest a request can take.
+void BM_hintRequest14_fullSearch(benchmark::State& state) {
+  WindowSession session;
+  PuzzleGrid empty;
+  empty.size = maxGameSize;
+  session.playGivens(empty);
+  for (auto _ : state) benchmark::DoNotOptimize(session.hintRequest());
+  if (session.message() != "Geen hints gevonden.") state.SkipWithError("a hint was found");
+}
+BENCHMARK(BM_hintRequest14_fullSearch);
+
+void printComparison() {
+  if (figuresBySet.empty()) return;
+  std::printf("\nExhaustive counting up to two solutions, per puzzle (best of the runs):\n");
+  std::printf("%-15s %-13s %12s %12s %8s %16s\n", "set", "approach", "median us", "max us",
+              "gave up", "median vs lines");
+  for (const auto& [setName, approaches] : figuresBySet) {
+    const auto lines = approaches.find("line table");
+    for (const auto& [approach, f] : approaches) {
+      std::printf("%-15s %-13s %12.1f %12.1f %8d", setName.c_str(), approach.c_str(),
+                  f.median * 1e6, f.max * 1e6, f.gaveUp);
+      if (lines != approaches.end() && lines->second.median > 0)
+        std::printf(" %15.1fx", f.median / lines->second.median);
+      std::printf("\n");
+    }
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  if (publicSet().puzzles.empty())
+    std::fprintf(stderr, "Public corpus skipped: %s\n", publicSet().problem.c_str());
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  printComparison();
+  return 0;
+}
