@@ -1,0 +1,335 @@
+// kwadrix-cli's commands end to end, in-process: what check and hint print is compared with
+// the scenario driver playing the same file in the window's logic; then solve's verdicts,
+// show's legend, files never replaced without --force, help and usage errors.
+#include "commands.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "cli_fixtures.h"
+#include "generator.h"
+#include "io_unit.h"
+#include "line_search.h"
+#include "text_form.h"
+
+namespace {
+
+std::string joined(const std::vector<std::string_view>& rows) {
+  std::string text;
+  for (std::string_view row : rows) text.append(row).append("\n");
+  return text;
+}
+
+// One solution, which the window's hints find (made by generate --size 6 --seed 1
+// --hints-only).
+const std::vector<std::string_view> uniqueSix = {"1...1.", "..0.1.", "11....",
+                                                 "......", "..1...", "1....."};
+
+// Writes the rows as a puzzle file of givens through import; the file's full path.
+std::string puzzleFile(const ScratchFolder& folder, const std::string& name,
+                       const std::vector<std::string_view>& rows) {
+  const CliRun run = runCommand({"import", "-", "-o", folder.path(name), "--force"}, joined(rows));
+  EXPECT_EQ(run.status, 0) << run.err;
+  return folder.path(withNamePrefix(name));
+}
+
+// The message line after each event of the script, as the scenario driver prints it.
+std::vector<std::string> windowMessages(const ScratchFolder& folder, const std::string& script) {
+  folder.write("events.script", script);
+  const std::string output = folder.path("driver.out");
+  const std::string command = std::string(KWADRIX_SCRIPT) + " --dir " + folder.path("") + " " +
+                              folder.path("events.script") + " > " + output;
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::istringstream lines(folder.read("driver.out"));
+  std::vector<std::string> messages;
+  for (std::string line; std::getline(lines, line);)
+    if (line.starts_with("msg: ")) messages.push_back(line.substr(5));
+  return messages;
+}
+
+struct CheckCase {
+  const char* name;
+  std::vector<std::string_view> rows;
+  int column, row;  // an empty cell for the window to click three times; 0 for a full board
+};
+
+class CheckAsTheWindow : public testing::TestWithParam<CheckCase> {};
+
+// Three clicks on an empty cell in Play mode (played 0, played 1, taken back) leave the board
+// as it was and the message line showing its check; a full board is checked by a hint request.
+TEST_P(CheckAsTheWindow, PrintsTheWindowsMessageLine) {
+  const CheckCase& c = GetParam();
+  ScratchFolder folder;
+  const std::string path = puzzleFile(folder, "BIN_case", c.rows);
+  std::string script = "open BIN_case\n";
+  if (c.column == 0)
+    script += "key space\n";
+  else
+    for (int i = 0; i < 3; ++i)
+      script += "cell " + std::to_string(c.column) + " " + std::to_string(c.row) + "\n";
+  const std::vector<std::string> messages = windowMessages(folder, script);
+  ASSERT_FALSE(messages.empty());
+  const std::string& message = messages.back();
+
+  const CliRun run = runCommand({"check", path});
+  EXPECT_EQ(run.out, path + ": " + (message.empty() ? "nothing to report" : message) + "\n");
+  EXPECT_EQ(run.status, message.starts_with("fout") ? exitFault : exitDone) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CheckAsTheWindow,
+    testing::Values(CheckCase{"NothingToReport", {"1.0.", "....", "....", "...."}, 4, 4},
+                    CheckCase{"ThreeZerosInARow", {"....", "000.", "....", "...."}, 1, 1},
+                    CheckCase{"TooManyOnesInAColumn",
+                              {"..1...", "......", "..1...", "......", "..1...", "......"},
+                              6,
+                              6},
+                    CheckCase{"EqualRows", {"1100", "0011", "1100", "...."}, 1, 4},
+                    CheckCase{"Solved", {"1100", "0011", "1010", "0101"}, 0, 0},
+                    CheckCase{"EqualRowsOnAFullBoard", {"1100", "0011", "0011", "1100"}, 0, 0}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return info.param.name; });
+
+TEST(CheckCommand, GoesOnPastABadFileAndExitsWithTwo) {
+  ScratchFolder folder;
+  const std::string good = puzzleFile(folder, "good", {"000.", "....", "....", "...."});
+  folder.write("BIN_bad", "not a puzzle");
+  const CliRun run = runCommand({"check", folder.path("BIN_bad"), good});
+  EXPECT_EQ(run.status, exitUsage);
+  EXPECT_EQ(run.out, good + ": fout in rij 1: 000 gevonden\n");
+  EXPECT_NE(run.err.find("BIN_bad: not a puzzle file"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("Onbekende bestandsnaam"), std::string::npos) << run.err;
+}
+
+// The request and the written game against the window's Space and its save.
+TEST(HintCommand, PrintsAndSavesWhatTheWindowDoes) {
+  ScratchFolder folder;
+  const std::vector<std::vector<std::string_view>> boards = {
+      {"1.0.", "....", "....", "...."},                              // a pattern hint in a row
+      {"......", "......", "......", "..1...", "......", "..1..."},  // in a column
+      {"1010", "10..", "....", "...."},                              // twin rows
+      {"....", "....", "....", "...."},                              // nothing to find
+      {"....", "111.", "....", "...."}};                             // a rule broken
+  for (const auto& rows : boards) {
+    const std::string path = puzzleFile(folder, "BIN_case", rows);
+    std::filesystem::remove(folder.path("BIN_window"));
+    const std::vector<std::string> messages =
+        windowMessages(folder, "open BIN_case\nkey space\nsave window\n");
+    ASSERT_EQ(messages.size(), 3u);
+    const std::string& message = messages[1];  // after the request, before the save
+    const std::string windowFile = folder.read("BIN_window");
+
+    const CliRun run = runCommand({"hint", path, "-o", folder.path("cli"), "--force"});
+    EXPECT_EQ(run.status, exitDone) << run.err;
+    EXPECT_EQ(run.out, message + "\nwrote " + folder.path("BIN_cli") + "\n");
+    // The window's save after the request is byte for byte the command's game.
+    EXPECT_EQ(folder.read("BIN_cli"), windowFile) << joined(rows);
+  }
+}
+
+// One solution: the 6 x 6 fixture above. None: rows 1 and 2 can only be 1 0 0 1 both.
+TEST(SolveCommand, ReportsNoneOneOrSeveralWithTheirExitStatus) {
+  ScratchFolder folder;
+  const std::vector<std::string_view> uniqueRows = uniqueSix;
+  const PuzzleGrid unique = gridOf(uniqueRows);
+  ASSERT_EQ(countSolutions(unique).count, 1);
+  const CliRun one = runCommand({"solve", puzzleFile(folder, "one", uniqueRows)});
+  EXPECT_EQ(one.status, exitDone) << one.err;
+  EXPECT_TRUE(
+      one.out.ends_with("solutions: 1\n\n" + puzzleText(countSolutions(unique).solutions[0])))
+      << one.out;
+
+  const CliRun none =
+      runCommand({"solve", puzzleFile(folder, "none", {"1..1", "1..1", "....", "...."})});
+  EXPECT_EQ(none.status, exitFault);
+  EXPECT_EQ(none.out,
+            "fout: zelfde rijen 1 , 2\nhints: 2 requests placed 4 cells; 8 of 16 cells filled\n"
+            "solutions: 0\n");
+
+  const std::string open = puzzleFile(folder, "open", {"....", "....", "....", "...."});
+  const CliRun several = runCommand({"solve", open});
+  EXPECT_EQ(several.status, exitSeveral);
+  EXPECT_TRUE(
+      several.out.starts_with("Geen hints gevonden.\nhints: 0 requests placed 0 cells; 0 "
+                              "of 16 cells filled\nsolutions: 2+\n\n"))
+      << several.out;
+  const auto solutions = parsePuzzleList(several.out.substr(several.out.find("2+\n") + 3));
+  ASSERT_TRUE(std::holds_alternative<std::vector<PuzzleGrid>>(solutions)) << several.out;
+  const auto& two = std::get<std::vector<PuzzleGrid>>(solutions);
+  ASSERT_EQ(two.size(), 2u);
+  EXPECT_FALSE(two[0] == two[1]);
+}
+
+TEST(SolveCommand, ExplainsEveryRequestAndCountsOnlyTheGivens) {
+  ScratchFolder folder;
+  const PuzzleGrid unique = gridOf(uniqueSix);
+  const std::string path = puzzleFile(folder, "p", uniqueSix);
+  const CliRun run = runCommand({"solve", path, "--explain"});
+  std::istringstream lines(run.out);
+  std::string line;
+  int found = 0;
+  while (std::getline(lines, line) && line.starts_with("Hint gevonden ")) ++found;
+  EXPECT_TRUE(line.starts_with("Puzzel opgelost. Hints: ")) << run.out;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "hints: " + std::to_string(found) + " requests placed " +
+                      std::to_string(36 - unique.filledCount()) +
+                      " cells; 36 of 36 cells filled, solved");
+
+  // The hints written into a file are the player's: the search still counts from the givens.
+  ASSERT_EQ(runCommand({"hint", path, "-o", folder.path("after")}).status, exitDone);
+  const CliRun again = runCommand({"solve", folder.path("BIN_after")});
+  EXPECT_TRUE(
+      again.out.ends_with("solutions: 1\n\n" + puzzleText(countSolutions(unique).solutions[0])));
+}
+
+TEST(ShowCommand, MarksEachKindOfCell) {
+  ScratchFolder folder;
+  gameSize = 4;
+  board = TBoard{};
+  board[1][1] = TCell{ckGiven, 1, 0, 0};
+  board[2][1] = TCell{ckPlayed, 0, 0, 0};
+  board[3][1] = TCell{ckHint, 1, makePos(2, 1), 1};
+  board[1][2] = TCell{ckHint, 0, 0, 0};
+  lastMove = makePos(3, 1);
+  packBoard();
+  ASSERT_EQ(writeGameFile(folder.path("BIN_kinds")), foDone);
+
+  const CliRun run = runCommand({"show", folder.path("BIN_kinds")});
+  EXPECT_EQ(run.status, exitDone);
+  EXPECT_EQ(run.out, folder.path("BIN_kinds") +
+                         ": 4 x 4\n"
+                         "    1  2  3  4\n"
+                         " 1  1  0' 1* .\n"
+                         " 2  0+ .  .  .\n"
+                         " 3  .  .  .  .\n"
+                         " 4  .  .  .  .\n"
+                         "cells: 1 given, 1 played, 2 hint, 1 marked, 12 empty\n"
+                         "legend: 0 1 given, 0' 1' played, 0+ 1+ hint, 0* 1* marked by the latest "
+                         "hint, . empty\n");
+}
+
+// ---- Files ----
+
+struct BadFile {
+  const char* name;
+  std::string bytes;  // nothing: no file at all
+  const char* windowSays;
+};
+
+class EveryCommandRefuses : public testing::TestWithParam<BadFile> {};
+
+TEST_P(EveryCommandRefuses, ABadFileWithItsNameAndTheWindowsMessage) {
+  ScratchFolder folder;
+  const std::string path = folder.path("BIN_file");
+  if (!GetParam().bytes.empty()) folder.write("BIN_file", GetParam().bytes);
+  for (const char* command : {"show", "check", "hint", "solve", "export"}) {
+    const CliRun run = runCommand({command, path});
+    EXPECT_EQ(run.status, exitUsage) << command;
+    EXPECT_TRUE(run.err.starts_with("kwadrix-cli: " + path + ": ")) << run.err;
+    EXPECT_NE(run.err.find(GetParam().windowSays), std::string::npos) << command << ": " << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, EveryCommandRefuses,
+    testing::Values(BadFile{"Missing", "", "Leesfout"},
+                    BadFile{"NoMark", "BIN-and more", "Onbekende bestandsnaam"},
+                    BadFile{"CutShort", std::string("BIN_\x04\x00\x00\x0A", 8), "Data fout."}),
+    [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+TEST(OutputFiles, AreReplacedOnlyWithForce) {
+  ScratchFolder folder;
+  const std::string source = puzzleFile(folder, "source", {"1.0.", "....", "....", "...."});
+  folder.write("BIN_taken", "keep me");
+  folder.write("text", "0...\n....\n....\n....\n");
+  const std::vector<std::vector<std::string>> writers = {
+      {"import", folder.path("text"), "-o", folder.path("taken")},
+      {"hint", source, "-o", folder.path("BIN_taken")},
+      {"generate", "--size", "4", "--seed", "3", "-o", folder.path("taken")}};
+  for (const auto& args : writers) {
+    const CliRun refused = runCommand(args);
+    EXPECT_EQ(refused.status, exitUsage) << args[0];
+    EXPECT_EQ(refused.err,
+              "kwadrix-cli: " + folder.path("BIN_taken") + " exists; --force replaces it\n");
+    EXPECT_EQ(folder.read("BIN_taken"), "keep me");
+  }
+  for (auto args : writers) {
+    args.push_back("--force");
+    const CliRun forced = runCommand(args);
+    EXPECT_EQ(forced.status, exitDone) << args[0] << forced.err;
+    EXPECT_EQ(runCommand({"export", folder.path("BIN_taken")}).status, exitDone);
+    folder.write("BIN_taken", "keep me");
+  }
+}
+
+TEST(OutputFiles, AFailedWriteNamesTheFileAndLeavesNothing) {
+  ScratchFolder folder;
+  const CliRun run =
+      runCommand({"generate", "--size", "4", "--seed", "1", "-o", folder.path("no/such/folder/x")});
+  EXPECT_EQ(run.status, exitUsage);
+  EXPECT_EQ(run.err, "kwadrix-cli: cannot write " + folder.path("no/such/folder/BIN_x") +
+                         "; nothing was replaced\n");
+}
+
+TEST(GenerateCommand, TheSameSeedPrintsTheSamePuzzle) {
+  const CliRun first = runCommand({"generate", "--size", "8", "--seed", "42"});
+  const CliRun second = runCommand({"generate", "--size=8", "--seed=42"});
+  EXPECT_EQ(first.status, exitDone);
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_EQ(first.out, puzzleText(generateUnique(8, 42)));
+  const CliRun hints = runCommand({"generate", "--size", "8", "--seed", "42", "--hints-only"});
+  EXPECT_EQ(hints.status, exitDone);
+  const CliRun unseeded = runCommand({"generate", "--size", "6"});
+  EXPECT_EQ(unseeded.status, exitDone);
+  EXPECT_TRUE(unseeded.err.starts_with("kwadrix-cli: seed ")) << unseeded.err;
+}
+
+// ---- Help and usage ----
+
+TEST(Help, EveryCommandHasAPage) {
+  const CliRun program = runCommand({"--help"});
+  EXPECT_EQ(program.status, exitDone);
+  for (const char* command : {"show", "check", "hint", "solve", "import", "export", "generate"}) {
+    EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+    const CliRun page = runCommand({command, "--help"});
+    EXPECT_EQ(page.status, exitDone) << command;
+    EXPECT_TRUE(page.out.starts_with(std::string("usage: kwadrix-cli ") + command)) << page.out;
+  }
+}
+
+struct Misuse {
+  const char* name;
+  std::vector<std::string> args;
+  const char* words;
+};
+
+class UsageError : public testing::TestWithParam<Misuse> {};
+
+TEST_P(UsageError, ExitsWithTwoAndSaysWhy) {
+  const CliRun run = runCommand(GetParam().args);
+  EXPECT_EQ(run.status, exitUsage);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_NE(run.err.find(GetParam().words), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageError,
+    testing::Values(Misuse{"NoCommand", {}, "no command"},
+                    Misuse{"UnknownCommand", {"solv", "x"}, "unknown command solv"},
+                    Misuse{"UnknownOption", {"solve", "x", "--fast"}, "unknown option --fast"},
+                    Misuse{"MissingFile", {"hint"}, "missing argument"},
+                    Misuse{"ExtraFile", {"export", "a", "b"}, "unexpected argument b"},
+                    Misuse{"OutputWithoutName", {"hint", "a", "-o"}, "-o needs a value"},
+                    Misuse{"NoSize", {"generate"}, "needs --size"},
+                    Misuse{"OddSize", {"generate", "--size", "7"}, "4, 6, 8, 10, 12 or 14"},
+                    Misuse{
+                        "HugeSize", {"generate", "--size", "99999999999999999999"}, "whole number"},
+                    Misuse{"WordSeed", {"generate", "--size", "4", "--seed", "x1"}, "whole number"},
+                    Misuse{"FlagWithValue", {"solve", "a", "--explain=yes"}, "takes no value"}),
+    [](const testing::TestParamInfo<Misuse>& info) { return info.param.name; });
+
+}  // namespace

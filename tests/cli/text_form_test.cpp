@@ -1,0 +1,132 @@
+// The text form: what it accepts, the errors it names, and import and export through the
+// command line and the window's own open.
+#include "text_form.h"
+
+#include <gtest/gtest.h>
+
+#include "cli_fixtures.h"
+#include "io_unit.h"
+#include "window_session.h"
+
+namespace {
+
+TEST(TextForm, ReadsEveryEmptyCellCharacterBlanksCommentsAndLineEnds) {
+  const auto parsed = parsePuzzleText(
+      "\n# a comment before the grid\r\n 1 0 _ -\r\n\tx X . 1\n0 . . .\n. . 1 .\n\n");
+  ASSERT_TRUE(std::holds_alternative<PuzzleGrid>(parsed));
+  EXPECT_EQ(puzzleText(std::get<PuzzleGrid>(parsed)), "10..\n...1\n0...\n..1.\n");
+}
+
+TEST(TextForm, WritesWhatItReadsAtEverySize) {
+  for (uint8_t n = 4; n <= 14; n += 2) {
+    PuzzleGrid grid;
+    grid.size = n;
+    for (uint8_t r = 1; r <= n; ++r)
+      for (uint8_t c = 1; c <= n; ++c)
+        if ((c * 7 + r * 3) % 5 != 0) grid.set(c, r, static_cast<uint8_t>((c + r * r) % 2));
+    const std::string text = puzzleText(grid);
+    const auto parsed = parsePuzzleText(text);
+    ASSERT_TRUE(std::holds_alternative<PuzzleGrid>(parsed)) << int(n);
+    EXPECT_EQ(std::get<PuzzleGrid>(parsed), grid) << text;
+  }
+}
+
+TEST(TextForm, ListReadsBlocksSeparatedByBlankLines) {
+  const auto parsed =
+      parsePuzzleList("# two\n10..\n....\n....\n....\n\n\n0...\n....\n....\n...1\n");
+  ASSERT_TRUE(std::holds_alternative<std::vector<PuzzleGrid>>(parsed));
+  const auto& list = std::get<std::vector<PuzzleGrid>>(parsed);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list[1].digit(4, 4), 1);
+}
+
+struct BadText {
+  const char* name;
+  const char* text;
+  int line, column;
+  const char* words;  // part of the message
+};
+
+class TextFormError : public testing::TestWithParam<BadText> {};
+
+TEST_P(TextFormError, NamesLineColumnAndCause) {
+  const BadText& bad = GetParam();
+  const auto parsed = parsePuzzleText(bad.text);
+  ASSERT_TRUE(std::holds_alternative<TextError>(parsed));
+  const TextError& error = std::get<TextError>(parsed);
+  EXPECT_EQ(error.line, bad.line);
+  EXPECT_EQ(error.column, bad.column);
+  EXPECT_NE(error.message.find(bad.words), std::string::npos) << error.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryImportError, TextFormError,
+    testing::Values(
+        BadText{"Empty", "", 1, 0, "no puzzle"},
+        BadText{"OnlyBlanksAndComments", "\n  \n# nothing\n", 1, 0, "no puzzle"},
+        BadText{"UnknownCharacter", "10..\n1.2.\n....\n....\n", 2, 3, "unexpected '2'"},
+        BadText{"ControlByte", "10..\n..\x01.\n....\n....\n", 2, 3, "byte 0x01"},
+        BadText{"WidthNotASize", "10.\n...\n...\n", 1, 0, "4, 6, 8, 10, 12 or 14"},
+        BadText{"WidthOdd", "10.0.\n", 1, 0, "first row has 5 cells"},
+        BadText{"RowTooLong", "10..\n.....\n....\n....\n", 2, 5, "row 2 has 5 cells"},
+        BadText{"RowTooShort", "10..\n...\n....\n....\n", 2, 0, "row 2 has 3 cells"},
+        BadText{"TooFewRows", "10..\n....\n....\n\n", 4, 0, "3 rows from line 1"},
+        BadText{"TooFewRowsAtEnd", "\n\n10..\n....", 5, 0, "2 rows from line 3"},
+        BadText{"TooManyRows", "10..\n....\n....\n....\n....\n", 5, 0, "more than 4 rows"},
+        BadText{"FifteenCells", "010101010101010\n", 1, 15, "more than 14 cells"},
+        BadText{"SecondPuzzle", "10..\n....\n....\n....\n\n0...\n", 6, 0, "second puzzle"}),
+    [](const testing::TestParamInfo<BadText>& info) { return info.param.name; });
+
+TEST(ImportExport, RoundTripThroughTheWindowsOpen) {
+  ScratchFolder folder;
+  const std::string text = "1.0...\n......\n..11..\n.0....\n......\n1....0\n";
+  folder.write("puzzle.txt", "1 . 0 _ - x\n\n\n");  // a short text fails, leaving no file
+  EXPECT_EQ(runCommand({"import", folder.path("puzzle.txt"), "-o", folder.path("p")}).status, 2);
+  EXPECT_FALSE(std::filesystem::exists(folder.path("BIN_p")));
+
+  folder.write("puzzle.txt", text);
+  const CliRun imported = runCommand({"import", folder.path("puzzle.txt"), "-o", folder.path("p")});
+  ASSERT_EQ(imported.status, 0) << imported.err;
+  EXPECT_EQ(imported.out, "wrote " + folder.path("BIN_p") + "\n");
+
+  // The window opens it with the digits as givens, in Play mode.
+  WindowSession session;
+  ASSERT_EQ(session.open(folder.path("BIN_p")), foDone);
+  EXPECT_EQ(gridFromBoard(givenKinds), gridFromBoard(filledKinds));
+  EXPECT_EQ(puzzleText(gridFromBoard(givenKinds)), text);
+
+  const CliRun exported = runCommand({"export", folder.path("BIN_p")});
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_EQ(exported.out, text);
+}
+
+TEST(ImportExport, StandardInputNeedsAnOutputAndErrorsNameItsLine) {
+  ScratchFolder folder;
+  const CliRun noOutput = runCommand({"import", "-"}, "10..\n....\n....\n....\n");
+  EXPECT_EQ(noOutput.status, 2);
+  EXPECT_NE(noOutput.err.find("needs -o"), std::string::npos);
+
+  const CliRun bad = runCommand({"import", "-", "-o", folder.path("x")}, "10..\n..?.\n");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.err,
+            "kwadrix-cli: <stdin>:2:3: unexpected '?': a cell is '0', '1' or '.' "
+            "(or '_', '-', 'x')\n");
+
+  const CliRun good =
+      runCommand({"import", "-", "-o", folder.path("BIN_x")}, "10..\n....\n....\n....\n");
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.path("BIN_x")));
+}
+
+TEST(ImportExport, WithoutOutputNamesTheFileAfterTheTextInTheCurrentFolder) {
+  ScratchFolder folder;
+  folder.write("grid.txt", "10..\n....\n....\n....\n");
+  const auto before = std::filesystem::current_path();
+  std::filesystem::current_path(folder.path(""));
+  const CliRun run = runCommand({"import", "grid.txt"});
+  std::filesystem::current_path(before);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::exists(folder.path("BIN_grid")));
+}
+
+}  // namespace
