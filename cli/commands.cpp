@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -185,15 +186,15 @@ void writeGame(const std::string& path, std::ostream& out) {
 }
 
 std::string readText(const std::string& name, std::istream& in) {
-  std::ostringstream text;
-  if (name == "-") {
-    text << in.rdbuf();
-    return text.str();
-  }
+  if (name == "-") return {std::istreambuf_iterator<char>(in), {}};
+  std::error_code error;
+  if (std::filesystem::is_directory(name, error))
+    throw CliError{exitUsage, name + ": a folder, not a text file", ""};
   std::ifstream file(name, std::ios::binary);
-  if (!file || !(text << file.rdbuf()) || file.bad())
-    throw CliError{exitUsage, name + ": cannot read the file", ""};
-  return text.str();
+  if (!file) throw CliError{exitUsage, name + ": cannot read the file", ""};
+  std::string text{std::istreambuf_iterator<char>(file), {}};
+  if (file.bad()) throw CliError{exitUsage, name + ": cannot read the file", ""};
+  return text;
 }
 
 // ---- show ----

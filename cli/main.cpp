@@ -7,5 +7,11 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return runCli(args, std::cin, std::cout, std::cerr);
+  const int status = runCli(args, std::cin, std::cout, std::cerr);
+  // A full disk behind standard output must not pass for success.
+  if (!std::cout.flush()) {
+    std::cerr << "kwadrix-cli: cannot write to standard output\n";
+    return exitUsage;
+  }
+  return status;
 }
