@@ -29,7 +29,8 @@ constexpr std::string_view program = "kwadrix-cli";
 struct CliError {
   int status;
   std::string message;
-  std::string helpFor;  // a command whose --help to point at; empty for none
+  // For a misuse, the command whose help to point at; empty for the program's own.
+  std::optional<std::string> helpFor;
 };
 
 CliError usageError(std::string message, std::string_view command) {
@@ -64,6 +65,7 @@ struct Args {
 struct Command {
   std::string_view name;
   std::string_view synopsis;
+  std::string_view summary;  // one line for the program's help
   std::string_view help;
   std::vector<OptionSpec> options;
   std::size_t minOperands, maxOperands;
@@ -141,7 +143,7 @@ std::string outcomeReason(uint8_t outcome) {
 }
 
 CliError fileError(const std::string& path, uint8_t outcome) {
-  return {exitUsage, path + ": " + outcomeReason(outcome), ""};
+  return {exitUsage, path + ": " + outcomeReason(outcome), std::nullopt};
 }
 
 // Reads a puzzle file into the engine and applies its size, as the window's open does, but
@@ -173,7 +175,7 @@ std::string outputPath(const std::string& requested, bool force, std::string_vie
   if (parts.name.empty()) throw usageError("-o needs a file name: " + requested, command);
   const std::string path = parts.folder + withNamePrefix(parts.name);
   if (!force && pathTaken(path))
-    throw CliError{exitUsage, path + " exists; --force replaces it", ""};
+    throw CliError{exitUsage, path + " exists; --force replaces it", std::nullopt};
   return path;
 }
 
@@ -181,7 +183,7 @@ std::string outputPath(const std::string& requested, bool force, std::string_vie
 void writeGame(const std::string& path, std::ostream& out) {
   packBoard();
   if (writeGameFile(path) != foDone)
-    throw CliError{exitUsage, "cannot write " + path + "; nothing was replaced", ""};
+    throw CliError{exitUsage, "cannot write " + path + "; nothing was replaced", std::nullopt};
   out << "wrote " << path << "\n";
 }
 
@@ -189,11 +191,11 @@ std::string readText(const std::string& name, std::istream& in) {
   if (name == "-") return {std::istreambuf_iterator<char>(in), {}};
   std::error_code error;
   if (std::filesystem::is_directory(name, error))
-    throw CliError{exitUsage, name + ": a folder, not a text file", ""};
+    throw CliError{exitUsage, name + ": a folder, not a text file", std::nullopt};
   std::ifstream file(name, std::ios::binary);
-  if (!file) throw CliError{exitUsage, name + ": cannot read the file", ""};
+  if (!file) throw CliError{exitUsage, name + ": cannot read the file", std::nullopt};
   std::string text{std::istreambuf_iterator<char>(file), {}};
-  if (file.bad()) throw CliError{exitUsage, name + ": cannot read the file", ""};
+  if (file.bad()) throw CliError{exitUsage, name + ": cannot read the file", std::nullopt};
   return text;
 }
 
@@ -346,7 +348,7 @@ int runImport(const Args& args, Io& io) {
     std::ostringstream where;
     where << (source == "-" ? "<stdin>" : source) << ":" << error->line;
     if (error->column > 0) where << ":" << error->column;
-    throw CliError{exitUsage, where.str() + ": " + error->message, ""};
+    throw CliError{exitUsage, where.str() + ": " + error->message, std::nullopt};
   }
   loadGridAsGivens(std::get<PuzzleGrid>(parsed));
   writeGame(target, io.out);
@@ -402,6 +404,7 @@ const std::vector<Command>& commands() {
   static const std::vector<Command> table = {
       {"show",
        "show FILE...",
+       "print each puzzle file's board",
        "Prints the board of each puzzle file: its size, every cell with a mark for its kind,\n"
        "and how many cells of each kind it holds.\n",
        {helpOption, shortHelpOption},
@@ -410,6 +413,7 @@ const std::vector<Command>& commands() {
        runShow},
       {"check",
        "check FILE...",
+       "what the message line shows after a click",
        "Prints, for each puzzle file, what the window's message line shows after a click on\n"
        "that board: the first rule broken, the solved message, or nothing to report.\n"
        "Exit status 1 when any board breaks a rule.\n",
@@ -419,6 +423,7 @@ const std::vector<Command>& commands() {
        runCheck},
       {"hint",
        "hint FILE [-o OUT] [--force]",
+       "one hint request as the window makes it",
        "Opens the file as the window does (which puts it in Play mode) and makes one hint\n"
        "request, as Space does; prints the message line. With -o, writes the game with the\n"
        "hint placed to OUT.\n",
@@ -428,6 +433,7 @@ const std::vector<Command>& commands() {
        runHint},
       {"solve",
        "solve FILE [--explain]",
+       "hints until stuck, then count the solutions",
        "Opens the file as the window does and repeats hint requests until the window reports\n"
        "the puzzle solved, a rule broken or \"Geen hints gevonden.\", printing that message (with\n"
        "--explain, every message in turn) and how far the hints got. Then searches all\n"
@@ -441,6 +447,7 @@ const std::vector<Command>& commands() {
        runSolve},
       {"import",
        "import TEXT [-o FILE] [--force]",
+       "a puzzle in the text form into a puzzle file",
        "Reads a puzzle in the text form (\"-\" for standard input): n lines of n cells, '0',\n"
        "'1' and '.' for an empty cell; '_', '-' and 'x' are empty cells too, blanks between\n"
        "cells, blank lines around the grid and lines starting with '#' are skipped. Writes a\n"
@@ -452,6 +459,7 @@ const std::vector<Command>& commands() {
        runImport},
       {"export",
        "export FILE",
+       "a puzzle file's givens in the text form",
        "Prints the givens of a puzzle file in the text form; played and hint cells are left\n"
        "empty.\n",
        {helpOption, shortHelpOption},
@@ -460,6 +468,7 @@ const std::vector<Command>& commands() {
        runExport},
       {"generate",
        "generate --size N [--seed S] [--hints-only] [-o FILE] [--force]",
+       "a new puzzle with exactly one solution",
        "Makes a new puzzle of size N (4, 6, 8, 10, 12 or 14) with exactly one solution and\n"
        "givens as few as a greedy removal leaves: no single given can go without losing that.\n"
        "With --hints-only, the window's own hint requests solve it from start to end instead.\n"
@@ -488,7 +497,8 @@ void printProgramHelp(std::ostream& out) {
   out << "usage: " << program << " COMMAND [ARGUMENTS]\n\n"
       << "Kwadrix's companion for puzzle makers and batch work, on the window's own engine,\n"
       << "puzzle files and hint requests.\n\ncommands:\n";
-  for (const Command& command : commands()) out << "  " << command.synopsis << "\n";
+  for (const Command& command : commands())
+    out << "  " << command.synopsis << "\n      " << command.summary << "\n";
   out << "\n"
       << fileNote << "Every command takes --help.\n"
       << "Exit status: 0 done, 1 a rule broken (check) or no solution (solve), 2 a usage,\n"
@@ -531,10 +541,9 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     return command->run(parsed, io);
   } catch (const CliError& error) {
     err << program << ": " << error.message << "\n";
-    if (error.status == exitUsage && !error.helpFor.empty())
-      err << "Try '" << program << " " << error.helpFor << " --help'.\n";
-    else if (error.status == exitUsage && error.message.find("command") != std::string::npos)
-      err << "Try '" << program << " --help'.\n";
+    if (error.helpFor)
+      err << "Try '" << program << (error.helpFor->empty() ? "" : " ") << *error.helpFor
+          << " --help'.\n";
     return error.status;
   }
 }
