@@ -1,7 +1,7 @@
 // line_search: the exhaustive search. Every row and column is one of the valid lines of its
 // size; the search keeps, for each line, the valid lines that fit its known cells, places the
 // cells they all agree on, and branches on the open line with the fewest fits. It works on
-// its own copy of the puzzle and touches none of the engine's globals.
+// its own copy of the puzzle and leaves the engine's globals as they were.
 #pragma once
 
 #include <array>
