@@ -56,6 +56,8 @@ struct CheckCase {
   std::vector<std::string_view> rows;
   int column, row;  // an empty cell for the window to click three times; 0 for a full board
 };
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 class CheckAsTheWindow : public testing::TestWithParam<CheckCase> {};
 
@@ -218,6 +220,7 @@ struct BadFile {
   std::string bytes;  // nothing: no file at all
   const char* windowSays;
 };
+void PrintTo(const BadFile& c, std::ostream* out) { *out << c.name; }
 
 class EveryCommandRefuses : public testing::TestWithParam<BadFile> {};
 
@@ -305,6 +308,7 @@ struct Misuse {
   std::vector<std::string> args;
   const char* words;
 };
+void PrintTo(const Misuse& c, std::ostream* out) { *out << c.name; }
 
 class UsageError : public testing::TestWithParam<Misuse> {};
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "cli_fixtures.h"
 #include "io_unit.h"
 #include "window_session.h"
@@ -46,6 +48,8 @@ struct BadText {
   int line, column;
   const char* words;  // part of the message
 };
+// Test names in ctest show the case, not its bytes.
+void PrintTo(const BadText& c, std::ostream* out) { *out << c.name; }
 
 class TextFormError : public testing::TestWithParam<BadText> {};
 
