@@ -10,19 +10,19 @@ uint8_t playMode = pmNew;
 TPos ringCell = noCell;
 
 TForm1::TForm1(WindowPort& port) : port_(port) {
-  for (const TControlSpec& spec : formControls) {
-    TControl& c = *control(spec.name);
-    c.Left = spec.left;
-    c.Top = spec.top;
-    c.Width = spec.width;
-    c.Height = spec.height;
-    if (spec.kind == TControlKind::SpeedButton) {
+  for (const TControlSpec& row : formControls) {
+    TControl& c = *control(row.name);
+    c.Left = row.left;
+    c.Top = row.top;
+    c.Width = row.width;
+    c.Height = row.height;
+    if (row.kind == TControlKind::SpeedButton) {
       auto& button = static_cast<TSpeedButton&>(c);
-      button.Tag = spec.tag;
-      button.Caption = spec.text;
-      button.setDown(spec.downAtStart);
-    } else if (spec.kind == TControlKind::Label) {
-      static_cast<TLabel&>(c).setCaption(spec.text);
+      button.Tag = row.tag;
+      button.Caption = row.text;
+      button.setDown(row.downAtStart);
+    } else if (row.kind == TControlKind::Label) {
+      static_cast<TLabel&>(c).setCaption(row.text);
     }
   }
   TSpeedButton::group(newBtn, playBtn);
