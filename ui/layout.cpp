@@ -5,7 +5,7 @@
 #include <string>
 
 const TControlSpec& controlSpec(std::string_view name) {
-  for (const TControlSpec& spec : formControls)
-    if (spec.name == name) return spec;
+  for (const TControlSpec& row : formControls)
+    if (row.name == name) return row;
   throw std::invalid_argument("no control named " + std::string(name));
 }
