@@ -180,11 +180,17 @@ TEST(SolveCommand, ExplainsEveryRequestAndCountsOnlyTheGivens) {
                       std::to_string(36 - unique.filledCount()) +
                       " cells; 36 of 36 cells filled, solved");
 
-  // The hints written into a file are the player's: the search still counts from the givens.
-  ASSERT_EQ(runCommand({"hint", path, "-o", folder.path("after")}).status, exitDone);
-  const CliRun again = runCommand({"solve", folder.path("BIN_after")});
-  EXPECT_TRUE(
-      again.out.ends_with("solutions: 1\n\n" + puzzleText(countSolutions(unique).solutions[0])));
+  // A played digit that no solution has is the player's mistake: the count stays with the
+  // givens.
+  const PuzzleGrid solution = countSolutions(unique).solutions[0];
+  loadGridAsGivens(unique);
+  board[2][1] = TCell{ckPlayed, static_cast<uint8_t>(!*solution.digit(2, 1)), noCell, 0};
+  ASSERT_FALSE(unique.digit(2, 1).has_value());
+  packBoard();
+  ASSERT_EQ(writeGameFile(folder.path("BIN_mistake")), foDone);
+  const CliRun mistake = runCommand({"solve", folder.path("BIN_mistake")});
+  EXPECT_EQ(mistake.status, exitDone);
+  EXPECT_TRUE(mistake.out.ends_with("solutions: 1\n\n" + puzzleText(solution))) << mistake.out;
 }
 
 TEST(ShowCommand, MarksEachKindOfCell) {
