@@ -1,8 +1,8 @@
 // generator: both kinds of puzzle share the removal loop and differ in the test it asks.
 #include "generator.h"
 
-#include <array>
 #include <functional>
+#include <optional>
 #include <random>
 
 #include "line_search.h"
