@@ -187,7 +187,9 @@ QWidget* MainWindow::makeLabel(const TControlSpec& spec) {
   label->setTextFormat(Qt::PlainText);  // "<SPACE>" is text, not markup
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextColor(label, QPalette::WindowText, spec.font.color);
+  if (!spec.font.face.empty()) label->setFont(specFont(spec.font));
   follow(model, label, [label, &model] { label->setText(qText(model.Caption())); });
+  // Sized to its text: the layout's width, unless a face of other metrics needs more.
   if (spec.autoSize && label->sizeHint().width() > model.Width)
     label->resize(label->sizeHint().width(), model.Height);
   return label;

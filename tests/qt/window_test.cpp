@@ -1,0 +1,406 @@
+// window_test: the real window on the offscreen platform, driven as a person would, through
+// its widgets found by name; results read back from the message line, the caption, the file on
+// disk and the pixels of the grabbed board.
+#include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+#include <chrono>
+#include <functional>
+#include <memory>
+
+#include "main_window.h"
+
+namespace {
+
+const QColor maroon(128, 0, 0), black(0, 0, 0), white(255, 255, 255);
+const QColor hintGrey(160, 160, 160), hintYellow(255, 224, 0), ringOrange(255, 128, 0);
+const QString hintTail = QStringLiteral(" <SPACE> voor volgende hint, <ESC> stop met hints");
+
+// Answers the next modal window of that kind (a file dialog or the question); the answer says
+// whether it took, and is tried again while it does not (a file dialog still loading its
+// folder may ignore it). Should none come, whatever is modal is closed after a while, so that a
+// fault fails the test instead of hanging it.
+template <class Modal>
+void answerNext(std::function<bool(Modal*)> answer) {
+  auto* poll = new QTimer;
+  const QDeadlineTimer deadline(std::chrono::seconds(10));
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, answer = std::move(answer)] {
+    auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
+    if (modal != nullptr && answer(modal)) {
+      poll->deleteLater();
+      poll->stop();
+    } else if (deadline.hasExpired()) {
+      poll->deleteLater();
+      poll->stop();
+      if (QWidget* other = QApplication::activeModalWidget()) other->close();
+    }
+  });
+  poll->start(10);
+}
+
+// Chooses a file in the dialog that opens next; the filter it shows is kept for the caller.
+void chooseFile(const QString& path, QString* filterShown) {
+  answerNext<QFileDialog>([path, filterShown](QFileDialog* dialog) {
+    if (filterShown != nullptr) *filterShown = dialog->nameFilters().join(QStringLiteral(";;"));
+    // Typed into the name field, which the dialog reads on its Open/Save button.
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) return false;
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+    return !dialog->isVisible();
+  });
+}
+
+void answerQuestion(QMessageBox::StandardButton button, QString* question) {
+  answerNext<QMessageBox>([button, question](QMessageBox* box) {
+    if (question != nullptr) *question = box->text();
+    box->button(button)->click();
+    return true;
+  });
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ public slots:
+  void recordUrl(const QUrl& url) { openedUrls << url; }
+
+ private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void init();
+  void cleanup();
+
+  void controlsStandWhereTheLayoutSays_data();
+  void controlsStandWhereTheLayoutSays();
+  void windowIsFixedWithoutMaximise();
+  void newModeClickCyclesEmptyZeroOneEmpty();
+  void doubleClickOnTheBoardIsTwoPresses();
+  void playSessionShowsGivenPlayedHintAndRing();
+  void sizeSixGivesSmallerBoardAndReturnsFocus();
+  void keysNeverReachTheSizeList_data();
+  void keysNeverReachTheSizeList();
+  void clickOnDownModeButtonLeavesBothUp();
+  void saveNeedsPlayModeAndAnswersAnyButton();
+  void saveAndOpenGoThroughTheDialogs();
+  void helpAndLogoOpenTheShippedPages();
+
+ private:
+  QWidget* widget(const char* name) const;
+  QLabel* label(const char* name) const { return qobject_cast<QLabel*>(widget(name)); }
+  QToolButton* button(const char* name) const { return qobject_cast<QToolButton*>(widget(name)); }
+  QString message() const { return label("msglabel")->text(); }
+  void clickCell(int column, int row, Qt::MouseButton which = Qt::LeftButton);
+  void enterGivens(const QList<QString>& rows);
+  QImage boardPixels() const;
+  // True when some pixel inside the cell (grid lines left out) has the colour.
+  bool cellShows(const QImage& image, int column, int row, const QColor& color) const;
+  bool cellIsBlank(const QImage& image, int column, int row, const QColor& color) const;
+
+  std::unique_ptr<MainWindow> window;
+  QList<QUrl> openedUrls;
+};
+
+void WindowTest::initTestCase() {
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "recordUrl");
+  QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "recordUrl");
+}
+
+void WindowTest::cleanupTestCase() {
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void WindowTest::init() {
+  // One window per test; the units' state outlives a window, so it starts afresh here.
+  playMode = pmNew;
+  lastMove = noCell;
+  ringCell = noCell;
+  window = std::make_unique<MainWindow>();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  openedUrls.clear();
+}
+
+void WindowTest::cleanup() { window.reset(); }
+
+QWidget* WindowTest::widget(const char* name) const {
+  auto* found = window->findChild<QWidget*>(QString::fromLatin1(name));
+  if (found == nullptr) qWarning("no widget named %s", name);
+  return found;
+}
+
+void WindowTest::clickCell(int column, int row, Qt::MouseButton which) {
+  QTest::mouseClick(
+      widget("gamebox"), which, {},
+      QPoint((column - 1) * cellPixels + cellPixels / 2, (row - 1) * cellPixels + cellPixels / 2));
+}
+
+// Rows of "0", "1" and "." from the top; each given is clicked in as a person would.
+void WindowTest::enterGivens(const QList<QString>& rows) {
+  for (int r = 0; r < rows.size(); ++r)
+    for (int c = 0; c < rows[r].size(); ++c) {
+      const QChar given = rows[r][c];
+      if (given == QLatin1Char('.')) continue;
+      clickCell(c + 1, r + 1);
+      if (given == QLatin1Char('1')) clickCell(c + 1, r + 1);
+    }
+}
+
+QImage WindowTest::boardPixels() const {
+  return widget("gamebox")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+bool WindowTest::cellShows(const QImage& image, int column, int row, const QColor& color) const {
+  const QRgb wanted = color.rgb();
+  for (int y = (row - 1) * cellPixels + 1; y < row * cellPixels; ++y)
+    for (int x = (column - 1) * cellPixels + 1; x < column * cellPixels; ++x)
+      if (image.pixel(x, y) == wanted) return true;
+  return false;
+}
+
+bool WindowTest::cellIsBlank(const QImage& image, int column, int row, const QColor& color) const {
+  const QRgb wanted = color.rgb();
+  for (int y = (row - 1) * cellPixels + 1; y < row * cellPixels; ++y)
+    for (int x = (column - 1) * cellPixels + 1; x < column * cellPixels; ++x)
+      if (image.pixel(x, y) != wanted) return false;
+  return true;
+}
+
+// ---- Layout ----
+
+void WindowTest::controlsStandWhereTheLayoutSays_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QRect>("geometry");
+  // Left, top, width, height in the client area; the board at its start size of 10.
+  const struct {
+    const char* name;
+    int left, top, width, height;
+  } table[] = {{"gamebox", 32, 80, 401, 401},  {"saveBtn", 96, 8, 65, 25},
+               {"openBtn", 16, 8, 65, 25},     {"newBtn", 288, 8, 65, 25},
+               {"playBtn", 368, 8, 65, 25},    {"Label1", 608, 107, 60, 16},
+               {"clearBtn", 608, 248, 81, 25}, {"orggameBtn", 608, 416, 81, 25},
+               {"msglabel", 32, 656, 665, 25}, {"Image1", 456, 8, 79, 19},
+               {"Label6", 552, 8, 115, 14},    {"Label7", 552, 25, 60, 14},
+               {"helpBtn", 176, 8, 65, 25},    {"hintBtn", 608, 328, 80, 41},
+               {"BackBtn", 608, 384, 81, 25},  {"Label2", 608, 80, 32, 19},
+               {"Label3", 608, 296, 32, 19},   {"sizebox", 608, 128, 81, 105}};
+  for (const auto& row : table)
+    QTest::newRow(row.name) << QString::fromLatin1(row.name)
+                            << QRect(row.left, row.top, row.width, row.height);
+}
+
+void WindowTest::controlsStandWhereTheLayoutSays() {
+  QFETCH(QString, name);
+  QFETCH(QRect, geometry);
+  auto* control = window->findChild<QWidget*>(name);
+  QVERIFY(control != nullptr);
+  QCOMPARE(control->geometry(), geometry);
+}
+
+void WindowTest::windowIsFixedWithoutMaximise() {
+  QCOMPARE(window->size(), QSize(706, 704));
+  QCOMPARE(window->minimumSize(), window->maximumSize());
+  QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+  QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+  QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: "));
+  QVERIFY(button("newBtn")->isChecked());
+  QVERIFY(!button("playBtn")->isChecked());
+  auto* sizes = qobject_cast<QListWidget*>(widget("sizebox"));
+  QCOMPARE(sizes->count(), 6);
+  QCOMPARE(sizes->item(1)->text(), QStringLiteral(" 6 x  6"));
+  QCOMPARE(sizes->currentRow(), 3);
+  QCOMPARE(QApplication::focusWidget() == sizes, false);
+}
+
+// ---- The board ----
+
+void WindowTest::newModeClickCyclesEmptyZeroOneEmpty() {
+  clickCell(3, 2);
+  QVERIFY(cellShows(boardPixels(), 3, 2, maroon));
+  QCOMPARE(board[3][2].digit, 0);
+  clickCell(3, 2);
+  QVERIFY(cellShows(boardPixels(), 3, 2, maroon));
+  QCOMPARE(board[3][2].digit, 1);
+  clickCell(3, 2);
+  QVERIFY(cellIsBlank(boardPixels(), 3, 2, white));
+
+  // Three givens of 0 side by side are reported at the third click.
+  enterGivens({QStringLiteral("000")});
+  QCOMPARE(message(), QStringLiteral("fout in rij 1: 000 gevonden"));
+  clickCell(10, 10, Qt::RightButton);  // any button is a press, and empties the message first
+  QCOMPARE(message(), QStringLiteral("fout in rij 1: 000 gevonden"));
+  QVERIFY(cellShows(boardPixels(), 10, 10, maroon));
+}
+
+void WindowTest::doubleClickOnTheBoardIsTwoPresses() {
+  // Through the window system, which makes the second press a double click.
+  const QPoint cell21 = widget("gamebox")->mapTo(window.get(), QPoint(60, 20));
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, cell21);
+  QCOMPARE(board[2][1].kind, ckGiven);
+  QCOMPARE(board[2][1].digit, 1);
+}
+
+void WindowTest::playSessionShowsGivenPlayedHintAndRing() {
+  // Row 1 starts "11" and ends "00": columns 3 and 8 are forced (0 and 1).
+  enterGivens({QStringLiteral("11......00")});
+  QTest::mouseClick(button("playBtn"), Qt::LeftButton);
+  QVERIFY(button("playBtn")->isChecked());
+  QVERIFY(!widget("sizebox")->isEnabled());
+  clickCell(1, 2);  // a played 0
+  QTest::keyClick(window.get(), Qt::Key_Space);
+
+  QCOMPARE(message(), QStringLiteral("Hint gevonden in rij 1") + hintTail);
+  const QImage pixels = boardPixels();
+  QVERIFY(cellShows(pixels, 1, 1, maroon));
+  QVERIFY(cellShows(pixels, 1, 2, black));
+  QVERIFY(!cellShows(pixels, 1, 2, ringOrange));  // the ring went on to the hint
+  QVERIFY(cellShows(pixels, 3, 1, hintGrey));
+  QVERIFY(cellShows(pixels, 3, 1, hintYellow));
+  QVERIFY(!cellShows(pixels, 3, 1, ringOrange));
+  QVERIFY(cellShows(pixels, 8, 1, ringOrange));
+  QVERIFY(cellShows(pixels, 8, 1, hintYellow));
+  QVERIFY(cellIsBlank(pixels, 5, 5, white));
+
+  // Escape unmarks the hint: grey on white; Backspace then has nothing to undo.
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  QTest::keyClick(window.get(), Qt::Key_Backspace);
+  const QImage after = boardPixels();
+  QVERIFY(cellShows(after, 3, 1, hintGrey));
+  QVERIFY(!cellShows(after, 3, 1, hintYellow));
+  QCOMPARE(board[8][1].kind, ckHint);
+}
+
+void WindowTest::sizeSixGivesSmallerBoardAndReturnsFocus() {
+  enterGivens({QStringLiteral("000")});
+  const QString before = message();
+  auto* sizes = qobject_cast<QListWidget*>(widget("sizebox"));
+  QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {},
+                    sizes->visualItemRect(sizes->item(1)).center());
+  QCOMPARE(widget("gamebox")->size(), QSize(241, 241));
+  QCOMPARE(boardPixels().size(), QSize(241, 241));
+  QCOMPARE(gameSize, 6);
+  QCOMPARE(message(), before);
+  QVERIFY(cellIsBlank(boardPixels(), 1, 1, white));
+  QVERIFY(QApplication::focusWidget() != sizes);
+}
+
+void WindowTest::keysNeverReachTheSizeList_data() {
+  QTest::addColumn<int>("key");
+  QTest::newRow("Tab") << int(Qt::Key_Tab);
+  QTest::newRow("Down") << int(Qt::Key_Down);
+  QTest::newRow("Up") << int(Qt::Key_Up);
+  QTest::newRow("End") << int(Qt::Key_End);
+  QTest::newRow("letter") << int(Qt::Key_B);
+  QTest::newRow("digit") << int(Qt::Key_1);
+}
+
+void WindowTest::keysNeverReachTheSizeList() {
+  QFETCH(int, key);
+  auto* sizes = qobject_cast<QListWidget*>(widget("sizebox"));
+  sizes->setFocus();
+  QTest::keyClick(sizes, Qt::Key(key));
+  QTest::keyClick(window->windowHandle(), Qt::Key(key));  // through the window system too
+  QCOMPARE(sizes->currentRow(), 3);
+  QCOMPARE(gameSize, 10);
+  QCOMPARE(QApplication::focusWidget(), sizes);
+}
+
+void WindowTest::clickOnDownModeButtonLeavesBothUp() {
+  QTest::mouseClick(button("newBtn"), Qt::LeftButton);
+  QVERIFY(!button("newBtn")->isChecked());
+  QVERIFY(!button("playBtn")->isChecked());
+  QVERIFY(widget("sizebox")->isEnabled());
+  QVERIFY(!widget("hintBtn")->isEnabled());  // the New-mode switch ran
+}
+
+// ---- Files ----
+
+void WindowTest::saveNeedsPlayModeAndAnswersAnyButton() {
+  QTest::mouseClick(button("saveBtn"), Qt::RightButton);
+  QCOMPARE(message(), QStringLiteral("selecteer PLAY om puzzel op te slaan"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: "));
+}
+
+void WindowTest::saveAndOpenGoThroughTheDialogs() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  enterGivens({QStringLiteral("1"), QStringLiteral(".0")});
+  QTest::mouseClick(button("playBtn"), Qt::LeftButton);
+  clickCell(3, 3);
+
+  QString filter;
+  chooseFile(folder.filePath(QStringLiteral("puz")), &filter);
+  QTest::mouseClick(button("saveBtn"), Qt::MiddleButton);
+  QCOMPARE(filter, QStringLiteral("Binary puzzle (BIN_*)"));
+  QCOMPARE(message(), QStringLiteral("puzzel opgeslagen"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: puz"));
+  QFile saved(folder.filePath(QStringLiteral("BIN_puz")));
+  QVERIFY(saved.open(QIODevice::ReadOnly));
+  const QByteArray bytes = saved.readAll();
+  QCOMPARE(bytes.size(), 412);
+  QCOMPARE(bytes.left(4), QByteArray("BIN_"));
+  const int cell33 = 8 + 4 * (2 * 10 + 2);
+  QCOMPARE(bytes.mid(cell33, 2), QByteArray("\x02\x00", 2));  // a played 0
+
+  // The same name again: the question comes, Cancel keeps the file.
+  QString question;
+  chooseFile(folder.filePath(QStringLiteral("BIN_puz")), nullptr);
+  answerQuestion(QMessageBox::Cancel, &question);
+  clickCell(4, 3);
+  QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
+  QCOMPARE(question, QStringLiteral("Puzzel bestaat al. Overschrijven?"));
+  QCOMPARE(message(), QStringLiteral("Opslag afgebroken."));
+  saved.seek(0);
+  QCOMPARE(saved.readAll(), bytes);
+
+  // Back to New mode, which removes the played cells; open brings them back, in Play mode.
+  QTest::mouseClick(button("newBtn"), Qt::LeftButton);
+  QCOMPARE(board[3][3].kind, ckEmpty);
+  chooseFile(folder.filePath(QStringLiteral("BIN_puz")), &filter);
+  QTest::mouseClick(button("openBtn"), Qt::RightButton);
+  QCOMPARE(filter, QStringLiteral("Binary puzzles (BIN_*)"));
+  QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: puz"));
+  QVERIFY(button("playBtn")->isChecked());
+  QVERIFY(!button("newBtn")->isChecked());
+  const QImage pixels = boardPixels();
+  QVERIFY(cellShows(pixels, 3, 3, black));
+  QVERIFY(cellShows(pixels, 2, 2, maroon));
+  QVERIFY(cellIsBlank(pixels, 4, 3, white));
+
+  // A cancelled dialog is no error.
+  answerNext<QFileDialog>([](QFileDialog* dialog) {
+    dialog->reject();
+    return true;
+  });
+  QTest::mouseClick(button("openBtn"), Qt::LeftButton);
+  QCOMPARE(message(), QStringLiteral("Openen afgebroken"));
+}
+
+// ---- Web pages ----
+
+void WindowTest::helpAndLogoOpenTheShippedPages() {
+  QTest::mouseClick(button("helpBtn"), Qt::LeftButton);
+  QTest::mouseClick(widget("Image1"), Qt::LeftButton);
+  QCOMPARE(openedUrls.size(), 2);
+  QVERIFY(openedUrls[0].path().endsWith(QStringLiteral("/math/kwadrix.html")));
+  QVERIFY(openedUrls[1].path().endsWith(QStringLiteral("/math/index.html")));
+  for (const QUrl& url : openedUrls)
+    if (url.isLocalFile()) QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
