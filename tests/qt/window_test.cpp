@@ -1,17 +1,16 @@
 // window_test: the real window on the offscreen platform, driven as a person would, through
 // its widgets found by name; results read back from the message line, the caption, the file on
 // disk and the pixels of the grabbed board.
+#include <QAbstractButton>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 #include <QUrl>
 #include <QtTest>
 #include <chrono>
@@ -19,6 +18,7 @@
 #include <memory>
 
 #include "main_window.h"
+#include "qt_widgets.h"
 
 namespace {
 
@@ -100,7 +100,9 @@ class WindowTest : public QObject {
  private:
   QWidget* widget(const char* name) const;
   QLabel* label(const char* name) const { return qobject_cast<QLabel*>(widget(name)); }
-  QToolButton* button(const char* name) const { return qobject_cast<QToolButton*>(widget(name)); }
+  QAbstractButton* button(const char* name) const {
+    return qobject_cast<QAbstractButton*>(widget(name));
+  }
   QString message() const { return label("msglabel")->text(); }
   void clickCell(int column, int row, Qt::MouseButton which = Qt::LeftButton);
   void enterGivens(const QList<QString>& rows);
@@ -218,9 +220,10 @@ void WindowTest::windowIsFixedWithoutMaximise() {
   QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: "));
   QVERIFY(button("newBtn")->isChecked());
   QVERIFY(!button("playBtn")->isChecked());
-  auto* sizes = qobject_cast<QListWidget*>(widget("sizebox"));
-  QCOMPARE(sizes->count(), 6);
-  QCOMPARE(sizes->item(1)->text(), QStringLiteral(" 6 x  6"));
+  auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
+  QVERIFY(sizes != nullptr);
+  QCOMPARE(sizes->items().size(), 6);
+  QCOMPARE(sizes->items()[1], QStringLiteral(" 6 x  6"));
   QCOMPARE(sizes->currentRow(), 3);
   QCOMPARE(QApplication::focusWidget() == sizes, false);
 }
@@ -286,9 +289,8 @@ void WindowTest::playSessionShowsGivenPlayedHintAndRing() {
 void WindowTest::sizeSixGivesSmallerBoardAndReturnsFocus() {
   enterGivens({QStringLiteral("000")});
   const QString before = message();
-  auto* sizes = qobject_cast<QListWidget*>(widget("sizebox"));
-  QTest::mouseClick(sizes->viewport(), Qt::LeftButton, {},
-                    sizes->visualItemRect(sizes->item(1)).center());
+  auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
+  QTest::mouseClick(sizes, Qt::LeftButton, {}, sizes->itemRect(1).center());
   QCOMPARE(widget("gamebox")->size(), QSize(241, 241));
   QCOMPARE(boardPixels().size(), QSize(241, 241));
   QCOMPARE(gameSize, 6);
@@ -309,7 +311,7 @@ void WindowTest::keysNeverReachTheSizeList_data() {
 
 void WindowTest::keysNeverReachTheSizeList() {
   QFETCH(int, key);
-  auto* sizes = qobject_cast<QListWidget*>(widget("sizebox"));
+  auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
   sizes->setFocus();
   QTest::keyClick(sizes, Qt::Key(key));
   QTest::keyClick(window->windowHandle(), Qt::Key(key));  // through the window system too

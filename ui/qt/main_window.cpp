@@ -7,10 +7,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QUrl>
 #include <QWindow>
 #include <array>
@@ -168,13 +166,14 @@ QWidget* MainWindow::makeSpeedButton(const TControlSpec& spec) {
   if (spec.groupIndex != 0) {
     // Qt shows the state; the group's rules are the port's, and the click then reaches the form.
     button->setCheckable(true);
-    connect(button, &QToolButton::clicked, this, [this, &model] {
+    connect(button, &QAbstractButton::clicked, this, [this, &model] {
       model.clickInGroup();
       form_->playBtnClick(model);
     });
   }
   if (const Handler handler = handlerFor(clickHandlers, spec.name))
-    connect(button, &QToolButton::clicked, this, [this, handler] { (form_.get()->*handler)(); });
+    connect(button, &QAbstractButton::clicked, this,
+            [this, handler] { (form_.get()->*handler)(); });
   if (const Handler handler = handlerFor(mouseUpHandlers, spec.name))
     button->mouseUp = [this, handler] { (form_.get()->*handler)(); };
   follow(model, button, [button, &model] { button->setChecked(model.Down()); });
@@ -199,7 +198,7 @@ QWidget* MainWindow::makePicture(const TControlSpec& spec) {
   auto* picture = new PictureWidget(this);
   TControl& model = *form_->control(spec.name);
   picture->setPicture(
-      QImage(QStringLiteral(":/pictures/") + qText(spec.text) + QStringLiteral(".bmp")));
+      readBitmap(QStringLiteral(":/pictures/") + qText(spec.text) + QStringLiteral(".bmp")));
   if (const Handler handler = handlerFor(clickHandlers, spec.name))
     picture->clicked = [this, handler] { (form_.get()->*handler)(); };
   follow(model, picture, [] {});
@@ -207,25 +206,17 @@ QWidget* MainWindow::makePicture(const TControlSpec& spec) {
 }
 
 QWidget* MainWindow::makeListBox() {
-  auto* list = new QListWidget(this);
+  auto* list = new ListBoxWidget(this, sizeItemHeight);
   TListBox& model = form_->sizebox;
-  list->setUniformItemSizes(true);
-  for (const std::string& text : model.Items) {
-    auto* item = new QListWidgetItem(qText(text), list);
-    item->setSizeHint(QSize(0, sizeItemHeight));
-  }
-  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  QStringList items;
+  for (const std::string& text : model.Items) items << qText(text);
+  list->setItems(items);
   list->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  connect(list, &QListWidget::itemClicked, this, [this, list, &model](QListWidgetItem* item) {
-    model.setItemIndex(list->row(item));
+  list->itemClicked = [this, &model](int row) {
+    model.setItemIndex(row);
     form_->sizeboxClick();
-  });
-  follow(model, list, [list, &model] {
-    const QSignalBlocker quiet(list);
-    list->setCurrentRow(model.ItemIndex());
-  });
+  };
+  follow(model, list, [list, &model] { list->setCurrentRow(model.ItemIndex()); });
   return list;
 }
 

@@ -1,6 +1,9 @@
 // qt_widgets: event forwarding and painting of the board, the speed buttons and the pictures.
 #include "qt_widgets.h"
 
+#include <qdrawutil.h>
+
+#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -43,14 +46,22 @@ void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(ev
 
 // ---- Speed button ----
 
-SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
-  setFocusPolicy(Qt::NoFocus);
-  setToolButtonStyle(Qt::ToolButtonTextOnly);
+SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const bool sunk = isDown() || isChecked();
+  const QBrush face = palette().brush(QPalette::Button);
+  qDrawWinButton(&painter, rect(), palette(), sunk, &face);
+  const int shift = sunk ? 1 : 0;  // the text sinks with the face
+  painter.setPen(
+      palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+  painter.drawText(rect().translated(shift, shift), Qt::AlignCenter, text());
 }
 
 void SpeedButton::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton)
-    QToolButton::mousePressEvent(event);
+    QAbstractButton::mousePressEvent(event);
   else
     event->accept();  // so that the release of this button comes here too
 }
@@ -58,13 +69,106 @@ void SpeedButton::mousePressEvent(QMouseEvent* event) {
 void SpeedButton::mouseReleaseEvent(QMouseEvent* event) {
   const bool over = rect().contains(event->position().toPoint());
   if (event->button() == Qt::LeftButton)
-    QToolButton::mouseReleaseEvent(event);
+    QAbstractButton::mouseReleaseEvent(event);
   else
     event->accept();
   if (over && mouseUp) mouseUp();
 }
 
+// ---- List box ----
+
+ListBoxWidget::ListBoxWidget(QWidget* parent, int itemHeight)
+    : QFrame(parent), itemHeight_(itemHeight) {
+  setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+}
+
+void ListBoxWidget::setItems(const QStringList& items) {
+  items_ = items;
+  update();
+}
+
+void ListBoxWidget::setCurrentRow(int row) {
+  current_ = row >= 0 && row < items_.size() ? row : -1;
+  update();
+}
+
+QRect ListBoxWidget::itemRect(int row) const {
+  const QRect inside = contentsRect();
+  return QRect(inside.left(), inside.top() + row * itemHeight_, inside.width(), itemHeight_);
+}
+
+int ListBoxWidget::rowAt(QPoint at) const {
+  for (int row = 0; row < items_.size(); ++row)
+    if (itemRect(row).contains(at)) return row;
+  return -1;
+}
+
+void ListBoxWidget::paintEvent(QPaintEvent* event) {
+  QFrame::paintEvent(event);
+  QPainter painter(this);
+  painter.setClipRect(contentsRect());
+  const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+  for (int row = 0; row < items_.size(); ++row) {
+    const QRect place = itemRect(row);
+    const bool selected = row == current_;
+    if (selected) painter.fillRect(place, palette().color(group, QPalette::Highlight));
+    painter.setPen(palette().color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter.drawText(place.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, items_[row]);
+  }
+}
+
+void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
+  pressedRow_ = event->button() == Qt::LeftButton ? rowAt(event->position().toPoint()) : -1;
+  if (pressedRow_ >= 0) setCurrentRow(pressedRow_);
+  event->accept();
+}
+
+void ListBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const int row = rowAt(event->position().toPoint());
+  const bool click = event->button() == Qt::LeftButton && row >= 0 && row == pressedRow_;
+  pressedRow_ = -1;
+  event->accept();
+  if (click && itemClicked) itemClicked(row);
+}
+
 // ---- Picture ----
+
+namespace {
+
+uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
+  uint32_t value = 0;
+  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+}  // namespace
+
+QImage readBitmap(const QString& path) {
+  // Our own pictures only: uncompressed 24-bit rows, bottom row first, each padded to 4 bytes.
+  // Read here, the start-up needs no image reader and none of its plugins.
+  constexpr qsizetype headerBytes = 54;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() < headerBytes || !bytes.startsWith("BM")) return {};
+  const qsizetype pixels = littleEndian(bytes, 10, 4);
+  const int width = static_cast<int>(littleEndian(bytes, 18, 4));
+  const int height = static_cast<int>(littleEndian(bytes, 22, 4));
+  const bool plain24 = littleEndian(bytes, 28, 2) == 24 && littleEndian(bytes, 30, 4) == 0;
+  const qsizetype stride = (width * 3 + 3) / 4 * 4;
+  if (!plain24 || width <= 0 || height <= 0 || pixels + stride * height > bytes.size()) return {};
+  QImage image(width, height, QImage::Format_RGB32);
+  for (int y = 0; y < height; ++y) {
+    const char* row = bytes.constData() + pixels + stride * (height - 1 - y);
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x)
+      line[x] = qRgb(static_cast<uint8_t>(row[3 * x + 2]), static_cast<uint8_t>(row[3 * x + 1]),
+                     static_cast<uint8_t>(row[3 * x]));
+  }
+  return image;
+}
 
 QImage transparentByCorner(const QImage& picture) {
   if (picture.isNull()) return picture;

@@ -3,9 +3,11 @@
 // transparent picture. They forward events only; the form decides what they mean.
 #pragma once
 
+#include <QAbstractButton>
+#include <QFrame>
 #include <QImage>
 #include <QPixmap>
-#include <QToolButton>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -34,15 +36,16 @@ class BoardWidget : public QWidget {
   bool fullPaintDue_ = true;
 };
 
-// A speed button: never takes the focus; besides the click of the left button it reports the
-// release of any mouse button over it.
-class SpeedButton : public QToolButton {
+// A speed button: a flat 3D face with text, sunk while pressed or down; it never takes the focus.
+// Besides the click of the left button it reports the release of any mouse button over it.
+class SpeedButton : public QAbstractButton {
  public:
   explicit SpeedButton(QWidget* parent);
 
   std::function<void()> mouseUp;
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 };
@@ -67,6 +70,39 @@ class PictureWidget : public QWidget {
   QPixmap pixmap_;
   bool pressedInside_ = false;
 };
+
+// A list box of fixed-height rows with one selected row, drawn here: Qt's item views cost more
+// memory and start-up time than six rows of text are worth. A press selects the row under it; its
+// release over that row reports the click.
+class ListBoxWidget : public QFrame {
+ public:
+  explicit ListBoxWidget(QWidget* parent, int itemHeight);
+
+  void setItems(const QStringList& items);
+  const QStringList& items() const { return items_; }
+  int currentRow() const { return current_; }
+  void setCurrentRow(int row);  // -1: none
+  // The row's place in the widget's own coordinates.
+  QRect itemRect(int row) const;
+
+  std::function<void(int row)> itemClicked;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int rowAt(QPoint at) const;
+
+  QStringList items_;
+  int itemHeight_;
+  int current_ = -1;
+  int pressedRow_ = -1;
+};
+
+// A 24-bit bitmap file as the picture tools write it; a null image for anything else.
+QImage readBitmap(const QString& path);
 
 // The picture with its bottom-left colour made transparent.
 QImage transparentByCorner(const QImage& picture);
