@@ -117,6 +117,7 @@ QImage drawIcon() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.bmp")), "BMP") &&
