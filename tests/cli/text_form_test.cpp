@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
+#include <random>
 
 #include "cli_fixtures.h"
 #include "io_unit.h"
@@ -40,6 +42,41 @@ TEST(TextForm, ListReadsBlocksSeparatedByBlankLines) {
   const auto& list = std::get<std::vector<PuzzleGrid>>(parsed);
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[1].digit(4, 4), 1);
+}
+
+// Random texts over the characters that matter: each ends in a grid that reads back the same,
+// or in an error that points into the text.
+TEST(TextForm, AnyTextEndsInAGridOrAnErrorWithinIt) {
+  constexpr std::string_view alphabet = "0101011.x_- \t\n\n\n\r#2";
+  std::mt19937_64 rng(7);
+  int grids = 0;
+  for (int trial = 0; trial < 20000; ++trial) {
+    std::string text;
+    const int width = 4 + 2 * static_cast<int>(rng() % 3);
+    // Mostly near-grids, so that deep paths are reached too.
+    for (int row = 0, rows = width + static_cast<int>(rng() % 3) - 1; row < rows; ++row) {
+      for (int k = 0; k < width; ++k) text += "01."[rng() % 3];
+      text += '\n';
+    }
+    for (int edits = static_cast<int>(rng() % 4); edits > 0; --edits)
+      text.insert(rng() % (text.size() + 1), 1, alphabet[rng() % alphabet.size()]);
+    const auto parsed = parsePuzzleText(text);
+    if (const auto* grid = std::get_if<PuzzleGrid>(&parsed)) {
+      ++grids;
+      const auto again = parsePuzzleText(puzzleText(*grid));
+      ASSERT_TRUE(std::holds_alternative<PuzzleGrid>(again)) << text;
+      EXPECT_EQ(std::get<PuzzleGrid>(again), *grid) << text;
+      continue;
+    }
+    const TextError& error = std::get<TextError>(parsed);
+    const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+    EXPECT_GE(error.line, 1) << text;
+    EXPECT_LE(error.line, lines + 1) << text;
+    EXPECT_GE(error.column, 0) << text;
+    EXPECT_LE(error.column, static_cast<int>(text.size())) << text;
+    EXPECT_FALSE(error.message.empty());
+  }
+  EXPECT_GT(grids, 1000);  // the good texts were reached, not only errors
 }
 
 struct BadText {
