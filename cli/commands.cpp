@@ -72,8 +72,10 @@ struct Command {
   std::function<int(const Args&, Io&)> run;
 };
 
+// "--output" and "-h" are the other spellings of "-o" and "--help".
 const OptionSpec* findOption(const Command& command, std::string_view name) {
   if (name == "--output") name = "-o";
+  if (name == "-h") name = "--help";
   for (const OptionSpec& spec : command.options)
     if (spec.name == name) return &spec;
   return nullptr;
@@ -396,7 +398,6 @@ int runGenerate(const Args& args, Io& io) {
 // ---- Help ----
 
 constexpr OptionSpec helpOption{"--help", false};
-constexpr OptionSpec shortHelpOption{"-h", false};
 constexpr OptionSpec outputOption{"-o", true};
 constexpr OptionSpec forceOption{"--force", false};
 
@@ -407,7 +408,7 @@ const std::vector<Command>& commands() {
        "print each puzzle file's board",
        "Prints the board of each puzzle file: its size, every cell with a mark for its kind,\n"
        "and how many cells of each kind it holds.\n",
-       {helpOption, shortHelpOption},
+       {helpOption},
        1,
        SIZE_MAX,
        runShow},
@@ -417,7 +418,7 @@ const std::vector<Command>& commands() {
        "Prints, for each puzzle file, what the window's message line shows after a click on\n"
        "that board: the first rule broken, the solved message, or nothing to report.\n"
        "Exit status 1 when any board breaks a rule.\n",
-       {helpOption, shortHelpOption},
+       {helpOption},
        1,
        SIZE_MAX,
        runCheck},
@@ -427,7 +428,7 @@ const std::vector<Command>& commands() {
        "Opens the file as the window does (which puts it in Play mode) and makes one hint\n"
        "request, as Space does; prints the message line. With -o, writes the game with the\n"
        "hint placed to OUT.\n",
-       {helpOption, shortHelpOption, outputOption, forceOption},
+       {helpOption, outputOption, forceOption},
        1,
        1,
        runHint},
@@ -441,7 +442,7 @@ const std::vector<Command>& commands() {
        "\"solutions: 0\", \"solutions: 1\" or \"solutions: 2+\", followed by the solution or two\n"
        "different solutions in the text form, a blank line before each.\n"
        "Exit status 0 for one solution, 1 for none, 3 for more than one.\n",
-       {helpOption, shortHelpOption, {"--explain", false}},
+       {helpOption, {"--explain", false}},
        1,
        1,
        runSolve},
@@ -453,7 +454,7 @@ const std::vector<Command>& commands() {
        "cells, blank lines around the grid and lines starting with '#' are skipped. Writes a\n"
        "puzzle file with the digits as givens, to FILE or, without -o, to BIN_ and TEXT's name\n"
        "without its extension in the current folder.\n",
-       {helpOption, shortHelpOption, outputOption, forceOption},
+       {helpOption, outputOption, forceOption},
        1,
        1,
        runImport},
@@ -462,7 +463,7 @@ const std::vector<Command>& commands() {
        "a puzzle file's givens in the text form",
        "Prints the givens of a puzzle file in the text form; played and hint cells are left\n"
        "empty.\n",
-       {helpOption, shortHelpOption},
+       {helpOption},
        1,
        1,
        runExport},
@@ -475,7 +476,6 @@ const std::vector<Command>& commands() {
        "The same seed gives the same puzzle; without --seed a seed is drawn and printed on\n"
        "standard error. Prints the puzzle in the text form, or with -o writes a puzzle file.\n",
        {helpOption,
-        shortHelpOption,
         outputOption,
         forceOption,
         {"--size", true},
@@ -534,7 +534,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     const Command* command = findCommand(args[0]);
     if (command == nullptr) throw usageError("unknown command " + args[0], "");
     const Args parsed = parseArgs(*command, {args.begin() + 1, args.end()});
-    if (parsed.has("--help") || parsed.has("-h")) {
+    if (parsed.has("--help")) {
       printCommandHelp(*command, out);
       return exitDone;
     }

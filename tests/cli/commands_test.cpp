@@ -303,9 +303,11 @@ TEST(Help, EveryCommandHasAPage) {
   EXPECT_EQ(program.status, exitDone);
   for (const char* command : {"show", "check", "hint", "solve", "import", "export", "generate"}) {
     EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos) << command;
-    const CliRun page = runCommand({command, "--help"});
-    EXPECT_EQ(page.status, exitDone) << command;
-    EXPECT_TRUE(page.out.starts_with(std::string("usage: kwadrix-cli ") + command)) << page.out;
+    for (const char* help : {"--help", "-h"}) {
+      const CliRun page = runCommand({command, help});
+      EXPECT_EQ(page.status, exitDone) << command << " " << help;
+      EXPECT_TRUE(page.out.starts_with(std::string("usage: kwadrix-cli ") + command)) << page.out;
+    }
   }
 }
 
