@@ -76,8 +76,8 @@ struct Command {
 const OptionSpec* findOption(const Command& command, std::string_view name) {
   if (name == "--output") name = "-o";
   if (name == "-h") name = "--help";
-  for (const OptionSpec& spec : command.options)
-    if (spec.name == name) return &spec;
+  for (const OptionSpec& option : command.options)
+    if (option.name == name) return &option;
   return nullptr;
 }
 
@@ -97,10 +97,10 @@ Args parseArgs(const Command& command, const std::vector<std::string>& words) {
     }
     const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string::npos;
     const std::string name = word.substr(0, equals);
-    const OptionSpec* spec = findOption(command, name);
-    if (spec == nullptr) throw usageError("unknown option " + name, command.name);
-    const std::string key(spec->name);
-    if (!spec->takesValue) {
+    const OptionSpec* option = findOption(command, name);
+    if (option == nullptr) throw usageError("unknown option " + name, command.name);
+    const std::string key(option->name);
+    if (!option->takesValue) {
       if (equals != std::string::npos) throw usageError(name + " takes no value", command.name);
       args.options[key] = "";
     } else if (equals != std::string::npos) {
@@ -507,8 +507,8 @@ void printProgramHelp(std::ostream& out) {
 
 void printCommandHelp(const Command& command, std::ostream& out) {
   out << "usage: " << program << " " << command.synopsis << "\n\n" << command.help;
-  for (const OptionSpec& spec : command.options)
-    if (spec.name == "-o") {
+  for (const OptionSpec& option : command.options)
+    if (option.name == "-o") {
       out << "\n" << fileNote;
       break;
     }
