@@ -143,7 +143,7 @@ void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()
 QWidget* MainWindow::makeBoard() {
   board_ = new BoardWidget(this);
   BoardWidget* board = board_;
-  boardCanvas_.setDevice(&board->image());
+  boardCanvas_.device = [board]() -> QPaintDevice* { return &board->image(); };
   boardCanvas_.drawn = [board](const QRect& area) { board->update(area); };
   board->fullPaint = [this](QImage& image) {
     QPainter painter(&image);

@@ -77,8 +77,9 @@ void QtCanvas::paint(const QRect& area, const std::function<void(QPainter&)>& dr
     draw(*active_);
     return;
   }
-  if (device_ == nullptr) return;
-  QPainter painter(device_);
+  QPaintDevice* target = device ? device() : nullptr;
+  if (target == nullptr) return;
+  QPainter painter(target);
   draw(painter);
   painter.end();
   if (drawn) drawn(area);

@@ -30,8 +30,8 @@ class QtCanvas : public Canvas {
  public:
   explicit QtCanvas(std::string_view face);
 
-  // Where calls without a running paint event draw; nullptr draws nothing.
-  void setDevice(QPaintDevice* device) { device_ = device; }
+  // Where calls without a running paint event draw, asked for at each call; none draws nothing.
+  std::function<QPaintDevice*()> device;
   // Told of every rectangle drawn outside a paint event, so that it reaches the screen.
   std::function<void(const QRect&)> drawn;
 
@@ -55,7 +55,6 @@ class QtCanvas : public Canvas {
   void plotLine(QPainter& painter, QPoint from, QPoint to) const;
 
   QFont face_;
-  QPaintDevice* device_ = nullptr;
   QPainter* active_ = nullptr;
   QPoint penPos_;
   // The last font made, kept: the cell digits ask for the same one again and again.

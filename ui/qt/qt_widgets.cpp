@@ -14,11 +14,14 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
+QImage& BoardWidget::image() {
+  // Not filled: the full paint that a new image always gets covers every pixel.
+  if (image_.size() != size()) image_ = QImage(size(), QImage::Format_RGB32);
+  return image_;
+}
+
 void BoardWidget::setBoardSize(QSize size) {
-  if (image_.size() != size) {
-    image_ = QImage(size, QImage::Format_RGB32);
-    image_.fill(Qt::white);
-  }
+  if (size == this->size()) return;
   resize(size);
   requestFullPaint();
 }
@@ -31,10 +34,10 @@ void BoardWidget::requestFullPaint() {
 void BoardWidget::paintEvent(QPaintEvent* event) {
   if (fullPaintDue_ && fullPaint) {
     fullPaintDue_ = false;
-    fullPaint(image_);
+    fullPaint(image());
   }
   QPainter painter(this);
-  painter.drawImage(event->rect(), image_, event->rect());
+  painter.drawImage(event->rect(), image(), event->rect());
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {

@@ -17,8 +17,9 @@ class BoardWidget : public QWidget {
  public:
   explicit BoardWidget(QWidget* parent);
 
-  QImage& image() { return image_; }
-  // A new backing image of that size, repainted whole at the next paint.
+  // The backing image at the board's size, made when first needed (the design size never is).
+  QImage& image();
+  // The board's new size: a new backing image, repainted whole at the next paint.
   void setBoardSize(QSize size);
   void requestFullPaint();
 
