@@ -86,6 +86,7 @@ class WindowTest : public QObject {
   void controlsStandWhereTheLayoutSays_data();
   void controlsStandWhereTheLayoutSays();
   void windowIsFixedWithoutMaximise();
+  void framesAndNumbersStandAroundTheBoard();
   void newModeClickCyclesEmptyZeroOneEmpty();
   void doubleClickOnTheBoardIsTwoPresses();
   void playSessionShowsGivenPlayedHintAndRing();
@@ -226,6 +227,35 @@ void WindowTest::windowIsFixedWithoutMaximise() {
   QCOMPARE(sizes->items()[1], QStringLiteral(" 6 x  6"));
   QCOMPARE(sizes->currentRow(), 3);
   QCOMPARE(QApplication::focusWidget() == sizes, false);
+}
+
+void WindowTest::framesAndNumbersStandAroundTheBoard() {
+  const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRgb shade = qRgb(0x60, 0x60, 0x60), gray = qRgb(0x80, 0x80, 0x80);
+  // The board's frame: outer outline (30, 78)-(434, 482), inner one a pixel further in; the top
+  // corners take the top-left colour, the bottom ones the other.
+  QCOMPARE(shot.pixel(30, 78), black.rgb());
+  QCOMPARE(shot.pixel(434, 78), black.rgb());
+  QCOMPARE(shot.pixel(30, 482), shade);
+  QCOMPARE(shot.pixel(434, 482), shade);
+  QCOMPARE(shot.pixel(31, 79), black.rgb());
+  QCOMPARE(shot.pixel(433, 481), shade);
+  QCOMPARE(shot.pixel(200, 78), black.rgb());
+  QCOMPARE(shot.pixel(434, 300), shade);
+  // The hint picture's frame, 80 x 41 at (608, 328).
+  QCOMPARE(shot.pixel(606, 326), black.rgb());
+  QCOMPARE(shot.pixel(689, 370), gray);
+  // Row number 1 ends 10 pixels left of the board, column number 1 stands above column 1.
+  const auto hasInk = [&](QRect area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+      for (int x = area.left(); x <= area.right(); ++x)
+        if (qGray(shot.pixel(x, y)) < 96) return true;  // smoothed glyphs: dark, not black
+    return false;
+  };
+  QVERIFY(hasInk(QRect(QPoint(12, 95), QPoint(22, 110))));
+  QVERIFY(!hasInk(QRect(QPoint(23, 95), QPoint(28, 110))));
+  QVERIFY(hasInk(QRect(QPoint(47, 60), QPoint(57, 75))));
+  QVERIFY(hasInk(QRect(QPoint(392, 60), QPoint(417, 75))));  // "10"
 }
 
 // ---- The board ----

@@ -8,6 +8,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -22,6 +23,13 @@ constexpr FaceTwin faceTwins[] = {{"Arial", "Liberation Sans"}, {"Courier New", 
 
 QString qText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The pixels from a to b, both included, in whichever order they come. (QRect::normalized()
+// shifts reversed inclusive bounds by one.)
+QRect spanning(QPoint a, QPoint b) {
+  return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+               QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 }  // namespace
@@ -101,7 +109,7 @@ void QtCanvas::plotLine(QPainter& painter, QPoint from, QPoint to) const {
   const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
   if (dy == 0 || dx == 0) {  // the usual case: one rectangle
     const QPoint last = dy == 0 ? QPoint(to.x() - sx, to.y()) : QPoint(to.x(), to.y() - sy);
-    painter.fillRect(QRect(from, last).normalized(), color);
+    painter.fillRect(spanning(from, last), color);
     return;
   }
   int err = dx - dy;
@@ -124,7 +132,7 @@ void QtCanvas::LineTo(int x, int y) {
   penPos_ = to;
   if (from == to) return;
   const int width = std::max(1, Pen.Width);
-  const QRect area = QRect(from, to).normalized().adjusted(-width, -width, width, width);
+  const QRect area = spanning(from, to).adjusted(-width, -width, width, width);
   paint(area, [&](QPainter& painter) {
     if (width == 1) {
       plotLine(painter, from, to);
@@ -141,7 +149,7 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   // The outline lies inside the box, whose right and bottom bounds are exclusive.
   const double half = width / 2.0;
   const QRectF path(x1 + half, y1 + half, x2 - x1 - width, y2 - y1 - width);
-  const QRect area = QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized();
+  const QRect area = spanning(QPoint(x1, y1), QPoint(x2, y2));
   paint(area, [&](QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(toQColor(Pen.Color), width));
