@@ -52,8 +52,9 @@ QString qText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QFont specFont(const TFontSpec& spec) {
-  const TFontSpec& own = spec.face.empty() ? formFont : spec;
+// A font of the layout table; one without a face is the window's.
+QFont layoutFont(const TFontSpec& wanted) {
+  const TFontSpec& own = wanted.face.empty() ? formFont : wanted;
   QFont font = faceFont(own.face);
   font.setPixelSize(pixelSizeFor(font, own.height));
   font.setBold(own.style == fsBold);
@@ -101,12 +102,12 @@ MainWindow::MainWindow()
                  Qt::WindowCloseButtonHint);
   setFixedSize(formClientWidth, formClientHeight);
   move(formLeft, formTop);
-  setFont(specFont(formFont));
+  setFont(layoutFont(formFont));
   setTextColor(this, QPalette::Window, formColor);
 
   form_ = std::make_unique<TForm1>(*this);
   formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
-  for (const TControlSpec& spec : formControls) makeWidget(spec);
+  for (const TControlSpec& row : formControls) makeWidget(row);
 
   qApp->installEventFilter(this);
   form_->FormCreate();
@@ -116,18 +117,18 @@ MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
 
 const QImage& MainWindow::boardImage() const { return board_->image(); }
 
-QWidget* MainWindow::makeWidget(const TControlSpec& spec) {
+QWidget* MainWindow::makeWidget(const TControlSpec& row) {
   QWidget* widget = nullptr;
-  switch (spec.kind) {
+  switch (row.kind) {
     case TControlKind::PaintBox: widget = makeBoard(); break;
-    case TControlKind::SpeedButton: widget = makeSpeedButton(spec); break;
-    case TControlKind::Label: widget = makeLabel(spec); break;
-    case TControlKind::Image: widget = makePicture(spec); break;
+    case TControlKind::SpeedButton: widget = makeSpeedButton(row); break;
+    case TControlKind::Label: widget = makeLabel(row); break;
+    case TControlKind::Image: widget = makePicture(row); break;
     case TControlKind::ListBox: widget = makeListBox(); break;
   }
-  widget->setObjectName(qText(spec.name));
-  if (spec.font.face.size() > 0) widget->setFont(specFont(spec.font));
-  if (spec.handCursor) widget->setCursor(Qt::PointingHandCursor);
+  widget->setObjectName(qText(row.name));
+  if (row.font.face.size() > 0) widget->setFont(layoutFont(row.font));
+  if (row.handCursor) widget->setCursor(Qt::PointingHandCursor);
   return widget;
 }
 
@@ -158,12 +159,12 @@ QWidget* MainWindow::makeBoard() {
   return board;
 }
 
-QWidget* MainWindow::makeSpeedButton(const TControlSpec& spec) {
+QWidget* MainWindow::makeSpeedButton(const TControlSpec& row) {
   auto* button = new SpeedButton(this);
-  auto& model = static_cast<TSpeedButton&>(*form_->control(spec.name));
+  auto& model = static_cast<TSpeedButton&>(*form_->control(row.name));
   button->setText(qText(model.Caption));
-  setTextColor(button, QPalette::ButtonText, spec.font.color);
-  if (spec.groupIndex != 0) {
+  setTextColor(button, QPalette::ButtonText, row.font.color);
+  if (row.groupIndex != 0) {
     // Qt shows the state; the group's rules are the port's, and the click then reaches the form.
     button->setCheckable(true);
     connect(button, &QAbstractButton::clicked, this, [this, &model] {
@@ -171,35 +172,35 @@ QWidget* MainWindow::makeSpeedButton(const TControlSpec& spec) {
       form_->playBtnClick(model);
     });
   }
-  if (const Handler handler = handlerFor(clickHandlers, spec.name))
+  if (const Handler handler = handlerFor(clickHandlers, row.name))
     connect(button, &QAbstractButton::clicked, this,
             [this, handler] { (form_.get()->*handler)(); });
-  if (const Handler handler = handlerFor(mouseUpHandlers, spec.name))
+  if (const Handler handler = handlerFor(mouseUpHandlers, row.name))
     button->mouseUp = [this, handler] { (form_.get()->*handler)(); };
   follow(model, button, [button, &model] { button->setChecked(model.Down()); });
   return button;
 }
 
-QWidget* MainWindow::makeLabel(const TControlSpec& spec) {
+QWidget* MainWindow::makeLabel(const TControlSpec& row) {
   auto* label = new QLabel(this);
-  auto& model = static_cast<TLabel&>(*form_->control(spec.name));
+  auto& model = static_cast<TLabel&>(*form_->control(row.name));
   label->setTextFormat(Qt::PlainText);  // "<SPACE>" is text, not markup
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  setTextColor(label, QPalette::WindowText, spec.font.color);
-  if (!spec.font.face.empty()) label->setFont(specFont(spec.font));
+  setTextColor(label, QPalette::WindowText, row.font.color);
+  if (!row.font.face.empty()) label->setFont(layoutFont(row.font));
   follow(model, label, [label, &model] { label->setText(qText(model.Caption())); });
   // Sized to its text: the layout's width, unless a face of other metrics needs more.
-  if (spec.autoSize && label->sizeHint().width() > model.Width)
+  if (row.autoSize && label->sizeHint().width() > model.Width)
     label->resize(label->sizeHint().width(), model.Height);
   return label;
 }
 
-QWidget* MainWindow::makePicture(const TControlSpec& spec) {
+QWidget* MainWindow::makePicture(const TControlSpec& row) {
   auto* picture = new PictureWidget(this);
-  TControl& model = *form_->control(spec.name);
+  TControl& model = *form_->control(row.name);
   picture->setPicture(
-      readBitmap(QStringLiteral(":/pictures/") + qText(spec.text) + QStringLiteral(".bmp")));
-  if (const Handler handler = handlerFor(clickHandlers, spec.name))
+      readBitmap(QStringLiteral(":/pictures/") + qText(row.text) + QStringLiteral(".bmp")));
+  if (const Handler handler = handlerFor(clickHandlers, row.name))
     picture->clicked = [this, handler] { (form_.get()->*handler)(); };
   follow(model, picture, [] {});
   return picture;

@@ -50,11 +50,11 @@ class MainWindow : public QWidget, public WindowPort {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  QWidget* makeWidget(const TControlSpec& spec);
+  QWidget* makeWidget(const TControlSpec& row);
   QWidget* makeBoard();
-  QWidget* makeSpeedButton(const TControlSpec& spec);
-  QWidget* makeLabel(const TControlSpec& spec);
-  QWidget* makePicture(const TControlSpec& spec);
+  QWidget* makeSpeedButton(const TControlSpec& row);
+  QWidget* makeLabel(const TControlSpec& row);
+  QWidget* makePicture(const TControlSpec& row);
   QWidget* makeListBox();
   // Shows the widget as the control's state says, now and after every change.
   void follow(TControl& control, QWidget* widget, std::function<void()> show);
