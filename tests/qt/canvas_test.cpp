@@ -38,6 +38,7 @@ class CanvasTest : public QObject {
   void ringStaysInsideItsBox();
   void clearBrushWritesTextWithoutABox();
   void portColoursKeepRedInTheLowByte();
+  void cellHeightIsMeasuredWithLeading_data();
   void cellHeightIsMeasuredWithLeading();
   void keysGetTheirWindowsCodes_data();
   void keysGetTheirWindowsCodes();
@@ -118,12 +119,25 @@ void CanvasTest::portColoursKeepRedInTheLowByte() {
   QCOMPARE(toQColor(clBlue), QColor(0, 0, 255));
 }
 
+void CanvasTest::cellHeightIsMeasuredWithLeading_data() {
+  QTest::addColumn<QString>("face");
+  QTest::newRow("Arial") << QStringLiteral("Arial");
+  QTest::newRow("Courier New") << QStringLiteral("Courier New");
+}
+
 void CanvasTest::cellHeightIsMeasuredWithLeading() {
-  // A positive height counts the internal leading too, so its characters come out smaller.
-  const QFont arial = faceFont("Arial");
-  QCOMPARE(pixelSizeFor(arial, -14), 14);
-  QVERIFY(pixelSizeFor(arial, 14) < 14);
-  QVERIFY(pixelSizeFor(arial, 14) >= 11);
+  // A positive height counts the internal leading too, so its characters come out smaller. The
+  // sizes come from the twins' own metrics: measure the installed face to check them.
+  QFETCH(QString, face);
+  const QFont font = faceFont(face.toStdString());
+  QCOMPARE(pixelSizeFor(font, -14), 14);
+  QFont probe = font;
+  probe.setPixelSize(1000);
+  const QFontMetricsF metrics(probe);
+  const double cellPerPixel = (metrics.ascent() + metrics.descent()) / 1000;
+  for (const int height : {8, 14, 24, 40})
+    QCOMPARE(pixelSizeFor(font, height), qRound(height / cellPerPixel));
+  QVERIFY(pixelSizeFor(font, 14) < 14);
 }
 
 void CanvasTest::keysGetTheirWindowsCodes_data() {

@@ -14,12 +14,33 @@
 
 namespace {
 
-// Metric twins: the same advance widths, so texts measure as the layout expects.
+// Metric twins: the same advance widths, so texts measure as the layout expects. A pair also
+// shares its character cell (ascent + descent, from the fonts' own tables) as a share of the em,
+// which turns a positive height into pixels without loading the face at a probe size.
 struct FaceTwin {
   std::string_view face;
   const char* twin;
+  double cellPerEm;
 };
-constexpr FaceTwin faceTwins[] = {{"Arial", "Liberation Sans"}, {"Courier New", "Liberation Mono"}};
+constexpr double emUnits = 2048;
+constexpr FaceTwin faceTwins[] = {{"Arial", "Liberation Sans", (1854 + 434) / emUnits},
+                                  {"Courier New", "Liberation Mono", (1705 + 615) / emUnits}};
+
+const FaceTwin* twinOf(std::string_view face) {
+  for (const FaceTwin& pair : faceTwins)
+    if (pair.face == face) return &pair;
+  return nullptr;
+}
+
+// The cell of a face without a twin, measured on a probe size large enough that rounding of
+// the metrics does not matter.
+double measuredCellPerEm(const QFont& face) {
+  constexpr int probeSize = 100;
+  QFont probe = face;
+  probe.setPixelSize(probeSize);
+  const QFontMetricsF metrics(probe);
+  return (metrics.ascent() + metrics.descent()) / probeSize;
+}
 
 QString qText(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -46,10 +67,11 @@ QColor toQColor(TColor color) {
 QFont faceFont(std::string_view face) {
   QFont font;
   QStringList families{qText(face)};
-  for (const FaceTwin& pair : faceTwins)
-    if (pair.face == face) families << QString::fromLatin1(pair.twin);
+  if (const FaceTwin* pair = twinOf(face)) families << QString::fromLatin1(pair->twin);
   font.setFamilies(families);
-  font.setStyleStrategy(QFont::PreferMatch);
+  // Every text in the window is the program's own ASCII, which both faces hold: no fallback
+  // faces to gather, which saves start-up a lookup through all fonts per face.
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::NoFontMerging));
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
@@ -57,13 +79,10 @@ QFont faceFont(std::string_view face) {
 int pixelSizeFor(const QFont& face, int height) {
   if (height < 0) return -height;
   if (height == 0) return QFontMetrics(face).height();
-  // The cell height (ascent + descent) grows in step with the pixel size: scale a probe.
-  constexpr int probeSize = 100;
-  QFont probe = face;
-  probe.setPixelSize(probeSize);
-  const QFontMetricsF metrics(probe);
-  const double cell = metrics.ascent() + metrics.descent();
-  return std::max(1, static_cast<int>(std::lround(height * probeSize / cell)));
+  // The cell height (ascent + descent) grows in step with the pixel size.
+  const FaceTwin* pair = twinOf(face.families().value(0).toStdString());
+  const double cellPerEm = pair != nullptr ? pair->cellPerEm : measuredCellPerEm(face);
+  return std::max(1, static_cast<int>(std::lround(height / cellPerEm)));
 }
 
 QtCanvas::QtCanvas(std::string_view face) : face_(faceFont(face)) {}
