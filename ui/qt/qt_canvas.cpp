@@ -69,9 +69,12 @@ QFont faceFont(std::string_view face) {
   QStringList families{qText(face)};
   if (const FaceTwin* pair = twinOf(face)) families << QString::fromLatin1(pair->twin);
   font.setFamilies(families);
-  // Every text in the window is the program's own ASCII, which both faces hold: no fallback
-  // faces to gather, which saves start-up a lookup through all fonts per face.
-  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferMatch | QFont::NoFontMerging));
+  // Every text in the window is the program's own ASCII, which both faces hold, set glyph by
+  // glyph at its advance width, unkerned, as the layout was measured. So no fallback faces and no
+  // shaping: start-up then neither searches all fonts per face nor loads the shaping tables.
+  font.setStyleStrategy(
+      QFont::StyleStrategy(QFont::PreferMatch | QFont::NoFontMerging | QFont::PreferNoShaping));
+  font.setKerning(false);
   font.setHintingPreference(QFont::PreferFullHinting);
   return font;
 }
