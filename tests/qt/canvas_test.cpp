@@ -40,6 +40,7 @@ class CanvasTest : public QObject {
   void portColoursKeepRedInTheLowByte();
   void cellHeightIsMeasuredWithLeading_data();
   void cellHeightIsMeasuredWithLeading();
+  void textIsSetAtAdvanceWidths();
   void keysGetTheirWindowsCodes_data();
   void keysGetTheirWindowsCodes();
   void dialogFiltersAreTranslated_data();
@@ -138,6 +139,17 @@ void CanvasTest::cellHeightIsMeasuredWithLeading() {
   for (const int height : {8, 14, 24, 40})
     QCOMPARE(pixelSizeFor(font, height), qRound(height / cellPerPixel));
   QVERIFY(pixelSizeFor(font, 14) < 14);
+}
+
+void CanvasTest::textIsSetAtAdvanceWidths() {
+  // Pairs that the faces kern: the layout counts on the plain sum of the letters' widths.
+  Sheet sheet;
+  sheet.canvas.Font.Height = -16;
+  for (const char* pair : {"AV", "Te", "Yo"}) {
+    const std::string text(pair);
+    QCOMPARE(sheet.canvas.TextWidth(text),
+             sheet.canvas.TextWidth(text.substr(0, 1)) + sheet.canvas.TextWidth(text.substr(1)));
+  }
 }
 
 void CanvasTest::keysGetTheirWindowsCodes_data() {
