@@ -1,15 +1,18 @@
-// draw_pictures: draws the window's two pictures and the program's icon. Run by hand when a
-// picture should change; its output is committed in ui/pictures/:
+// draw_pictures: draws the window's two pictures and the program's icon (a PNG to install, a
+// bitmap for the window). Run by hand when a picture should change; its output is committed in
+// ui/pictures/:
 //   draw_pictures ui/pictures
 // The logo and the hint picture are 24-bit bitmaps whose bottom-left pixel gives the colour
 // that the window shows transparent; the drawing keeps clear of that colour.
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextStream>
+#include <QtEndian>
 #include <cmath>
 #include <numbers>
 
@@ -114,15 +117,55 @@ QImage drawIcon() {
   return image;
 }
 
+// The icon as the window reads it at start-up: a 32-bit bitmap with an alpha mask (version 4
+// header), which Qt reads without an image library. Qt's own writer would drop the alpha.
+bool saveBitmapWithAlpha(const QImage& picture, const QString& path) {
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);  // B, G, R, A in memory
+  constexpr quint32 fileHeaderSize = 14, infoHeaderSize = 108;
+  constexpr quint32 bitFields = 3, sRgbSpace = 0x73524742;  // "sRGB"
+  constexpr quint32 pixelsPerMetre = 2835;                  // 72 dots per inch
+  const auto pixelBytes = static_cast<quint32>(image.width() * image.height() * 4);
+  QByteArray bytes;
+  const auto put = [&bytes](auto value) {
+    char little[sizeof value];
+    qToLittleEndian(value, little);
+    bytes.append(little, sizeof value);
+  };
+  bytes.append("BM");
+  put(fileHeaderSize + infoHeaderSize + pixelBytes);
+  put(quint32{0});
+  put(fileHeaderSize + infoHeaderSize);
+  put(infoHeaderSize);
+  put(qint32(image.width()));
+  put(qint32(image.height()));  // positive: the bottom row comes first
+  put(quint16{1});
+  put(quint16{32});
+  put(bitFields);
+  put(pixelBytes);
+  put(pixelsPerMetre);
+  put(pixelsPerMetre);
+  put(quint32{0});
+  put(quint32{0});
+  for (const quint32 mask : {0x00FF0000u, 0x0000FF00u, 0x000000FFu, 0xFF000000u}) put(mask);
+  put(sRgbSpace);
+  bytes.append(infoHeaderSize - 60, '\0');  // end points and gammas, unused in sRGB
+  for (int y = image.height() - 1; y >= 0; --y)
+    bytes.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width() * 4);
+  QFile file(path);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  const QImage icon = drawIcon();
   const bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.bmp")), "BMP") &&
                   drawHint().save(out.filePath(QStringLiteral("hint.bmp")), "BMP") &&
-                  drawIcon().save(out.filePath(QStringLiteral("kwadrix.png")), "PNG");
+                  icon.save(out.filePath(QStringLiteral("kwadrix.png")), "PNG") &&
+                  saveBitmapWithAlpha(icon, out.filePath(QStringLiteral("kwadrix.bmp")));
   if (!ok) QTextStream(stderr) << "cannot write the pictures into " << out.path() << "\n";
   return ok ? 0 : 1;
 }

@@ -97,6 +97,8 @@ class WindowTest : public QObject {
   void saveNeedsPlayModeAndAnswersAnyButton();
   void saveAndOpenGoThroughTheDialogs();
   void helpAndLogoOpenTheShippedPages();
+  void picturesAreReadFromTheResources_data();
+  void picturesAreReadFromTheResources();
 
  private:
   QWidget* widget(const char* name) const;
@@ -432,6 +434,31 @@ void WindowTest::helpAndLogoOpenTheShippedPages() {
   QVERIFY(openedUrls[1].path().endsWith(QStringLiteral("/math/index.html")));
   for (const QUrl& url : openedUrls)
     if (url.isLocalFile()) QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+}
+
+void WindowTest::picturesAreReadFromTheResources_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QSize>("size");
+  QTest::addColumn<QString>("installedAs");  // the file installed beside it, if any
+  QTest::newRow("logo") << QStringLiteral("logo") << QSize(79, 19) << QString();
+  QTest::newRow("hint") << QStringLiteral("hint") << QSize(80, 41) << QString();
+  QTest::newRow("icon") << QStringLiteral("kwadrix") << QSize(128, 128)
+                        << QStringLiteral("kwadrix.png");
+}
+
+void WindowTest::picturesAreReadFromTheResources() {
+  QFETCH(QString, name);
+  QFETCH(QSize, size);
+  QFETCH(QString, installedAs);
+  const QImage picture = readPicture(QStringLiteral(":/pictures/%1.bmp").arg(name));
+  QCOMPARE(picture.size(), size);
+  if (installedAs.isEmpty()) return;
+  // The window's icon keeps its alpha: the same pixels as the icon the desktop shows.
+  const QImage installed(QStringLiteral(KWADRIX_PICTURE_DIR "/") + installedAs);
+  QVERIFY(!installed.isNull());
+  QVERIFY(picture.hasAlphaChannel());
+  QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
+           installed.convertToFormat(QImage::Format_ARGB32));
 }
 
 QTEST_MAIN(WindowTest)

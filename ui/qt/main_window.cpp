@@ -201,7 +201,7 @@ QWidget* MainWindow::makePicture(const TControlSpec& row) {
   auto* picture = new PictureWidget(this);
   TControl& model = *form_->control(row.name);
   picture->setPicture(
-      readBitmap(QStringLiteral(":/pictures/") + qText(row.text) + QStringLiteral(".bmp")));
+      readPicture(QStringLiteral(":/pictures/") + qText(row.text) + QStringLiteral(".bmp")));
   if (const Handler handler = handlerFor(clickHandlers, row.name))
     picture->clicked = [this, handler] { (form_.get()->*handler)(); };
   follow(model, picture, [] {});

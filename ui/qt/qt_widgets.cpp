@@ -3,7 +3,7 @@
 
 #include <qdrawutil.h>
 
-#include <QFile>
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -138,39 +138,12 @@ void ListBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- Picture ----
 
-namespace {
-
-uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
-  uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
-  return value;
-}
-
-}  // namespace
-
-QImage readBitmap(const QString& path) {
-  // Our own pictures only: uncompressed 24-bit rows, bottom row first, each padded to 4 bytes.
-  // Read here, the start-up needs no image reader and none of its plugins.
-  constexpr qsizetype headerBytes = 54;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QByteArray bytes = file.readAll();
-  if (bytes.size() < headerBytes || !bytes.startsWith("BM")) return {};
-  const qsizetype pixels = littleEndian(bytes, 10, 4);
-  const int width = static_cast<int>(littleEndian(bytes, 18, 4));
-  const int height = static_cast<int>(littleEndian(bytes, 22, 4));
-  const bool plain24 = littleEndian(bytes, 28, 2) == 24 && littleEndian(bytes, 30, 4) == 0;
-  const qsizetype stride = (width * 3 + 3) / 4 * 4;
-  if (!plain24 || width <= 0 || height <= 0 || pixels + stride * height > bytes.size()) return {};
-  QImage image(width, height, QImage::Format_RGB32);
-  for (int y = 0; y < height; ++y) {
-    const char* row = bytes.constData() + pixels + stride * (height - 1 - y);
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width; ++x)
-      line[x] = qRgb(static_cast<uint8_t>(row[3 * x + 2]), static_cast<uint8_t>(row[3 * x + 1]),
-                     static_cast<uint8_t>(row[3 * x]));
-  }
-  return image;
+QImage readPicture(const QString& path) {
+  // Named as the bitmap it is: a reader left to guess the format loads every image plugin
+  // first, a good share of the window's start-up.
+  QImageReader reader(path, "bmp");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
 }
 
 QImage transparentByCorner(const QImage& picture) {

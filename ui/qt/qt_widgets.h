@@ -102,8 +102,8 @@ class ListBoxWidget : public QFrame {
   int pressedRow_ = -1;
 };
 
-// A 24-bit bitmap file as the picture tools write it; a null image for anything else.
-QImage readBitmap(const QString& path);
+// One of our pictures, a bitmap file; a null image when it cannot be read.
+QImage readPicture(const QString& path);
 
 // The picture with its bottom-left colour made transparent.
 QImage transparentByCorner(const QImage& picture);
