@@ -84,7 +84,10 @@ std::vector<double> field(const Program& program, double Sample::*member) {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);  // a display is used when the caller names one
+  // A desktop's own platform when there is a display (xvfb-run gives one), else offscreen.
+  const bool display =
+      std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!display) setenv("QT_QPA_PLATFORM", "offscreen", 0);
   Program kwadrix{"kwadrix", KWADRIX_FIRST_FRAME, {}};
   Program bare{"bare Qt window", BARE_FIRST_FRAME, {}};
   Program label{"bare window with a label", BARE_LABEL_FIRST_FRAME, {}};
@@ -104,7 +107,9 @@ int main(int argc, char** argv) {
       program->samples.push_back(sample);
     }
 
-  std::printf("medians of %d rounds, QT_QPA_PLATFORM=%s\n", rounds, std::getenv("QT_QPA_PLATFORM"));
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  std::printf("medians of %d rounds, platform %s\n", rounds,
+              platform != nullptr ? platform : "of the display");
   std::printf("%-26s %14s %14s %14s\n", "", "first frame", "cpu to frame", "memory peak");
   for (const Program* program : programs)
     std::printf("%-26s %11.1f ms %11.1f ms %10.1f MiB\n", program->label,
