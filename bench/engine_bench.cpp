@@ -14,10 +14,8 @@ constexpr std::string_view benchBoard[maxGameSize] = {
     "..1..0...1....", "1.00.0.1.0.1..", "001....0....1.", "...10011...1.."};
 
 void loadBenchBoard() {
-  gameSize = maxGameSize;
-  fullMask = maskForSize(gameSize);
-  buildLineTable();
-  board = TBoard{};
+  resetEngineState();
+  setGameSize(maxGameSize);
   for (uint8_t r = 1; r <= maxGameSize; ++r)
     for (uint8_t c = 1; c <= maxGameSize; ++c) {
       const char ch = benchBoard[r - 1][c - 1];

@@ -154,8 +154,7 @@ void readPuzzleFile(const std::string& path) {
   uint8_t outcome = readGameFile(path);
   if (outcome == foDone) outcome = unpackBoard();
   if (outcome != foDone) throw fileError(path, outcome);
-  fullMask = maskForSize(gameSize);
-  buildLineTable();
+  setGameSize(gameSize);
   rebuildLines();
 }
 
@@ -294,13 +293,6 @@ int runHint(const Args& args, Io& io) {
 
 // ---- solve ----
 
-int filledCells() {
-  int count = 0;
-  for (uint8_t r = 1; r <= gameSize; ++r)
-    for (uint8_t c = 1; c <= gameSize; ++c) count += board[c][r].kind != ckEmpty;
-  return count;
-}
-
 int runSolve(const Args& args, Io& io) {
   WindowSession session;
   openInWindow(session, args.operands[0]);
@@ -314,7 +306,7 @@ int runSolve(const Args& args, Io& io) {
   }
   io.out << "hints: " << run.requests << (run.requests == 1 ? " request" : " requests")
          << " placed " << run.cellsPlaced << (run.cellsPlaced == 1 ? " cell" : " cells") << "; "
-         << filledCells() << " of " << gameSize * gameSize << " cells filled"
+         << cellCount(filledKinds) << " of " << gameSize * gameSize << " cells filled"
          << (boardSolved() ? ", solved" : "") << "\n";
 
   // Only the givens: played and hint cells are the player's guesses, not the puzzle.

@@ -44,15 +44,13 @@ PuzzleGrid gridFromBoard(uint16_t kindMask) {
   for (uint8_t r = 1; r <= gameSize; ++r)
     for (uint8_t c = 1; c <= gameSize; ++c) {
       const TCell& cell = board[c][r];
-      if (cell.kind != ckEmpty && (kindMask >> cell.kind & 1)) grid.set(c, r, cell.digit);
+      if (cell.kind != ckEmpty && (kindMask & kindBit(cell.kind)) != 0) grid.set(c, r, cell.digit);
     }
   return grid;
 }
 
 void loadGridAsGivens(const PuzzleGrid& grid) {
-  gameSize = grid.size;
-  fullMask = maskForSize(gameSize);
-  buildLineTable();
+  setGameSize(grid.size);
   board = TBoard{};
   lastMove = noCell;
   for (uint8_t r = 1; r <= grid.size; ++r)

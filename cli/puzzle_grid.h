@@ -22,10 +22,8 @@ struct PuzzleGrid {
   bool operator==(const PuzzleGrid&) const;
 };
 
-// The digits of the board's cells of the kinds in kindMask (bit 1 << kind), e.g. the givens.
+// The digits of the board's cells of the kinds in kindMask (kindBit), e.g. givenKinds.
 PuzzleGrid gridFromBoard(uint16_t kindMask);
-inline constexpr uint16_t givenKinds = 1 << ckGiven;
-inline constexpr uint16_t filledKinds = 1 << ckGiven | 1 << ckPlayed | 1 << ckHint;
 
 // A fresh game of the grid's size with its digits as givens: size, fullMask, line table, the
 // whole 14 x 14 board and the masks, no move chain. isGameSize(grid.size).

@@ -8,12 +8,7 @@ namespace {
 // A request that places a hint writes this first; every other outcome writes something else.
 constexpr std::string_view hintFoundPrefix = "Hint gevonden ";
 
-int hintCellsOnBoard() {
-  int count = 0;
-  for (uint8_t r = 1; r <= gameSize; ++r)
-    for (uint8_t c = 1; c <= gameSize; ++c) count += board[c][r].kind == ckHint;
-  return count;
-}
+int hintCellsOnBoard() { return cellCount(kindBit(ckHint)); }
 
 }  // namespace
 

@@ -6,8 +6,8 @@
 TBoard board;
 TLines rows;
 TLines cols;
-uint8_t gameSize = 10;
-uint16_t fullMask = 1023;
+uint8_t gameSize = initialGameSize;
+uint16_t fullMask = maskForSize(initialGameSize);
 TPos lastMove = noCell;
 
 OneBased<uint16_t, maxLineCount> lineTable;
@@ -63,6 +63,22 @@ bool findEqualLines(const TLines& lines, uint8_t& first, uint8_t& second) {
 
 }  // namespace
 
+void resetEngineState() {
+  board = TBoard{};
+  rows = cols = TLines{};
+  gameSize = initialGameSize;
+  fullMask = maskForSize(gameSize);
+  lastMove = noCell;
+  lineTable = {};
+  lineCount = 0;
+}
+
+void setGameSize(uint8_t n) {
+  gameSize = n;
+  fullMask = maskForSize(n);
+  buildLineTable();
+}
+
 bool isGameSize(uint8_t n) { return n >= minGameSize && n <= maxGameSize && n % 2 == 0; }
 
 uint16_t maskForSize(uint8_t n) {
@@ -103,6 +119,14 @@ void clearBoard() {
 uint8_t bitCount(uint16_t word) {
   uint8_t count = 0;
   for (; word != 0; word >>= 1) count += word & 1;
+  return count;
+}
+
+int cellCount(uint16_t kindMask) {
+  const uint8_t n = side();
+  int count = 0;
+  for (uint8_t r = 1; r <= n; ++r)
+    for (uint8_t c = 1; c <= n; ++c) count += (kindMask & kindBit(board[c][r].kind)) != 0;
   return count;
 }
 
@@ -168,24 +192,9 @@ bool boardComplete() {
 
 TLines& linesOf(char dir) { return dir == dirRows ? rows : cols; }
 
-bool isValidLine(uint16_t pattern) {
-  const int n = std::min<int>(gameSize, 16);
-  const int half = gameSize / 2;
-  int count0 = 0, count1 = 0, run0 = 0, run1 = 0;
-  for (int m = 0; m < n; ++m) {
-    if (pattern >> m & 1) {
-      ++count1;
-      ++run1;
-      run0 = 0;
-    } else {
-      ++count0;
-      ++run0;
-      run1 = 0;
-    }
-    if (run0 > 2 || run1 > 2) return false;
-  }
-  return count0 == half && count1 == half;
-}
+// Every cell filled, so the check's "no more than half" means exactly half of each digit. The
+// line table is built before fullMask follows a new size, hence the mask made here.
+bool isValidLine(uint16_t pattern) { return checkLine(pattern, maskForSize(side())) == 0; }
 
 void buildLineTable() {
   lineCount = 0;

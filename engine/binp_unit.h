@@ -62,11 +62,18 @@ using TBoard = OneBased<OneBased<TCell, maxGameSize>, maxGameSize>;
 extern TBoard board;
 extern TLines rows;
 extern TLines cols;
-extern uint8_t gameSize;   // the side n; 10 at start
+inline constexpr uint8_t initialGameSize = 10;
+extern uint8_t gameSize;   // the side n; initialGameSize at start
 extern uint16_t fullMask;  // the low n bits; kept equal to maskForSize(gameSize)
 // The newest move: the head of the chain threaded through the cells' prevMove fields. Game control
 // keeps it; it lives here beside the board so that the puzzle files can store it too.
 extern TPos lastMove;
+
+// The engine's state as the program starts: an empty 14 x 14 board, size 10 with its full mask,
+// no move chain, an empty line table.
+void resetEngineState();
+// isGameSize(n). Makes n the game's size: gameSize, fullMask and the line table; the cells stay.
+void setGameSize(uint8_t n);
 
 // 1 <= column, row <= gameSize; calls outside the square change nothing.
 void setLineBits(uint8_t column, uint8_t row);
@@ -76,6 +83,15 @@ void clearCell(uint8_t column, uint8_t row);
 // Empties the square and its masks; leaves everything outside the square alone.
 void clearBoard();
 uint8_t bitCount(uint16_t word);
+
+// Kinds as bits (1 << kind), so that one count or copy can take several of them.
+constexpr uint16_t kindBit(uint8_t kind) {
+  return kind < 16 ? static_cast<uint16_t>(1u << kind) : 0;
+}
+inline constexpr uint16_t givenKinds = kindBit(ckGiven);
+inline constexpr uint16_t filledKinds = kindBit(ckGiven) | kindBit(ckPlayed) | kindBit(ckHint);
+// The cells of the square whose kind is in kindMask.
+int cellCount(uint16_t kindMask);
 
 // ---- Rule check ----
 
@@ -121,6 +137,7 @@ struct THint {
   uint8_t lineB;    // twins only: the line with two gaps that receives the digits
 };
 
+// A complete line of gameSize cells that the rule check lets pass.
 bool isValidLine(uint16_t pattern);
 void buildLineTable();
 // Fills values and mask only. A line number outside 1..gameSize finds nothing.

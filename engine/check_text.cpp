@@ -13,14 +13,6 @@ const char* faultWord(uint8_t errKind) {
   }
 }
 
-int hintCellCount() {
-  int count = 0;
-  for (uint8_t r = 1; r <= gameSize && r <= maxGameSize; ++r)
-    for (uint8_t c = 1; c <= gameSize && c <= maxGameSize; ++c)
-      if (board[c][r].kind == ckHint) ++count;
-  return count;
-}
-
 }  // namespace
 
 std::string errorText(const TCheckResult& result) {
@@ -34,7 +26,7 @@ std::string errorText(const TCheckResult& result) {
 }
 
 std::string solvedText() {
-  const int hints = hintCellCount();
+  const int hints = cellCount(kindBit(ckHint));
   return "Puzzel opgelost. " +
          (hints == 0 ? std::string("Gefeliciteerd!") : "Hints: " + std::to_string(hints));
 }

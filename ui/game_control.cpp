@@ -104,8 +104,7 @@ void TForm1::applySize() {
   const int side = cellPixels * gameSize + 1;
   gamebox.setSize(side, side);
   port_.invalidate();
-  buildLineTable();
-  fullMask = maskForSize(gameSize);
+  setGameSize(gameSize);
 }
 
 void TForm1::removeUserCells() {

@@ -109,8 +109,7 @@ TEST(BoardMasks, ClearBoardEmptiesOnlyTheSquareOfTheNewSize) {
   const TLine row9 = rows[9];
   const TLine col12 = cols[12];
 
-  gameSize = 6;
-  fullMask = maskForSize(6);
+  setGameSize(6);
   clearBoard();
   for (uint8_t r = 1; r <= 14; ++r) {
     for (uint8_t c = 1; c <= 14; ++c) {
@@ -173,12 +172,10 @@ TEST(BoardMasks, CellsOutsideTheSquareAreLeftAlone) {
 TEST(BoardMasks, SizesBeyondTheArraysStayInBounds) {
   for (uint8_t n : {0, 15, 16, 200}) {
     resetEngine(14);
-    gameSize = n;
-    fullMask = maskForSize(n);
     TCheckResult result{};
     THint hint{};
     EXPECT_NO_THROW({
-      buildLineTable();
+      setGameSize(n);
       rebuildLines();
       clearBoard();
       checkBoard(result);

@@ -1,11 +1,8 @@
 #include "board_text.h"
 
 void resetEngine(uint8_t n) {
-  board = TBoard{};
-  rows = cols = TLines{};
-  gameSize = n;
-  fullMask = maskForSize(n);
-  buildLineTable();
+  resetEngineState();
+  setGameSize(n);
 }
 
 TLine lineFromText(std::string_view text) {
