@@ -181,8 +181,10 @@ void BM_generate14(benchmark::State& state) {
 }
 void BM_generate14_hintsOnly(benchmark::State& state) {
   WindowSession session;
-  generateSeeds(
-      state, [&session](uint64_t seed) { return generateHintsOnly(maxGameSize, seed, session); });
+  auto solvedByHints = [&session](const PuzzleGrid& grid) { return hintsSolve(grid, session); };
+  generateSeeds(state, [&solvedByHints](uint64_t seed) {
+    return generateHintsOnly(maxGameSize, seed, solvedByHints);
+  });
 }
 BENCHMARK(BM_generate14)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_generate14_hintsOnly)->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -5,32 +5,22 @@
 
 namespace {
 
-// A request that places a hint writes this first; every other outcome writes something else.
-constexpr std::string_view hintFoundPrefix = "Hint gevonden ";
-
 int hintCellsOnBoard() { return cellCount(kindBit(ckHint)); }
 
 }  // namespace
 
 WindowSession::WindowSession() { form_.FormCreate(); }
 
-uint8_t WindowSession::open(const std::string& path) {
+TFileOutcome WindowSession::open(const std::string& path) {
   port_.dialogAnswers.assign({path});
-  form_.openBtnMouseUp();
+  const TFileOutcome outcome = form_.openGame();
   forgetDrawing();
-  for (uint8_t outcome : {foDone, foCancelled, foFileError, foBadMark, foBadData})
-    if (message() == openMessage(outcome)) return outcome;
-  return foFileError;
+  return outcome;
 }
 
 void WindowSession::playGivens(const PuzzleGrid& givens) {
-  // The steps of a successful open, after the file's cells have reached the board.
   loadGridAsGivens(givens);
-  form_.applySize();
-  rebuildLines();
-  form_.drawAllCells();
-  form_.playBtn.setDown(true);
-  form_.enterPlayMode();
+  form_.startOpenedGame();
   forgetDrawing();
 }
 
@@ -41,9 +31,14 @@ std::string WindowSession::checkAfterClick() {
 }
 
 std::string WindowSession::hintRequest() {
-  form_.hintStep();
-  forgetDrawing();
+  requestHint();
   return message();
+}
+
+THintOutcome WindowSession::requestHint() {
+  const THintOutcome outcome = form_.hintStep();
+  forgetDrawing();
+  return outcome;
 }
 
 WindowSession::HintRun WindowSession::hintsUntilStuck(std::vector<std::string>* messages) {
@@ -51,9 +46,10 @@ WindowSession::HintRun WindowSession::hintsUntilStuck(std::vector<std::string>* 
   const int hintsBefore = hintCellsOnBoard();
   // Every hint fills at least one empty cell, so the cells bound the requests.
   for (int budget = gameSize * gameSize + 1; budget > 0; --budget) {
-    run.lastMessage = hintRequest();
+    const THintOutcome outcome = requestHint();
+    run.lastMessage = message();
     if (messages != nullptr) messages->push_back(run.lastMessage);
-    if (!run.lastMessage.starts_with(hintFoundPrefix)) break;
+    if (outcome != THintOutcome::Placed) break;
     ++run.requests;
   }
   run.cellsPlaced = hintCellsOnBoard() - hintsBefore;
@@ -68,4 +64,10 @@ void WindowSession::forgetDrawing() {
 bool boardSolved() {
   TCheckResult result{};
   return checkBoard(result) && boardComplete();
+}
+
+bool hintsSolve(const PuzzleGrid& givens, WindowSession& session) {
+  session.playGivens(givens);
+  session.hintsUntilStuck();
+  return boardSolved();
 }

@@ -18,8 +18,7 @@ class WindowSession {
   WindowSession& operator=(const WindowSession&) = delete;
 
   // The window's "open" with the file chosen in its dialog; it ends in Play mode on success.
-  // The result is the outcome code that the message line shows.
-  uint8_t open(const std::string& path);
+  TFileOutcome open(const std::string& path);
 
   // Play mode on a new game whose givens are the grid's digits, as a successful open of a file
   // holding them leaves the window. isGameSize(givens.size).
@@ -31,6 +30,8 @@ class WindowSession {
 
   // One hint request (Space in Play mode); the message line afterwards.
   std::string hintRequest();
+  // One hint request; what it came to.
+  THintOutcome requestHint();
 
   // Hint requests until one of them does not find a hint (the board is solved, breaks a rule,
   // or "Geen hints gevonden."). Each message goes into messages when given.
@@ -53,3 +54,7 @@ class WindowSession {
 
 // True when the board is complete and breaks no rule: what the solved message reports.
 bool boardSolved();
+
+// True when the window's hint requests alone solve the grid's givens. Plays them in the
+// session. isGameSize(givens.size).
+bool hintsSolve(const PuzzleGrid& givens, WindowSession& session);

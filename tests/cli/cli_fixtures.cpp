@@ -1,3 +1,4 @@
+// cli_fixtures: the scratch folder and kwadrix-cli run in-process, with its output caught.
 #include "cli_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -7,18 +8,6 @@
 #include <sstream>
 
 #include "commands.h"
-#include "text_form.h"
-
-PuzzleGrid gridOf(const std::vector<std::string_view>& rows) {
-  std::string text;
-  for (std::string_view row : rows) text.append(row).append("\n");
-  auto parsed = parsePuzzleText(text);
-  if (const auto* error = std::get_if<TextError>(&parsed)) {
-    ADD_FAILURE() << "bad fixture, line " << error->line << ": " << error->message;
-    return {};
-  }
-  return std::get<PuzzleGrid>(parsed);
-}
 
 ScratchFolder::ScratchFolder() {
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();
@@ -54,17 +43,4 @@ CliRun runCommand(const std::vector<std::string>& args, const std::string& input
   std::ostringstream out, err;
   const int status = runCli(args, in, out, err);
   return {status, out.str(), err.str()};
-}
-
-std::optional<std::vector<PuzzleGrid>> corpusPuzzles(std::string_view fileName) {
-  std::ifstream file(std::string(KWADRIX_CORPUS_DIR) + "/" + std::string(fileName));
-  if (!file) return std::nullopt;
-  std::ostringstream text;
-  text << file.rdbuf();
-  auto parsed = parsePuzzleList(text.str());
-  if (const auto* error = std::get_if<TextError>(&parsed)) {
-    ADD_FAILURE() << fileName << ":" << error->line << ": " << error->message;
-    return std::nullopt;
-  }
-  return std::get<std::vector<PuzzleGrid>>(parsed);
 }

@@ -1,17 +1,11 @@
-// cli_fixtures: puzzles from text, a scratch folder, kwadrix-cli run in-process, and the public
-// corpus read in place.
+// cli_fixtures: a scratch folder and kwadrix-cli run in-process. Puzzles from text and the
+// public corpus are the solver's fixtures (solver_fixtures.h).
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "puzzle_grid.h"
-
-// The rows of a puzzle in the text form, e.g. {"1 0 . .", ...}; the test fails on a bad text.
-PuzzleGrid gridOf(const std::vector<std::string_view>& rows);
 
 // A fresh folder for one test, removed afterwards.
 class ScratchFolder {
@@ -34,6 +28,3 @@ struct CliRun {
   std::string out, err;
 };
 CliRun runCommand(const std::vector<std::string>& args, const std::string& input = "");
-
-// The puzzles of a file of the public corpus, or nothing when the corpus is not there.
-std::optional<std::vector<PuzzleGrid>> corpusPuzzles(std::string_view fileName);

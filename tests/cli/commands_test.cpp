@@ -14,6 +14,7 @@
 #include "generator.h"
 #include "io_unit.h"
 #include "line_search.h"
+#include "solver_fixtures.h"
 #include "text_form.h"
 
 namespace {
@@ -195,8 +196,8 @@ TEST(SolveCommand, ExplainsEveryRequestAndCountsOnlyTheGivens) {
 
 TEST(ShowCommand, MarksEachKindOfCell) {
   ScratchFolder folder;
-  gameSize = 4;
-  board = TBoard{};
+  resetEngineState();
+  setGameSize(4);
   board[1][1] = TCell{ckGiven, 1, 0, 0};
   board[2][1] = TCell{ckPlayed, 0, 0, 0};
   board[3][1] = TCell{ckHint, 1, makePos(2, 1), 1};

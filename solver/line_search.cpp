@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cstddef>
+#include <span>
+
+#include "seeded_shuffle.h"
 
 namespace {
 
@@ -84,7 +87,8 @@ class LineSearch {
     }
     std::array<uint16_t, maxLineCount> candidates;
     const int count = fittingLines(node, dir, index, candidates);
-    if (rng_ != nullptr) shuffle(candidates, count);
+    if (rng_ != nullptr)
+      seededShuffle(std::span(candidates.data(), static_cast<std::size_t>(count)), *rng_);
     for (int k = 0; k < count && found < limit_; ++k) {
       Node child = node;
       const uint32_t dirty = fillLine(child, dir, index, candidates[k]);
@@ -221,12 +225,6 @@ class LineSearch {
     PuzzleGrid& grid = solutions[found++];
     grid.size = n_;
     for (int r = 0; r < n_; ++r) grid.rowLines[r] = node.lines[rowDir][r];
-  }
-
-  // Fisher-Yates with a plain modulo, so that a seed gives the same order everywhere.
-  void shuffle(std::array<uint16_t, maxLineCount>& items, int count) {
-    for (int i = count - 1; i > 0; --i)
-      std::swap(items[i], items[(*rng_)() % static_cast<uint64_t>(i + 1)]);
   }
 
   uint8_t n_;

@@ -1,16 +1,16 @@
 // The generator at every size with fixed seeds: one solution, no given that could go, the same
-// puzzle again for the same seed; and puzzles that the window's hint requests solve alone.
+// puzzle again for the same seed; and the hints-only removal around the test it is given (the
+// window's own hint requests are tried with the command line's tests).
 #include "generator.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
-#include "cli_fixtures.h"
 #include "line_search.h"
 #include "text_form.h"
-#include "window_session.h"
 
 namespace {
 
@@ -41,22 +41,43 @@ TEST_P(GeneratorAtSize, GivesOneSolutionAndNoGivenCouldGo) {
   EXPECT_FALSE(generateUnique(n, 1) == generateUnique(n, 2));
 }
 
-TEST_P(GeneratorAtSize, HintsOnlyPuzzlesAreSolvedByTheWindowsHintRequests) {
-  const auto n = static_cast<uint8_t>(GetParam());
-  WindowSession generating;
-  for (uint64_t seed : {1u, 2u, 977u}) {
-    const PuzzleGrid puzzle = generateHintsOnly(n, seed, generating);
-    EXPECT_EQ(countSolutions(puzzle).count, 1) << puzzleText(puzzle);
+bool propagationCompletes(const PuzzleGrid& grid) {
+  const std::optional<PuzzleGrid> placed = propagateLines(grid);
+  return placed && placed->filledCount() == grid.size * grid.size;
+}
 
-    // A fresh window, the puzzle's givens, and nothing but hint requests.
-    WindowSession window;
-    window.playGivens(puzzle);
-    const WindowSession::HintRun run = window.hintsUntilStuck();
-    EXPECT_TRUE(boardSolved()) << run.lastMessage << "\n" << puzzleText(puzzle);
-    EXPECT_TRUE(run.lastMessage.starts_with("Puzzel opgelost. Hints: ")) << run.lastMessage;
-    EXPECT_EQ(run.cellsPlaced, n * n - puzzle.filledCount());
-    EXPECT_EQ(generateHintsOnly(n, seed, generating), puzzle) << "seed " << seed;
-  }
+// The hints test is asked only about grids that the line propagation completes, so with a test
+// that accepts those, no given is left that propagation could do without; with one that refuses
+// everything, each cell is asked about once and the solution stays whole.
+TEST_P(GeneratorAtSize, HintsOnlyAsksItsTestOnlyWherePropagationCompletes) {
+  const auto n = static_cast<uint8_t>(GetParam());
+  int asked = 0;
+  const PuzzleGrid puzzle = generateHintsOnly(n, 977, [&asked](const PuzzleGrid& grid) {
+    ++asked;
+    EXPECT_TRUE(propagationCompletes(grid)) << puzzleText(grid);
+    return true;
+  });
+  EXPECT_GT(asked, 0);
+  EXPECT_LT(puzzle.filledCount(), n * n);
+  EXPECT_EQ(countSolutions(puzzle).count, 1) << puzzleText(puzzle);
+  for (uint8_t r = 1; r <= n; ++r)
+    for (uint8_t c = 1; c <= n; ++c) {
+      if (!puzzle.digit(c, r)) continue;
+      PuzzleGrid thinner = puzzle;
+      thinner.set(c, r, std::nullopt);
+      EXPECT_FALSE(propagationCompletes(thinner))
+          << "the given at column " << int(c) << ", row " << int(r) << " could go\n"
+          << puzzleText(puzzle);
+    }
+
+  asked = 0;
+  const PuzzleGrid whole = generateHintsOnly(n, 977, [&asked](const PuzzleGrid&) {
+    ++asked;
+    return false;
+  });
+  EXPECT_EQ(asked, n * n);
+  EXPECT_EQ(whole.filledCount(), n * n);
+  EXPECT_EQ(countSolutions(whole).count, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySize, GeneratorAtSize, testing::Values(4, 6, 8, 10, 12, 14),

@@ -5,18 +5,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "puzzle_grid.h"
-
-class WindowSession;
 
 // isGameSize(size). The puzzle has exactly one solution.
 PuzzleGrid generateUnique(uint8_t size, uint64_t seed);
 
-// isGameSize(size). The window's hint requests, run in the session from the givens, fill the
-// whole board without a rule broken; so it has exactly one solution too.
-PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed, WindowSession& session);
-
-// True when the window's hint requests alone solve the grid's givens. Plays them in the
-// session. isGameSize(givens.size).
-bool hintsSolve(const PuzzleGrid& givens, WindowSession& session);
+// isGameSize(size). solvedByHints(grid) says whether the window's hint requests solve the
+// grid's givens; it is asked only about grids that the line propagation completes, in the order
+// of the removal. The puzzle passes that test, so it has exactly one solution too.
+PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed,
+                             const std::function<bool(const PuzzleGrid&)>& solvedByHints);

@@ -1,5 +1,5 @@
 // puzzle_grid: a puzzle as digits alone, one row mask pair per row, with no kinds, moves or
-// marks. The command line's solver, generator and text form share it; the engine's board is
+// marks. The solver's search, generator and text form share it; the engine's board is
 // reached only through the two conversions at the bottom.
 #pragma once
 

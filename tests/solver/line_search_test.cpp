@@ -8,7 +8,7 @@
 #include <random>
 #include <set>
 
-#include "cli_fixtures.h"
+#include "solver_fixtures.h"
 #include "text_form.h"
 
 namespace {

@@ -1,12 +1,13 @@
 // generator: both kinds of puzzle share the removal loop and differ in the test it asks.
 #include "generator.h"
 
-#include <functional>
 #include <optional>
 #include <random>
+#include <span>
+#include <vector>
 
 #include "line_search.h"
-#include "window_session.h"
+#include "seeded_shuffle.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ std::vector<CellPlace> shuffledCells(uint8_t n, std::mt19937_64& rng) {
   std::vector<CellPlace> cells;
   for (uint8_t r = 1; r <= n; ++r)
     for (uint8_t c = 1; c <= n; ++c) cells.push_back({c, r});
-  // Fisher-Yates with a plain modulo: the standard shuffle may differ between libraries.
-  for (std::size_t i = cells.size() - 1; i > 0; --i) std::swap(cells[i], cells[rng() % (i + 1)]);
+  seededShuffle(std::span(cells), rng);
   return cells;
 }
 
@@ -62,18 +62,12 @@ PuzzleGrid generateUnique(uint8_t size, uint64_t seed) {
   return removeGreedily(solution, rng, staysUnique);
 }
 
-bool hintsSolve(const PuzzleGrid& givens, WindowSession& session) {
-  // The hint deductions are a part of what the line search's propagation places, so a grid
-  // that it cannot complete is no use to ask the window about.
-  if (!propagationCompletes(givens)) return false;
-  session.playGivens(givens);
-  session.hintsUntilStuck();
-  return boardSolved();
-}
-
-PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed, WindowSession& session) {
-  auto hintsStillSolve = [&session](const PuzzleGrid& thinner, CellPlace) {
-    return hintsSolve(thinner, session);
+PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed,
+                             const std::function<bool(const PuzzleGrid&)>& solvedByHints) {
+  auto hintsStillSolve = [&solvedByHints](const PuzzleGrid& thinner, CellPlace) {
+    // The hint deductions are a part of what the line search's propagation places, so a grid
+    // that it cannot complete is no use to ask the window about.
+    return propagationCompletes(thinner) && solvedByHints(thinner);
   };
   std::mt19937_64 rng(seed);
   return removeGreedily(randomFullGrid(size, rng), rng, hintsStillSolve);

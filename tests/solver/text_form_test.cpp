@@ -1,5 +1,4 @@
-// The text form: what it accepts, the errors it names, and import and export through the
-// command line and the window's own open.
+// The text form: what it accepts, what it writes, and the errors it names.
 #include "text_form.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +6,6 @@
 #include <algorithm>
 #include <ostream>
 #include <random>
-
-#include "cli_fixtures.h"
-#include "io_unit.h"
-#include "window_session.h"
 
 namespace {
 
@@ -117,57 +112,5 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"FifteenCells", "010101010101010\n", 1, 15, "more than 14 cells"},
         BadText{"SecondPuzzle", "10..\n....\n....\n....\n\n0...\n", 6, 0, "second puzzle"}),
     [](const testing::TestParamInfo<BadText>& info) { return info.param.name; });
-
-TEST(ImportExport, RoundTripThroughTheWindowsOpen) {
-  ScratchFolder folder;
-  const std::string text = "1.0...\n......\n..11..\n.0....\n......\n1....0\n";
-  folder.write("puzzle.txt", "1 . 0 _ - x\n\n\n");  // a short text fails, leaving no file
-  EXPECT_EQ(runCommand({"import", folder.path("puzzle.txt"), "-o", folder.path("p")}).status, 2);
-  EXPECT_FALSE(std::filesystem::exists(folder.path("BIN_p")));
-
-  folder.write("puzzle.txt", text);
-  const CliRun imported = runCommand({"import", folder.path("puzzle.txt"), "-o", folder.path("p")});
-  ASSERT_EQ(imported.status, 0) << imported.err;
-  EXPECT_EQ(imported.out, "wrote " + folder.path("BIN_p") + "\n");
-
-  // The window opens it with the digits as givens, in Play mode.
-  WindowSession session;
-  ASSERT_EQ(session.open(folder.path("BIN_p")), foDone);
-  EXPECT_EQ(gridFromBoard(givenKinds), gridFromBoard(filledKinds));
-  EXPECT_EQ(puzzleText(gridFromBoard(givenKinds)), text);
-
-  const CliRun exported = runCommand({"export", folder.path("BIN_p")});
-  EXPECT_EQ(exported.status, 0);
-  EXPECT_EQ(exported.out, text);
-}
-
-TEST(ImportExport, StandardInputNeedsAnOutputAndErrorsNameItsLine) {
-  ScratchFolder folder;
-  const CliRun noOutput = runCommand({"import", "-"}, "10..\n....\n....\n....\n");
-  EXPECT_EQ(noOutput.status, 2);
-  EXPECT_NE(noOutput.err.find("needs -o"), std::string::npos);
-
-  const CliRun bad = runCommand({"import", "-", "-o", folder.path("x")}, "10..\n..?.\n");
-  EXPECT_EQ(bad.status, 2);
-  EXPECT_EQ(bad.err,
-            "kwadrix-cli: <stdin>:2:3: unexpected '?': a cell is '0', '1' or '.' "
-            "(or '_', '-', 'x')\n");
-
-  const CliRun good =
-      runCommand({"import", "-", "-o", folder.path("BIN_x")}, "10..\n....\n....\n....\n");
-  EXPECT_EQ(good.status, 0) << good.err;
-  EXPECT_TRUE(std::filesystem::exists(folder.path("BIN_x")));
-}
-
-TEST(ImportExport, WithoutOutputNamesTheFileAfterTheTextInTheCurrentFolder) {
-  ScratchFolder folder;
-  folder.write("grid.txt", "10..\n....\n....\n....\n");
-  const auto before = std::filesystem::current_path();
-  std::filesystem::current_path(folder.path(""));
-  const CliRun run = runCommand({"import", "grid.txt"});
-  std::filesystem::current_path(before);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(std::filesystem::exists(folder.path("BIN_grid")));
-}
 
 }  // namespace

@@ -1,0 +1,85 @@
+// command: what a kwadrix-cli command is made of (its descriptor, its parsed arguments, the
+// error that ends it) and the list of commands, each defined in its own file beside its help.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "commands.h"
+
+inline constexpr std::string_view program = "kwadrix-cli";
+
+// Thrown by a command or the parser; runCli prints it once, in one form.
+struct CliError {
+  int status;
+  std::string message;
+  // For a misuse, the command whose help to point at; empty for the program's own.
+  std::optional<std::string> helpFor;
+};
+
+inline CliError usageError(std::string message, std::string_view command) {
+  return {exitUsage, std::move(message), std::string(command)};
+}
+
+struct Io {
+  std::istream& in;
+  std::ostream& out;
+  std::ostream& err;
+};
+
+// ---- Arguments ----
+
+struct Option {
+  std::string_view name;  // as typed: "-o", "--size"
+  bool takesValue;
+};
+
+inline constexpr Option helpOption{"--help", false};
+inline constexpr Option outputOption{"-o", true};
+inline constexpr Option forceOption{"--force", false};
+
+struct Args {
+  std::vector<std::string> operands;
+  std::map<std::string, std::string, std::less<>> options;
+
+  bool has(std::string_view name) const { return options.contains(name); }
+  std::optional<std::string> value(std::string_view name) const {
+    const auto found = options.find(name);
+    if (found == options.end()) return std::nullopt;
+    return found->second;
+  }
+};
+
+// The option's value as a whole number; a usage error of command otherwise.
+uint64_t parseNumber(const std::string& text, std::string_view option, std::string_view command);
+
+// ---- Commands ----
+
+// A command's descriptor: a plain constant, defined beside the command's code and help text.
+struct Command {
+  std::string_view name;
+  std::string_view synopsis;  // the usage line without the program's name
+  std::string_view summary;   // one line for the program's help
+  std::string_view help;      // the command's help below its usage line
+  std::span<const Option> options;
+  std::size_t minOperands, maxOperands;
+  int (*run)(const Args&, Io&);
+};
+
+// In command_show.cpp, command_check.cpp, ...; commands.cpp lists them in the help's order.
+extern const Command showCommand;
+extern const Command checkCommand;
+extern const Command hintCommand;
+extern const Command solveCommand;
+extern const Command importCommand;
+extern const Command exportCommand;
+extern const Command generateCommand;

@@ -1,0 +1,78 @@
+// command_show: "show", each puzzle file's board with a mark for each kind of cell.
+#include <array>
+#include <iostream>
+#include <string>
+
+#include "binp_unit.h"
+#include "command.h"
+#include "puzzle_files.h"
+
+namespace {
+
+// What "show --help" prints below its usage line.
+constexpr std::string_view showHelp =
+    "Prints the board of each puzzle file: its size, every cell with a mark for its kind,\n"
+    "and how many cells of each kind it holds.\n";
+constexpr Option showOptions[] = {helpOption};
+
+// Two characters a cell: its digit or '.', then a mark for how it got there.
+std::string cellText(const TCell& cell) {
+  if (cell.kind == ckEmpty) return ". ";
+  const char digit = static_cast<char>('0' + (cell.digit & 1));
+  if (cell.hintMark != 0) return {digit, '*'};
+  return {digit, cell.kind == ckPlayed ? '\'' : cell.kind == ckHint ? '+' : ' '};
+}
+
+std::string trimmed(std::string line) {
+  line.erase(line.find_last_not_of(' ') + 1);
+  return line;
+}
+
+void printBoard(const std::string& path, std::ostream& out) {
+  std::array<int, 4> kinds{};
+  int marked = 0;
+  std::string header = "    ";
+  for (uint8_t c = 1; c <= gameSize; ++c) {
+    std::string number = std::to_string(c);
+    header += number + std::string(3 - number.size(), ' ');
+  }
+  out << path << ": " << int(gameSize) << " x " << int(gameSize) << "\n" << trimmed(header) << "\n";
+  for (uint8_t r = 1; r <= gameSize; ++r) {
+    std::string line = std::to_string(r);
+    line.insert(0, 2 - line.size(), ' ');
+    line += "  ";
+    for (uint8_t c = 1; c <= gameSize; ++c) {
+      const TCell& cell = board[c][r];
+      ++kinds.at(cell.kind);
+      marked += cell.kind != ckEmpty && cell.hintMark != 0;
+      line += cellText(cell) + " ";
+    }
+    out << trimmed(line) << "\n";
+  }
+  out << "cells: " << kinds[ckGiven] << " given, " << kinds[ckPlayed] << " played, "
+      << kinds[ckHint] << " hint, " << marked << " marked, " << kinds[ckEmpty] << " empty\n"
+      << "legend: 0 1 given, 0' 1' played, 0+ 1+ hint, 0* 1* marked by the latest hint, "
+         ". empty\n";
+}
+
+// A bad file is reported and the rest are still shown.
+int runShow(const Args& args, Io& io) {
+  int status = exitDone;
+  for (std::size_t i = 0; i < args.operands.size(); ++i) {
+    const std::string& path = args.operands[i];
+    try {
+      readPuzzleFile(path);
+      if (i > 0) io.out << "\n";
+      printBoard(path, io.out);
+    } catch (const CliError& error) {
+      io.err << program << ": " << error.message << "\n";
+      status = exitUsage;
+    }
+  }
+  return status;
+}
+
+}  // namespace
+
+const Command showCommand("show", "show FILE...", "print each puzzle file's board", showHelp,
+                          showOptions, 1, SIZE_MAX, runShow);
