@@ -17,6 +17,13 @@ uint8_t wordCount = 0;
 std::string puzzleName;
 std::string savePath;
 
+void resetFileState() {
+  fileBuf.fill(0);
+  wordCount = 0;
+  puzzleName.clear();
+  savePath.clear();
+}
+
 namespace {
 
 #ifdef _WIN32
@@ -99,7 +106,7 @@ void packBoard() {
   putWord(endWord);
 }
 
-uint8_t unpackBoard() {
+TFileOutcome unpackBoard() {
   if (fileBuf[0] != fileMark) return foBadMark;
   const uint8_t n = fileBuf[1] & 0x0F;
   const TPos head = static_cast<TPos>(fileBuf[1] >> 8 & 0xFF);
@@ -142,7 +149,7 @@ std::vector<uint8_t> fileBytes() {
 
 // ---- Files ----
 
-uint8_t writeGameFile(const std::string& path) {
+TFileOutcome writeGameFile(const std::string& path) {
   std::string tempPath;
   std::FILE* file = createTempBeside(path, tempPath);
   if (file == nullptr) return foFileError;
@@ -158,7 +165,7 @@ uint8_t writeGameFile(const std::string& path) {
   return ok ? foDone : foFileError;
 }
 
-uint8_t readGameFile(const std::string& path) {
+TFileOutcome readGameFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) return foFileError;
   std::array<uint8_t, maxReadWords * wordBytes> bytes{};
@@ -183,50 +190,30 @@ std::string withNamePrefix(std::string_view name) {
 
 // ---- Commands ----
 
-uint8_t saveGame(FileDialogs& dialogs) {
+TFileOutcome saveGame(FileDialogs& dialogs) {
   packBoard();  // the game as it is now, before any dialog
-  const std::optional<std::string> chosen = dialogs.saveDialog(saveFilter);
+  const std::optional<std::string> chosen = dialogs.chooseFileToSave();
   if (!chosen) return foCancelled;
   const TPathParts parts = splitPath(*chosen);
   const std::string name = withNamePrefix(parts.name);
   savePath = parts.folder + name;
-  if (fileExists(savePath) && !dialogs.confirm(overwriteQuestion)) return foCancelled;
-  const uint8_t outcome = writeGameFile(savePath);
+  if (fileExists(savePath) && !dialogs.confirmOverwrite()) return foCancelled;
+  const TFileOutcome outcome = writeGameFile(savePath);
   puzzleName = name.substr(namePrefix.size());
   return outcome;
 }
 
-uint8_t loadGame(FileDialogs& dialogs) {
+TFileOutcome loadGame(FileDialogs& dialogs) {
   fileBuf.fill(0);
-  const std::optional<std::string> chosen = dialogs.openDialog(openFilter);
-  const uint8_t read = chosen ? readGameFile(*chosen) : uint8_t{foCancelled};
+  const std::optional<std::string> chosen = dialogs.chooseFileToOpen();
+  const TFileOutcome read = chosen ? readGameFile(*chosen) : foCancelled;
   if (read != foDone) {
     puzzleName.clear();
     return read;
   }
-  const uint8_t outcome = unpackBoard();
+  const TFileOutcome outcome = unpackBoard();
   // The first four characters go whatever they are: "abcdefg" shows as "efg".
   const std::string name = splitPath(*chosen).name;
   puzzleName = name.size() > namePrefix.size() ? name.substr(namePrefix.size()) : "";
   return outcome;
-}
-
-std::string_view saveMessage(uint8_t outcome) {
-  switch (outcome) {
-    case foDone: return "puzzel opgeslagen";
-    case foCancelled: return "Opslag afgebroken.";
-    case foFileError: return "Schrijffout.";
-    default: return "";
-  }
-}
-
-std::string_view openMessage(uint8_t outcome) {
-  switch (outcome) {
-    case foDone: return "Puzzel geopend";
-    case foCancelled: return "Openen afgebroken";
-    case foFileError: return "Leesfout";
-    case foBadMark: return "Onbekende bestandsnaam";
-    case foBadData: return "Data fout.";
-    default: return "";
-  }
 }

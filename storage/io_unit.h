@@ -34,19 +34,16 @@ enum TFileOutcome : uint8_t {
 
 // ---- What the window provides ----
 
-inline constexpr std::string_view openFilter = "Binary puzzles|BIN_*";
-inline constexpr std::string_view saveFilter = "Binary puzzle|BIN_*";
-inline constexpr std::string_view overwriteQuestion = "Puzzel bestaat al. Overschrijven?";
-
-// The window's two file dialogs and its OK/Cancel box; tests answer from a script.
+// The window's two file dialogs and its overwrite question; tests answer from a script. The
+// window words them: this unit shows no text.
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
   // The chosen path, or nothing when the user cancels.
-  virtual std::optional<std::string> openDialog(std::string_view filter) = 0;
-  virtual std::optional<std::string> saveDialog(std::string_view filter) = 0;
-  // True only when the user answers OK.
-  virtual bool confirm(std::string_view question) = 0;
+  virtual std::optional<std::string> chooseFileToOpen() = 0;
+  virtual std::optional<std::string> chooseFileToSave() = 0;
+  // True only when the user answers OK to replacing the existing file.
+  virtual bool confirmOverwrite() = 0;
 };
 
 // ---- Unit state ----
@@ -56,12 +53,15 @@ extern uint8_t wordCount;       // words packed so far, or the next word to pars
 extern std::string puzzleName;  // shown in the caption after a save or open
 extern std::string savePath;    // the file the latest save wrote or tried to write
 
+// The unit's state as the program starts: an empty buffer, no names.
+void resetFileState();
+
 // ---- Packing and parsing ----
 
 // The game (gameSize, lastMove, the square's cells) into fileBuf; wordCount = words to write.
 void packBoard();
 // fileBuf into the game. Only foDone changes anything: the file is checked whole first.
-uint8_t unpackBoard();
+TFileOutcome unpackBoard();
 // Clears fileBuf and fills it from the start of a file's bytes (at most 199 words).
 void fillFileBuf(std::span<const uint8_t> bytes);
 // The first wordCount words of fileBuf as the file's bytes.
@@ -71,9 +71,9 @@ std::vector<uint8_t> fileBytes();
 
 // Writes fileBytes() to path, replacing it only once every byte is written: a failure leaves
 // any file that was there as it was. foDone or foFileError.
-uint8_t writeGameFile(const std::string& path);
+TFileOutcome writeGameFile(const std::string& path);
 // Reads the start of the file into fileBuf. foDone or foFileError.
-uint8_t readGameFile(const std::string& path);
+TFileOutcome readGameFile(const std::string& path);
 
 struct TPathParts {
   std::string folder;  // up to and with the last separator; empty for a bare name
@@ -85,9 +85,5 @@ std::string withNamePrefix(std::string_view name);
 
 // ---- Commands ----
 
-uint8_t saveGame(FileDialogs& dialogs);
-uint8_t loadGame(FileDialogs& dialogs);
-
-// The message-line texts of an outcome; empty for an outcome the command does not produce.
-std::string_view saveMessage(uint8_t outcome);
-std::string_view openMessage(uint8_t outcome);
+TFileOutcome saveGame(FileDialogs& dialogs);
+TFileOutcome loadGame(FileDialogs& dialogs);

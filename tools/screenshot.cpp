@@ -7,6 +7,7 @@
 #include <array>
 
 #include "main_window.h"
+#include "window_events.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr std::array<const char*, 10> givens = {
 
 void pressCell(TForm1& form, int column, int row, int times = 1) {
   for (int i = 0; i < times; ++i)
-    form.gameboxMouseDown((column - 1) * cell + middle, (row - 1) * cell + middle);
+    pressBoard(form, (column - 1) * cell + middle, (row - 1) * cell + middle);
 }
 
 }  // namespace
@@ -37,11 +38,10 @@ int main(int argc, char** argv) {
       const char given = givens[row - 1][column - 1];
       if (given != '.') pressCell(form, column, row, given == '0' ? 1 : 2);
     }
-  form.playBtn.clickInGroup();
-  form.playBtnClick(form.playBtn);
-  pressCell(form, 2, 1, 1);   // a played 0
-  pressCell(form, 4, 1, 2);   // a played 1
-  form.FormKeyDown(vkSpace);  // the hint, highlighted, with its message
+  clickControl(form, "playBtn");
+  pressCell(form, 2, 1, 1);  // a played 0
+  pressCell(form, 4, 1, 2);  // a played 1
+  pressKey(form, vkSpace);   // the hint, highlighted, with its message
   QApplication::processEvents();
 
   const bool ok = window.grab().toImage().save(out, "PNG");

@@ -3,11 +3,16 @@
 
 #include <utility>
 
-#include "check_text.h"
 #include "layout.h"
+#include "window_texts.h"
 
 uint8_t playMode = pmNew;
 TPos ringCell = noCell;
+
+void resetWindowState() {
+  playMode = pmNew;
+  ringCell = noCell;
+}
 
 TForm1::TForm1(WindowPort& port) : port_(port) {
   for (const TControlSpec& row : formControls) {
@@ -19,14 +24,14 @@ TForm1::TForm1(WindowPort& port) : port_(port) {
     if (row.kind == TControlKind::SpeedButton) {
       auto& button = static_cast<TSpeedButton&>(c);
       button.Tag = row.tag;
-      button.Caption = row.text;
+      button.Caption = row.caption;
       button.setDown(row.downAtStart);
     } else if (row.kind == TControlKind::Label) {
-      static_cast<TLabel&>(c).setCaption(row.text);
+      static_cast<TLabel&>(c).setCaption(row.caption);
     }
   }
   TSpeedButton::group(newBtn, playBtn);
-  sizebox.Items.assign(sizeItems.begin(), sizeItems.end());
+  sizebox.Items.assign(texts::sizeRows.begin(), texts::sizeRows.end());
   const TFontSpec& font = controlSpec("gamebox").font;
   port_.gameboxCanvas().Font = TFont{font.color, font.height, font.style};
 }
@@ -46,4 +51,4 @@ TControl* TForm1::control(std::string_view name) {
 
 void TForm1::showError(const TCheckResult& result) { msglabel.setCaption(errorText(result)); }
 
-void TForm1::showSolved() { msglabel.setCaption(solvedText()); }
+void TForm1::showSolved() { msglabel.setCaption(solvedText(cellCount(kindBit(ckHint)))); }

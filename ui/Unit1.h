@@ -15,9 +15,20 @@ enum TPlayMode : uint8_t { pmNew = 0, pmPlay = 1 };
 extern uint8_t playMode;  // a TPlayMode; New at start
 extern TPos ringCell;     // the cell that bears the ring, or noCell
 
+// The unit's state as the program starts.
+void resetWindowState();
+
+// What a hint request came to.
+enum class THintOutcome : uint8_t {
+  Placed,      // hint cells placed, the message says where
+  Solved,      // the board is solved; nothing placed
+  RuleBroken,  // the board breaks a rule; nothing placed
+  Stuck,       // "Geen hints gevonden."
+  NotPlaying,  // New mode: nothing done
+};
+
 // ---- Fixed texts and numbers ----
 
-inline constexpr std::string_view captionPrefix = "Kwadrix: ";
 inline constexpr int cellPixels = 40;  // a cell with its grid line
 inline constexpr uint8_t startSize = 10;
 // Key codes that FormKeyDown acts on.
@@ -65,6 +76,11 @@ class TForm1 {
   void orggameBtnClick();
 
   // ---- Game control ----
+  // The "open" button's work: the dialog, the file, and on success Play mode on its game.
+  TFileOutcome openGame();
+  // A game that has just reached the board (an opened file) put on show in Play mode, its
+  // chain of moves forgotten.
+  void startOpenedGame();
   void checkAfterMove();
   void undoMove();
   void forgetLastMove();
@@ -74,7 +90,7 @@ class TForm1 {
   void enterPlayMode();
 
   // ---- Hint driver ----
-  void hintStep();
+  THintOutcome hintStep();
   bool findPatternHint();
   bool findTwinHint();
   void applyHint(char dir, uint8_t line, const THint& hint);

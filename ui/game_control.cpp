@@ -1,5 +1,9 @@
 // game_control: modes, cell input, the chain of moves and undo, and the mode commands.
 #include "Unit1.h"
+#include "layout.h"
+#include "window_texts.h"
+
+using texts::captionPrefix;
 
 namespace {
 
@@ -47,7 +51,7 @@ void TForm1::gameboxMouseDown(int x, int y) {
       break;
     case ckPlayed:
       if (p != lastMove) {
-        msglabel.setCaption("geruik <TERUG> knop.");
+        msglabel.setCaption(texts::useBackButton);
         break;
       }
       // Only the newest move may still change: 0 becomes 1, and 1 takes it back.
@@ -62,7 +66,7 @@ void TForm1::gameboxMouseDown(int x, int y) {
       setLineBits(c, r);
       checkAfterMove();
       break;
-    case ckHint: msglabel.setCaption("kan geen hint veranderen"); break;
+    case ckHint: msglabel.setCaption(texts::hintUnchangeable); break;
     default:  // a given
       break;
   }
@@ -100,7 +104,7 @@ void TForm1::forgetLastMove() {
 // ---- Size and modes ----
 
 void TForm1::applySize() {
-  sizebox.setItemIndex((gameSize - minGameSize) / 2);
+  sizebox.setItemIndex(sizeRow(gameSize));
   const int side = cellPixels * gameSize + 1;
   gamebox.setSize(side, side);
   port_.invalidate();

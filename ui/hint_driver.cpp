@@ -1,30 +1,21 @@
 // hint_driver: turns the engine's deductions into hint cells on the chain of moves.
-#include <string>
-
 #include "Unit1.h"
+#include "window_texts.h"
 
-namespace {
-
-const std::string hintFound = "Hint gevonden ";
-const std::string hintTail = " <SPACE> voor volgende hint, <ESC> stop met hints";
-
-std::string lineWord(char dir) { return dir == dirRows ? "rij " : "kolom "; }
-std::string linesWord(char dir) { return dir == dirRows ? "rijen " : "kolommen "; }
-
-}  // namespace
-
-void TForm1::hintStep() {
+THintOutcome TForm1::hintStep() {
   TCheckResult result{};
   if (!checkBoard(result)) {
     showError(result);
-    return;
+    return THintOutcome::RuleBroken;
   }
   if (boardComplete()) {
     showSolved();
-    return;
+    return THintOutcome::Solved;
   }
-  if (!inPlayMode()) return;
-  if (!findPatternHint() && !findTwinHint()) msglabel.setCaption("Geen hints gevonden.");
+  if (!inPlayMode()) return THintOutcome::NotPlaying;
+  if (findPatternHint() || findTwinHint()) return THintOutcome::Placed;
+  msglabel.setCaption(texts::noHintsFound);
+  return THintOutcome::Stuck;
 }
 
 bool TForm1::findPatternHint() {
@@ -35,7 +26,7 @@ bool TForm1::findPatternHint() {
       patternHint(dir, line, hint);
       if (hint.mask == 0) continue;
       applyHint(dir, line, hint);
-      msglabel.setCaption(hintFound + "in " + lineWord(dir) + std::to_string(line) + hintTail);
+      msglabel.setCaption(lineHintText(dir, line));
       return true;
     }
   }
@@ -48,8 +39,7 @@ bool TForm1::findTwinHint() {
     twinHint(dir, hint);
     if (hint.lineA == 0) continue;
     applyHint(dir, hint.lineB, hint);
-    msglabel.setCaption(hintFound + "vergelijk " + linesWord(dir) + std::to_string(hint.lineA) +
-                        ", " + std::to_string(hint.lineB) + hintTail);
+    msglabel.setCaption(twinHintText(dir, hint.lineA, hint.lineB));
     return true;
   }
   return false;

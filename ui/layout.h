@@ -6,7 +6,9 @@
 #include <span>
 #include <string_view>
 
+#include "binp_unit.h"
 #include "port.h"
+#include "window_texts.h"
 
 inline constexpr int formLeft = 1145, formTop = 113;
 inline constexpr int formClientWidth = 706, formClientHeight = 704;
@@ -23,12 +25,18 @@ struct TFontSpec {
 
 inline constexpr TFontSpec formFont{"Arial", -13, fsRegular, clWindowText};
 
+// What a control does with the mouse: a click of the left button, or the release of any button
+// over it (the Windows speed buttons "save" and "open" answer to every button).
+enum class TControlEvent : uint8_t { None, Click, MouseUp };
+
 struct TControlSpec {
   std::string_view name;
   TControlKind kind;
   int left, top, width, height;
-  std::string_view text;  // caption, or the picture's resource name
-  TFontSpec font;
+  std::string_view caption = {};  // from window_texts; empty for the board, pictures and list
+  std::string_view picture = {};  // a picture's resource name
+  TFontSpec font{};               // no face: the window's font
+  TControlEvent event = TControlEvent::None;
   bool handCursor = false;
   int groupIndex = 0;  // speed buttons in group 1 share it; all up is allowed
   int tag = 0;
@@ -39,40 +47,66 @@ struct TControlSpec {
 namespace layout {
 constexpr TFontSpec buttonFont(TColor color) { return {"Arial", -16, fsBold, color}; }
 constexpr TFontSpec smallBold{"Arial", -11, fsBold, clWindowText};
+constexpr TFontSpec boardFont{"Courier New", -24, fsBold, clMaroon};
+constexpr TFontSpec messageFont{"Arial", -16, fsRegular, clWindowText};
+constexpr TFontSpec listFont{"Courier New", -13, fsRegular, clWindowText};
 constexpr TControlKind paintBox = TControlKind::PaintBox, speedButton = TControlKind::SpeedButton,
                        label = TControlKind::Label, image = TControlKind::Image,
                        listBox = TControlKind::ListBox;
+constexpr TControlEvent click = TControlEvent::Click, mouseUp = TControlEvent::MouseUp;
 }  // namespace layout
 
 // In the order of their creation.
 // clang-format off
 inline constexpr TControlSpec formControls[] = {
-    // name       kind                 left  top   w    h   text           font
-    {"gamebox",    layout::paintBox,     32,  80, 561, 561, "",            {"Courier New", -24, fsBold, clMaroon}},
-    {"saveBtn",    layout::speedButton,  96,   8,  65,  25, "save",        layout::buttonFont(clBlue), true},
-    {"openBtn",    layout::speedButton,  16,   8,  65,  25, "open",        layout::buttonFont(clBlue), true},
-    {"newBtn",     layout::speedButton, 288,   8,  65,  25, "nieuw",       layout::buttonFont(clMaroon), false, 1, 1, true},
-    {"playBtn",    layout::speedButton, 368,   8,  65,  25, "play",        layout::buttonFont(clWindowText), false, 1, 2},
-    {"Label1",     layout::label,       608, 107,  60,  16, "game size",   formFont, false, 0, 0, false, true},
-    {"clearBtn",   layout::speedButton, 608, 248,  81,  25, "clear",       layout::buttonFont(clRed)},
-    {"orggameBtn", layout::speedButton, 608, 416,  81,  25, "org",         layout::buttonFont(clMaroon)},
-    {"msglabel",   layout::label,        32, 656, 665,  25, "",            {"Arial", -16, fsRegular, clWindowText}},
-    {"Image1",     layout::image,       456,   8,  79,  19, "logo",        {}, true, 0, 0, false, true},
-    {"Label6",     layout::label,       552,   8, 115,  14, "Kwadrix ",    layout::smallBold, false, 0, 0, false, true},
-    {"Label7",     layout::label,       552,  25,  60,  14, "version 1.0", layout::smallBold, false, 0, 0, false, true},
-    {"helpBtn",    layout::speedButton, 176,   8,  65,  25, "help",        layout::buttonFont(clGreen), true},
-    {"hintBtn",    layout::image,       608, 328,  80,  41, "hint",        {}, true, 0, 0, false, true},
-    {"BackBtn",    layout::speedButton, 608, 384,  81,  25, "terug",       layout::buttonFont(clBlack)},
-    {"Label2",     layout::label,       608,  80,  32,  19, "new",         layout::buttonFont(clMaroon), false, 0, 0, false, true},
-    {"Label3",     layout::label,       608, 296,  32,  19, "play",        layout::buttonFont(clBlack), false, 0, 0, false, true},
-    {"sizebox",    layout::listBox,     608, 128,  81, 105, "",            {"Courier New", -13, fsRegular, clWindowText}},
+    {.name = "gamebox", .kind = layout::paintBox, .left = 32, .top = 80, .width = 561, .height = 561,
+     .font = layout::boardFont},
+    {.name = "saveBtn", .kind = layout::speedButton, .left = 96, .top = 8, .width = 65, .height = 25,
+     .caption = texts::saveButton, .font = layout::buttonFont(clBlue), .event = layout::mouseUp,
+     .handCursor = true},
+    {.name = "openBtn", .kind = layout::speedButton, .left = 16, .top = 8, .width = 65, .height = 25,
+     .caption = texts::openButton, .font = layout::buttonFont(clBlue), .event = layout::mouseUp,
+     .handCursor = true},
+    {.name = "newBtn", .kind = layout::speedButton, .left = 288, .top = 8, .width = 65, .height = 25,
+     .caption = texts::newButton, .font = layout::buttonFont(clMaroon), .event = layout::click,
+     .groupIndex = 1, .tag = 1, .downAtStart = true},
+    {.name = "playBtn", .kind = layout::speedButton, .left = 368, .top = 8, .width = 65, .height = 25,
+     .caption = texts::playButton, .font = layout::buttonFont(clWindowText), .event = layout::click,
+     .groupIndex = 1, .tag = 2},
+    {.name = "Label1", .kind = layout::label, .left = 608, .top = 107, .width = 60, .height = 16,
+     .caption = texts::sizeLabel, .font = formFont, .autoSize = true},
+    {.name = "clearBtn", .kind = layout::speedButton, .left = 608, .top = 248, .width = 81, .height = 25,
+     .caption = texts::clearButton, .font = layout::buttonFont(clRed), .event = layout::click},
+    {.name = "orggameBtn", .kind = layout::speedButton, .left = 608, .top = 416, .width = 81, .height = 25,
+     .caption = texts::orgButton, .font = layout::buttonFont(clMaroon), .event = layout::click},
+    {.name = "msglabel", .kind = layout::label, .left = 32, .top = 656, .width = 665, .height = 25,
+     .font = layout::messageFont},
+    {.name = "Image1", .kind = layout::image, .left = 456, .top = 8, .width = 79, .height = 19,
+     .picture = "logo", .event = layout::click, .handCursor = true, .autoSize = true},
+    {.name = "Label6", .kind = layout::label, .left = 552, .top = 8, .width = 115, .height = 14,
+     .caption = texts::nameLabel, .font = layout::smallBold, .autoSize = true},
+    {.name = "Label7", .kind = layout::label, .left = 552, .top = 25, .width = 60, .height = 14,
+     .caption = texts::versionLabel, .font = layout::smallBold, .autoSize = true},
+    {.name = "helpBtn", .kind = layout::speedButton, .left = 176, .top = 8, .width = 65, .height = 25,
+     .caption = texts::helpButton, .font = layout::buttonFont(clGreen), .event = layout::click,
+     .handCursor = true},
+    {.name = "hintBtn", .kind = layout::image, .left = 608, .top = 328, .width = 80, .height = 41,
+     .picture = "hint", .event = layout::click, .handCursor = true, .autoSize = true},
+    {.name = "BackBtn", .kind = layout::speedButton, .left = 608, .top = 384, .width = 81, .height = 25,
+     .caption = texts::backButton, .font = layout::buttonFont(clBlack), .event = layout::click},
+    {.name = "Label2", .kind = layout::label, .left = 608, .top = 80, .width = 32, .height = 19,
+     .caption = texts::newLabel, .font = layout::buttonFont(clMaroon), .autoSize = true},
+    {.name = "Label3", .kind = layout::label, .left = 608, .top = 296, .width = 32, .height = 19,
+     .caption = texts::playLabel, .font = layout::buttonFont(clBlack), .autoSize = true},
+    {.name = "sizebox", .kind = layout::listBox, .left = 608, .top = 128, .width = 81, .height = 105,
+     .font = layout::listFont},
 };
 // clang-format on
 
-// The size list: item i stands for size 4 + 2i; Courier New keeps the seven characters aligned.
-inline constexpr std::array<std::string_view, 6> sizeItems = {" 4 x  4", " 6 x  6", " 8 x  8",
-                                                              "10 x 10", "12 x 12", "14 x 14"};
 inline constexpr int sizeItemHeight = 16;
+// The size list's row of a size, and back.
+constexpr int sizeRow(uint8_t size) { return (size - minGameSize) / 2; }
+constexpr int sizeOfRow(int row) { return minGameSize + 2 * row; }
 
 // The row of the control with that name; every name used by the window is in the table.
 const TControlSpec& controlSpec(std::string_view name);

@@ -1,6 +1,8 @@
 // port: the controls' own behaviour, the same under every toolkit.
 #include "port.h"
 
+#include "window_texts.h"
+
 void TControl::setEnabled(bool enabled) {
   enabled_ = enabled;
   notify();
@@ -41,3 +43,9 @@ void TPaintBox::setSize(int width, int height) {
   Height = height;
   notify();
 }
+
+std::optional<std::string> WindowPort::chooseFileToOpen() { return openDialog(texts::openFilter); }
+
+std::optional<std::string> WindowPort::chooseFileToSave() { return saveDialog(texts::saveFilter); }
+
+bool WindowPort::confirmOverwrite() { return confirm(texts::overwriteQuestion); }

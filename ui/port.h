@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -142,6 +143,17 @@ class TPaintBox : public TControl {
 // The window as a toolkit shows it: caption, canvases, repaint, focus, dialogs, the browser.
 class WindowPort : public FileDialogs {
  public:
+  // The puzzle files' dialogs, worded with the window's texts.
+  std::optional<std::string> chooseFileToOpen() final;
+  std::optional<std::string> chooseFileToSave() final;
+  bool confirmOverwrite() final;
+
+  // A file dialog with a filter of "description|pattern" pairs; nothing when cancelled.
+  virtual std::optional<std::string> openDialog(std::string_view filter) = 0;
+  virtual std::optional<std::string> saveDialog(std::string_view filter) = 0;
+  // An OK/Cancel box; true only for OK.
+  virtual bool confirm(std::string_view question) = 0;
+
   virtual void setCaption(std::string_view caption) = 0;
   virtual std::string caption() const = 0;
   // The board area's canvas (immediate drawing reaches the screen at once) and the window's.

@@ -1,6 +1,10 @@
 // window_handlers: creation, keys, the size list, the pictures, the web links, save and open.
 #include "Unit1.h"
 #include "io_unit.h"
+#include "layout.h"
+#include "window_texts.h"
+
+using texts::captionPrefix;
 
 void TForm1::FormCreate() {
   setCaption(captionPrefix);
@@ -27,7 +31,7 @@ void TForm1::FormKeyDown(uint16_t key) {
 void TForm1::sizeboxClick() {
   port_.clearFocus();
   const int index = sizebox.ItemIndex();
-  const int size = minGameSize + 2 * index;
+  const int size = sizeOfRow(index);
   if (index < 0 || !isGameSize(static_cast<uint8_t>(size))) return;  // no row selected
   gameSize = static_cast<uint8_t>(size);
   applySize();
@@ -42,23 +46,28 @@ void TForm1::Image1Click() { port_.openUrl(siteRoot() + std::string(indexPagePat
 
 void TForm1::saveBtnMouseUp() {
   if (!inPlayMode()) {
-    msglabel.setCaption("selecteer PLAY om puzzel op te slaan");
+    msglabel.setCaption(texts::saveNeedsPlay);
     return;
   }
-  const uint8_t outcome = saveGame(port_);
+  const TFileOutcome outcome = saveGame(port_);
   msglabel.setCaption(saveMessage(outcome));
   setCaption(std::string(captionPrefix) + puzzleName);
 }
 
-void TForm1::openBtnMouseUp() {
-  const uint8_t outcome = loadGame(port_);
-  if (outcome == foDone) {
-    applySize();
-    rebuildLines();
-    drawAllCells();
-    playBtn.setDown(true);
-    enterPlayMode();
-  }
+void TForm1::openBtnMouseUp() { openGame(); }
+
+TFileOutcome TForm1::openGame() {
+  const TFileOutcome outcome = loadGame(port_);
+  if (outcome == foDone) startOpenedGame();
   msglabel.setCaption(openMessage(outcome));
   setCaption(std::string(captionPrefix) + puzzleName);
+  return outcome;
+}
+
+void TForm1::startOpenedGame() {
+  applySize();
+  rebuildLines();
+  drawAllCells();
+  playBtn.setDown(true);
+  enterPlayMode();
 }

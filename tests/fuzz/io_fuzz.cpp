@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "binp_unit.h"
-#include "check_text.h"
 #include "io_unit.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void requireMasksMirrorCells() {
 void exerciseRules() {
   TCheckResult result{};
   if (!checkBoard(result)) require(!errorText(result).empty());
-  if (boardComplete()) require(!solvedText().empty());
+  if (boardComplete()) require(!solvedText(cellCount(kindBit(ckHint))).empty());
   for (char dir : {dirRows, dirCols}) {
     THint hint{};
     for (uint8_t line = 1; line <= gameSize; ++line) {
@@ -66,10 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   fillFileBuf({data, size});
   if (unpackBoard() != foDone) return 0;
   require(isGameSize(gameSize));
-  fullMask = maskForSize(gameSize);
-  static uint8_t tableSize = 0;  // the table only changes with the size
+  static uint8_t tableSize = 0;  // the mask and table only change with the size
   if (tableSize != gameSize) {
-    buildLineTable();
+    setGameSize(gameSize);
     tableSize = gameSize;
   }
   rebuildLines();

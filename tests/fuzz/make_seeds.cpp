@@ -9,9 +9,8 @@
 namespace {
 
 void fillGame(uint8_t n) {
-  board = TBoard{};
-  gameSize = n;
-  fullMask = maskForSize(n);
+  resetEngineState();
+  setGameSize(n);
   TPos previous = noCell;
   for (uint8_t r = 1; r <= n; ++r)
     for (uint8_t c = 1; c <= n; ++c) {

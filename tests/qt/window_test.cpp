@@ -130,9 +130,9 @@ void WindowTest::cleanupTestCase() {
 
 void WindowTest::init() {
   // One window per test; the units' state outlives a window, so it starts afresh here.
-  playMode = pmNew;
-  lastMove = noCell;
-  ringCell = noCell;
+  resetEngineState();
+  resetFileState();
+  resetWindowState();
   window = std::make_unique<MainWindow>();
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));

@@ -2,6 +2,7 @@
 // port, starting as the program starts, and prints the window's state after every event.
 //
 //   kwadrix-script [--dir DIR] [SCRIPT]      (no SCRIPT, or "-": standard input)
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <fstream>
@@ -14,6 +15,8 @@
 
 #include "Unit1.h"
 #include "headless_port.h"
+#include "layout.h"
+#include "window_events.h"
 
 namespace {
 
@@ -93,60 +96,32 @@ class Player {
     return k > limit ? limit : cellPixels * (k - 1) + cellPixels / 2;
   }
 
-  // x or y = 40n is the closing grid line, which the area still covers.
+  // Points far off the board are all alike: they miss it.
   void press(uint64_t x, uint64_t y) {
-    const auto last = static_cast<uint64_t>(form_.gamebox.Width - 1);
-    if (x > last || y > last) return;
-    form_.gameboxMouseDown(static_cast<int>(x), static_cast<int>(y));
+    constexpr uint64_t far = std::numeric_limits<int>::max();
+    pressBoard(form_, static_cast<int>(std::min(x, far)), static_cast<int>(std::min(y, far)));
   }
 
   void key(const std::string& name) {
-    uint64_t code = 0;
-    if (name == "backspace")
-      code = vkBack;
-    else if (name == "enter")
-      code = vkReturn;
-    else if (name == "escape")
-      code = vkEscape;
-    else if (name == "space")
-      code = vkSpace;
-    else
-      code = number(name);
-    if (code <= std::numeric_limits<uint16_t>::max())
-      form_.FormKeyDown(static_cast<uint16_t>(code));
+    const std::optional<uint16_t> named = namedKey(name);
+    const uint64_t code = named ? *named : number(name);
+    if (code <= std::numeric_limits<uint16_t>::max()) pressKey(form_, static_cast<uint16_t>(code));
   }
 
-  std::string click(const std::string& name) {
-    if (name == "nieuw" || name == "play") {
-      TSpeedButton& button = name == "nieuw" ? form_.newBtn : form_.playBtn;
-      button.clickInGroup();
-      form_.playBtnClick(button);
-    } else if (name == "org") {
-      form_.orggameBtnClick();
-    } else if (name == "clear") {
-      form_.clearBtnClick();
-    } else if (name == "terug") {
-      form_.BackBtnClick();
-    } else if (name == "hint") {
-      if (form_.hintBtn.Enabled()) form_.hintBtnClick();
-    } else if (name == "help" || name == "logo") {
-      if (name == "help")
-        form_.helpBtnClick();
-      else
-        form_.Image1Click();
-      return "url: " + (port_.openedUrls.empty() ? std::string() : port_.openedUrls.back()) + "\n";
-    } else {
-      throw ScriptError{"unknown control: " + name};
-    }
-    return "";
+  // A control by its caption or picture: "nieuw", "play", "hint", "logo" ...
+  std::string click(const std::string& word) {
+    const std::optional<std::string_view> name = clickableControl(word);
+    if (!name) throw ScriptError{"unknown control: " + word};
+    const std::size_t urlsBefore = port_.openedUrls.size();
+    clickControl(form_, *name);
+    if (port_.openedUrls.size() == urlsBefore) return "";
+    return "url: " + port_.openedUrls.back() + "\n";
   }
 
   void size(uint64_t n) {
     if (n > maxGameSize || !isGameSize(static_cast<uint8_t>(n)))
       throw ScriptError{"not a board size: " + std::to_string(n)};
-    if (!form_.sizebox.Enabled()) return;
-    form_.sizebox.setItemIndex(static_cast<int>(n - minGameSize) / 2);
-    form_.sizeboxClick();
+    chooseSizeRow(form_, sizeRow(static_cast<uint8_t>(n)));
   }
 
   void fileCommand(const std::vector<std::string>& w) {
@@ -158,10 +133,7 @@ class Player {
       if (w[2] != "ok" && w[2] != "cancel") throw ScriptError{"ok or cancel expected: " + w[2]};
       port_.confirmAnswers.push_back(w[2] == "ok");
     }
-    if (w[0] == "save")
-      form_.saveBtnMouseUp();
-    else
-      form_.openBtnMouseUp();
+    mouseUpControl(form_, w[0] == "save" ? "saveBtn" : "openBtn");
     port_.dialogAnswers.clear();  // a refused save asks nothing
     port_.confirmAnswers.clear();
   }

@@ -28,18 +28,18 @@ class ScriptedDialogs : public FileDialogs {
  public:
   std::deque<std::optional<std::string>> paths;  // next answers of either file dialog
   bool okToOverwrite = true;
-  std::vector<std::string> asked;  // filters and questions, in order
+  std::vector<std::string> asked;  // "open", "save" and "overwrite?", in order
 
-  std::optional<std::string> openDialog(std::string_view filter) override { return next(filter); }
-  std::optional<std::string> saveDialog(std::string_view filter) override { return next(filter); }
-  bool confirm(std::string_view question) override {
-    asked.emplace_back(question);
+  std::optional<std::string> chooseFileToOpen() override { return next("open"); }
+  std::optional<std::string> chooseFileToSave() override { return next("save"); }
+  bool confirmOverwrite() override {
+    asked.emplace_back("overwrite?");
     return okToOverwrite;
   }
 
  private:
-  std::optional<std::string> next(std::string_view filter) {
-    asked.emplace_back(filter);
+  std::optional<std::string> next(std::string_view dialog) {
+    asked.emplace_back(dialog);
     std::optional<std::string> answer = paths.front();
     paths.pop_front();
     return answer;
@@ -103,13 +103,14 @@ class IoUnit : public testing::Test {
   ScriptedDialogs dialogs;
 
   void SetUp() override {
-    folder =
-        fs::temp_directory_path() / ("kwadrix-io-" + std::to_string(::getpid()) + "-" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    // A parameterised test's name holds a '/': kept, it would make a nested folder, and
+    // TearDown would remove only the inner one.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(name, '/', '_');
+    folder = fs::temp_directory_path() / ("kwadrix-io-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(folder);
     fs::create_directories(folder);
-    puzzleName.clear();
-    savePath.clear();
+    resetFileState();
   }
   void TearDown() override { fs::remove_all(folder); }
 
@@ -281,7 +282,7 @@ TEST_F(IoUnit, OpenThatReadsNothingLeavesTheGameAndEmptiesTheName) {
     EXPECT_EQ(puzzleName, "");
     EXPECT_EQ(currentGame(), before);
   }
-  EXPECT_EQ(dialogs.asked.front(), "Binary puzzles|BIN_*");
+  EXPECT_EQ(dialogs.asked.front(), "open");
 }
 
 // ---- Saving ----
@@ -300,7 +301,7 @@ TEST_F(IoUnit, SaveNamesGetThePrefixOnce) {
     EXPECT_EQ(savePath, (folder / c.file).string());
     EXPECT_EQ(puzzleName, c.shown);
   }
-  EXPECT_EQ(dialogs.asked.front(), "Binary puzzle|BIN_*");
+  EXPECT_EQ(dialogs.asked.front(), "save");
 }
 
 TEST_F(IoUnit, OverwriteAsksAndOnlyOkReplaces) {
@@ -313,7 +314,7 @@ TEST_F(IoUnit, OverwriteAsksAndOnlyOkReplaces) {
   puzzleName = "earlier";
   dialogs.okToOverwrite = false;
   EXPECT_EQ(saveAs("puz"), foCancelled);
-  EXPECT_EQ(dialogs.asked.back(), "Puzzel bestaat al. Overschrijven?");
+  EXPECT_EQ(dialogs.asked.back(), "overwrite?");
   EXPECT_EQ(readBytes(folder / "BIN_puz"), first);
   EXPECT_EQ(puzzleName, "earlier");
 
@@ -364,9 +365,9 @@ TEST_F(IoUnit, FailedWriteLeavesTheOldFileIntact) {
 TEST_F(IoUnit, SavePacksTheGameBeforeTheDialogShows) {
   class ChangingDialogs : public ScriptedDialogs {
    public:
-    std::optional<std::string> saveDialog(std::string_view filter) override {
+    std::optional<std::string> chooseFileToSave() override {
       board[1][1] = TCell{ckGiven, 1, 0, 0};  // a change while the dialog is open
-      return ScriptedDialogs::saveDialog(filter);
+      return ScriptedDialogs::chooseFileToSave();
     }
   } changing;
   resetEngine(4);
@@ -389,22 +390,6 @@ TEST(IoPaths, SplitPathKeepsTheSeparatorWithTheFolder) {
     const TPathParts parts = splitPath(c.path);
     EXPECT_EQ(parts.folder, c.folder) << c.path;
     EXPECT_EQ(parts.name, c.name) << c.path;
-  }
-}
-
-TEST(IoMessages, EveryOutcomeHasItsText) {
-  const struct {
-    uint8_t outcome;
-    const char* save;
-    const char* open;
-  } cases[] = {{foDone, "puzzel opgeslagen", "Puzzel geopend"},
-               {foCancelled, "Opslag afgebroken.", "Openen afgebroken"},
-               {foFileError, "Schrijffout.", "Leesfout"},
-               {foBadMark, "", "Onbekende bestandsnaam"},
-               {foBadData, "", "Data fout."}};
-  for (auto c : cases) {
-    EXPECT_EQ(saveMessage(c.outcome), c.save);
-    EXPECT_EQ(openMessage(c.outcome), c.open);
   }
 }
 

@@ -3,14 +3,16 @@
 
 #include "Unit1.h"
 #include "headless_port.h"
+#include "io_unit.h"
+#include "layout.h"
+#include "window_events.h"
 
-// The unit state as the program starts: built before the window, as a base.
+// The units' state as the program starts: built before the window, as a base.
 struct StartState {
   StartState() {
-    board = TBoard{};
-    rows = cols = TLines{};
-    lastMove = ringCell = noCell;
-    playMode = pmNew;
+    resetEngineState();
+    resetFileState();
+    resetWindowState();
   }
 };
 
@@ -26,8 +28,7 @@ struct Window : StartState {
   }
 
   void setSize(uint8_t n) {
-    form.sizebox.setItemIndex((n - minGameSize) / 2);
-    form.sizeboxClick();
+    chooseSizeRow(form, sizeRow(n));
     port.board.calls.clear();
   }
 };

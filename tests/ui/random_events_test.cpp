@@ -78,26 +78,20 @@ class RandomEvents : public testing::Test, protected Window {
     const int kind = pick(20);
     if (kind < 11) {
       const int side = form.gamebox.Width;
-      form.gameboxMouseDown(pick(side), pick(side));
+      pressBoard(form, pick(side), pick(side));
     } else if (kind < 15) {
       const uint16_t keys[] = {vkBack, vkReturn, vkEscape, vkSpace, 9, 37};
-      form.FormKeyDown(keys[pick(6)]);
+      pressKey(form, keys[pick(6)]);
     } else if (kind < 17) {
-      TSpeedButton& button = pick(2) ? form.newBtn : form.playBtn;
-      button.clickInGroup();
-      form.playBtnClick(button);
+      clickControl(form, pick(2) ? "newBtn" : "playBtn");
     } else if (kind == 17) {
-      if (pick(2))
-        form.orggameBtnClick();
-      else
-        form.BackBtnClick();
+      clickControl(form, pick(2) ? "orggameBtn" : "BackBtn");
     } else if (kind == 18) {
-      if (form.hintBtn.Enabled()) form.hintBtnClick();
+      clickControl(form, "hintBtn");
     } else if (form.sizebox.Enabled()) {
-      form.sizebox.setItemIndex(pick(6));
-      form.sizeboxClick();
+      chooseSizeRow(form, pick(6));
     } else {
-      form.clearBtnClick();
+      clickControl(form, "clearBtn");
     }
   }
 };

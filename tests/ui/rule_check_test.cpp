@@ -1,4 +1,4 @@
-// The rule check: checkLine, checkBoard, boardComplete and the texts of the message line.
+// The rule check (checkLine, checkBoard, boardComplete) and the texts of the message line.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -7,7 +7,9 @@
 
 #include "binp_unit.h"
 #include "board_text.h"
-#include "check_text.h"
+#include "headless_port.h"
+#include "io_unit.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ namespace {
 std::string reportedText() {
   TCheckResult result{};
   if (!checkBoard(result)) return errorText(result);
-  return boardComplete() ? solvedText() : "";
+  return boardComplete() ? solvedText(cellCount(kindBit(ckHint))) : "";
 }
 
 struct BoardCase {
@@ -142,6 +144,33 @@ TEST(RuleCheck, ErrorTextForEveryFault) {
       {{lkColumn, 10, 14, ekEqualLines}, "fout: zelfde kolommen 10 , 14"},
   };
   for (auto c : cases) EXPECT_EQ(errorText(c.result), c.text);
+}
+
+TEST(FileMessages, EveryOutcomeHasItsText) {
+  const struct {
+    uint8_t outcome;
+    const char* save;
+    const char* open;
+  } cases[] = {{foDone, "puzzel opgeslagen", "Puzzel geopend"},
+               {foCancelled, "Opslag afgebroken.", "Openen afgebroken"},
+               {foFileError, "Schrijffout.", "Leesfout"},
+               {foBadMark, "", "Onbekende bestandsnaam"},
+               {foBadData, "", "Data fout."}};
+  for (auto c : cases) {
+    EXPECT_EQ(saveMessage(c.outcome), c.save);
+    EXPECT_EQ(openMessage(c.outcome), c.open);
+  }
+}
+
+// The dialogs and the question that the puzzle files ask for are worded by the window.
+TEST(FileDialogTexts, ComeFromTheWindow) {
+  HeadlessPort port;
+  port.confirmAnswers = {true};
+  EXPECT_EQ(port.chooseFileToOpen(), std::nullopt);
+  EXPECT_EQ(port.chooseFileToSave(), std::nullopt);
+  EXPECT_TRUE(port.confirmOverwrite());
+  EXPECT_EQ(port.asked, (std::vector<std::string>{"Binary puzzles|BIN_*", "Binary puzzle|BIN_*",
+                                                  "Puzzel bestaat al. Overschrijven?"}));
 }
 
 }  // namespace

@@ -15,28 +15,9 @@
 #include <utility>
 
 #include "qt_widgets.h"
-
-#ifndef KWADRIX_SOURCE_SITE
-#error "the build sets KWADRIX_SOURCE_SITE"
-#endif
+#include "window_events.h"
 
 namespace {
-
-using Handler = void (TForm1::*)();
-// Clicks (left button) and mouse-ups (any button), by control name.
-constexpr std::pair<std::string_view, Handler> clickHandlers[] = {
-    {"helpBtn", &TForm1::helpBtnClick}, {"clearBtn", &TForm1::clearBtnClick},
-    {"BackBtn", &TForm1::BackBtnClick}, {"orggameBtn", &TForm1::orggameBtnClick},
-    {"Image1", &TForm1::Image1Click},   {"hintBtn", &TForm1::hintBtnClick}};
-constexpr std::pair<std::string_view, Handler> mouseUpHandlers[] = {
-    {"saveBtn", &TForm1::saveBtnMouseUp}, {"openBtn", &TForm1::openBtnMouseUp}};
-
-Handler handlerFor(std::span<const std::pair<std::string_view, Handler>> table,
-                   std::string_view name) {
-  for (const auto& [control, handler] : table)
-    if (control == name) return handler;
-  return nullptr;
-}
 
 // Qt keys with a Windows key code; letters and digits share their codes and need no row.
 constexpr std::pair<int, uint16_t> keyCodes[] = {
@@ -49,10 +30,6 @@ constexpr std::pair<int, uint16_t> keyCodes[] = {
     {Qt::Key_Right, 39},         {Qt::Key_Down, 40},         {Qt::Key_Insert, 45},
     {Qt::Key_Delete, 46}};
 constexpr int functionKeyCode = 112;  // F1
-
-QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A font of the layout table; one without a face is the window's.
 QFont layoutFont(const TFontSpec& wanted) {
@@ -154,7 +131,7 @@ QWidget* MainWindow::makeBoard() {
     form_->gameboxPaint();
     boardCanvas_.end();
   };
-  board->pressed = [this](int x, int y) { form_->gameboxMouseDown(x, y); };
+  board->pressed = [this](int x, int y) { pressBoard(*form_, x, y); };
   TPaintBox& gamebox = form_->gamebox;
   follow(gamebox, board,
          [board, &gamebox] { board->setBoardSize(QSize(gamebox.Width, gamebox.Height)); });
@@ -166,19 +143,13 @@ QWidget* MainWindow::makeSpeedButton(const TControlSpec& row) {
   auto& model = static_cast<TSpeedButton&>(*form_->control(row.name));
   button->setText(qText(model.Caption));
   setTextColor(button, QPalette::ButtonText, row.font.color);
-  if (row.groupIndex != 0) {
-    // Qt shows the state; the group's rules are the port's, and the click then reaches the form.
-    button->setCheckable(true);
-    connect(button, &QAbstractButton::clicked, this, [this, &model] {
-      model.clickInGroup();
-      form_->playBtnClick(model);
-    });
-  }
-  if (const Handler handler = handlerFor(clickHandlers, row.name))
-    connect(button, &QAbstractButton::clicked, this,
-            [this, handler] { (form_.get()->*handler)(); });
-  if (const Handler handler = handlerFor(mouseUpHandlers, row.name))
-    button->mouseUp = [this, handler] { (form_.get()->*handler)(); };
+  // Qt shows a grouped button's state; the group's rules are the port's.
+  button->setCheckable(row.groupIndex != 0);
+  const std::string_view name = row.name;
+  if (row.event == TControlEvent::Click)
+    connect(button, &QAbstractButton::clicked, this, [this, name] { clickControl(*form_, name); });
+  if (row.event == TControlEvent::MouseUp)
+    button->mouseUp = [this, name] { mouseUpControl(*form_, name); };
   follow(model, button, [button, &model] { button->setChecked(model.Down()); });
   return button;
 }
@@ -201,9 +172,10 @@ QWidget* MainWindow::makePicture(const TControlSpec& row) {
   auto* picture = new PictureWidget(this);
   TControl& model = *form_->control(row.name);
   picture->setPicture(
-      readPicture(QStringLiteral(":/pictures/") + qText(row.text) + QStringLiteral(".bmp")));
-  if (const Handler handler = handlerFor(clickHandlers, row.name))
-    picture->clicked = [this, handler] { (form_.get()->*handler)(); };
+      readPicture(QStringLiteral(":/pictures/") + qText(row.picture) + QStringLiteral(".bmp")));
+  const std::string_view name = row.name;
+  if (row.event == TControlEvent::Click)
+    picture->clicked = [this, name] { clickControl(*form_, name); };
   follow(model, picture, [] {});
   return picture;
 }
@@ -215,10 +187,7 @@ QWidget* MainWindow::makeListBox() {
   for (const std::string& text : model.Items) items << qText(text);
   list->setItems(items);
   list->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
-  list->itemClicked = [this, &model](int row) {
-    model.setItemIndex(row);
-    form_->sizeboxClick();
-  };
+  list->itemClicked = [this](int row) { chooseSizeRow(*form_, row); };
   follow(model, list, [list, &model] { list->setCurrentRow(model.ItemIndex()); });
   return list;
 }
@@ -243,8 +212,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   if (!ownsKeyTarget(watched)) return false;  // a dialog's keys are the dialog's
-  if (type == QEvent::KeyPress)
-    form_->FormKeyDown(virtualKey(static_cast<QKeyEvent*>(event)->key()));
+  if (type == QEvent::KeyPress) pressKey(*form_, virtualKey(static_cast<QKeyEvent*>(event)->key()));
   return true;
 }
 
@@ -266,12 +234,15 @@ void MainWindow::clearFocus() {
 
 void MainWindow::openUrl(const std::string& url) {
   QUrl target(qText(url));
-  // A build that is not installed has its pages in the source tree only.
+  // Pages not where the build setting says (a build that is not installed, or an install moved
+  // elsewhere) are looked for as an install lays them out, from the program's own folder.
   const std::string root = siteRoot();
   if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile()) && url.starts_with(root)) {
-    const QUrl fallback = QUrl::fromLocalFile(QStringLiteral(KWADRIX_SOURCE_SITE) +
-                                              qText(url).mid(static_cast<qsizetype>(root.size())));
-    if (QFileInfo::exists(fallback.toLocalFile())) target = fallback;
+    const QString beside = QFileInfo(QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/../share/kwadrix/site") +
+                                     qText(url).mid(static_cast<qsizetype>(root.size())))
+                               .canonicalFilePath();  // empty when there is no such page
+    if (!beside.isEmpty()) target = QUrl::fromLocalFile(beside);
   }
   QDesktopServices::openUrl(target);  // a failure shows nothing
 }

@@ -42,10 +42,6 @@ double measuredCellPerEm(const QFont& face) {
   return (metrics.ascent() + metrics.descent()) / probeSize;
 }
 
-QString qText(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The pixels from a to b, both included, in whichever order they come. (QRect::normalized()
 // shifts reversed inclusive bounds by one.)
 QRect spanning(QPoint a, QPoint b) {
@@ -54,6 +50,10 @@ QRect spanning(QPoint a, QPoint b) {
 }
 
 }  // namespace
+
+QString qText(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 QColor toQColor(TColor color) {
   if (isSystemColor(color)) {

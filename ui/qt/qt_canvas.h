@@ -16,6 +16,9 @@ class QPaintDevice;
 class QPainter;
 class QColor;
 
+// A text of the port (UTF-8) as Qt shows it: the one conversion every widget and canvas uses.
+QString qText(std::string_view text);
+
 // A port colour as Qt shows it; the system colours come from the application's palette.
 QColor toQColor(TColor color);
 

@@ -1,0 +1,71 @@
+// window_events: which handler an event reaches, and when it reaches none.
+#include "window_events.h"
+
+#include <utility>
+
+#include "layout.h"
+
+namespace {
+
+using Handler = void (*)(TForm1&);
+
+// Every control the layout gives a mouse event, with the handler it raises.
+constexpr std::pair<std::string_view, Handler> handlers[] = {
+    {"saveBtn", [](TForm1& f) { f.saveBtnMouseUp(); }},
+    {"openBtn", [](TForm1& f) { f.openBtnMouseUp(); }},
+    {"newBtn", [](TForm1& f) { f.playBtnClick(f.newBtn); }},
+    {"playBtn", [](TForm1& f) { f.playBtnClick(f.playBtn); }},
+    {"clearBtn", [](TForm1& f) { f.clearBtnClick(); }},
+    {"orggameBtn", [](TForm1& f) { f.orggameBtnClick(); }},
+    {"Image1", [](TForm1& f) { f.Image1Click(); }},
+    {"helpBtn", [](TForm1& f) { f.helpBtnClick(); }},
+    {"hintBtn", [](TForm1& f) { f.hintBtnClick(); }},
+    {"BackBtn", [](TForm1& f) { f.BackBtnClick(); }},
+};
+
+constexpr std::pair<std::string_view, uint16_t> keyNames[] = {
+    {"backspace", vkBack}, {"enter", vkReturn}, {"escape", vkEscape}, {"space", vkSpace}};
+
+void raise(TForm1& form, std::string_view name, TControlEvent event) {
+  const TControlSpec& row = controlSpec(name);
+  TControl& control = *form.control(name);
+  if (row.event != event || !control.Enabled()) return;
+  if (row.groupIndex != 0) static_cast<TSpeedButton&>(control).clickInGroup();
+  for (const auto& [handlerName, handler] : handlers)
+    if (handlerName == name) handler(form);
+}
+
+}  // namespace
+
+void clickControl(TForm1& form, std::string_view name) { raise(form, name, TControlEvent::Click); }
+
+void mouseUpControl(TForm1& form, std::string_view name) {
+  raise(form, name, TControlEvent::MouseUp);
+}
+
+void chooseSizeRow(TForm1& form, int row) {
+  if (!form.sizebox.Enabled()) return;
+  form.sizebox.setItemIndex(row);
+  form.sizeboxClick();
+}
+
+void pressKey(TForm1& form, uint16_t code) { form.FormKeyDown(code); }
+
+void pressBoard(TForm1& form, int x, int y) {
+  // The area reaches to its closing grid line, 40n; a toolkit delivers nothing beyond it.
+  if (x >= form.gamebox.Width || y >= form.gamebox.Height) return;
+  form.gameboxMouseDown(x, y);
+}
+
+std::optional<uint16_t> namedKey(std::string_view name) {
+  for (const auto& [keyName, code] : keyNames)
+    if (keyName == name) return code;
+  return std::nullopt;
+}
+
+std::optional<std::string_view> clickableControl(std::string_view word) {
+  for (const TControlSpec& row : formControls)
+    if (row.event == TControlEvent::Click && (row.caption == word || row.picture == word))
+      return row.name;
+  return std::nullopt;
+}
