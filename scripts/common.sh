@@ -1,4 +1,5 @@
-# Shared by run.sh and test.sh: installs what is missing and configures the build folders.
+# Shared by run.sh and test.sh: installs what is missing and configures the build folders. The
+# builds themselves are the presets of CMakePresets.json; these scripts only choose among them.
 set -euo pipefail
 
 KWADRIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,15 +26,9 @@ install_missing_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_build DIR [CMAKE ARGS...]: configures once; later calls only rebuild.
-configure_build() {
-  local dir=$1
-  shift
-  if [ ! -f "$KWADRIX_ROOT/$dir/build.ninja" ]; then
-    cmake -S "$KWADRIX_ROOT" -B "$KWADRIX_ROOT/$dir" -G Ninja "$@"
-  fi
-}
-
-configure_main_build() {
-  configure_build build -DCMAKE_BUILD_TYPE=Release -DKWADRIX_WERROR=ON
+# configure PRESET: configures every time, so that a changed option reaches a build folder that
+# exists already; when nothing changed, CMake only checks that. Like every cmake and ctest call
+# with a preset, it runs in the source folder, where the presets are read from.
+configure() {
+  (cd "$KWADRIX_ROOT" && cmake --preset "$1")
 }

@@ -1,22 +1,22 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: once in a release build with
 # warnings as errors, then the file reader under libFuzzer for a bounded time, then the whole
-# suite once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, and last everything but
+# the window in a build without Qt. Each build is a preset of CMakePresets.json.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
-export QT_QPA_PLATFORM=offscreen
+cd "$KWADRIX_ROOT"
 jobs=$(nproc)
 
-configure_main_build
-cmake --build "$KWADRIX_ROOT/build" -j "$jobs"
-ctest --test-dir "$KWADRIX_ROOT/build" --output-on-failure -j "$jobs"
+configure release
+cmake --build --preset release -j "$jobs"
+ctest --preset release -j "$jobs"
 
 # The fuzzer: a minute in CI, less by hand; KWADRIX_FUZZ_SECONDS sets it.
 if [ -n "${CI:-}" ]; then fuzz_seconds=${KWADRIX_FUZZ_SECONDS:-60}; else fuzz_seconds=${KWADRIX_FUZZ_SECONDS:-15}; fi
-CXX=clang++ configure_build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRIX_WERROR=ON \
-  -DKWADRIX_SANITIZE=ON -DKWADRIX_FUZZ=ON -DKWADRIX_TESTS=OFF -DKWADRIX_BENCH=OFF
-cmake --build "$KWADRIX_ROOT/build-fuzz" -j "$jobs" --target io_fuzz
+configure fuzz
+cmake --build --preset fuzz -j "$jobs"
 fuzz_corpus="$KWADRIX_ROOT/build-fuzz/corpus"
 fuzz_log="$KWADRIX_ROOT/build-fuzz/fuzz.log"
 mkdir -p "$fuzz_corpus"
@@ -31,7 +31,11 @@ else
   exit 1
 fi
 
-configure_build build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKWADRIX_WERROR=ON \
-  -DKWADRIX_SANITIZE=ON -DKWADRIX_BENCH=OFF
-cmake --build "$KWADRIX_ROOT/build-asan" -j "$jobs"
-ctest --test-dir "$KWADRIX_ROOT/build-asan" --output-on-failure -j "$jobs"
+configure asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+# Without Qt: the engine, files, window logic, solver and kwadrix-cli must not come to need it.
+configure nogui
+cmake --build --preset nogui -j "$jobs"
+ctest --preset nogui -j "$jobs"
