@@ -32,9 +32,14 @@ inline CliError usageError(std::string message, std::string_view command) {
 
 struct Io {
   std::istream& in;
-  std::ostream& out;
-  std::ostream& err;
+  std::ostream& out;  // data only: boards, texts, solutions, grades
+  std::ostream& err;  // errors, and notes unless quiet
+  bool quiet = false;
+  bool errIsTerminal = false;  // progress is drawn only then
 };
+
+// A note on standard error ("wrote ...", a seed, a summary); -q leaves it out.
+void note(Io& io, std::string_view text);
 
 // ---- Arguments ----
 
@@ -46,6 +51,8 @@ struct Option {
 inline constexpr Option helpOption{"--help", false};
 inline constexpr Option outputOption{"-o", true};
 inline constexpr Option forceOption{"--force", false};
+// Every command takes it; "-q" is its short spelling.
+inline constexpr Option quietOption{"--quiet", false};
 
 struct Args {
   std::vector<std::string> operands;
@@ -83,3 +90,5 @@ extern const Command solveCommand;
 extern const Command importCommand;
 extern const Command exportCommand;
 extern const Command generateCommand;
+extern const Command rateCommand;
+extern const Command printCommand;

@@ -11,31 +11,41 @@ namespace {
 
 // What "check --help" prints below its usage line.
 constexpr std::string_view checkHelp =
-    "Prints, for each puzzle file, what the window's message line shows after a click on\n"
-    "that board: the first rule broken, the solved message, or nothing to report.\n"
-    "Exit status 1 when any board breaks a rule.\n";
+    "Prints, for each puzzle, one line: what the window's message line shows after a click\n"
+    "on that board (the first rule broken, the solved message, or nothing to report). A\n"
+    "summary follows on standard error.\n"
+    "Exit status 1 when any board breaks a rule, 2 when any file cannot be read.\n";
 constexpr Option checkOptions[] = {helpOption};
 
 int runCheck(const Args& args, Io& io) {
   WindowSession session;
-  bool fileErrors = false, ruleBroken = false;
-  for (const std::string& path : args.operands) {
+  int fileErrors = 0, broken = 0, solved = 0;
+  for (const std::string& operand : args.operands) {
+    PuzzleInput input;
     try {
-      openInWindow(session, path);
+      input = readPuzzle(operand, io.in);
     } catch (const CliError& error) {
       io.err << program << ": " << error.message << "\n";
-      fileErrors = true;
+      ++fileErrors;
       continue;
     }
+    playInWindow(session, input);
     const std::string message = session.checkAfterClick();
-    io.out << path << ": " << (message.empty() ? "nothing to report" : message) << "\n";
+    io.out << input.name << ": " << (message.empty() ? "nothing to report" : message) << "\n";
     TCheckResult result{};
-    ruleBroken = ruleBroken || !checkBoard(result);
+    if (!checkBoard(result))
+      ++broken;
+    else
+      solved += boardSolved();
   }
-  return fileErrors ? exitUsage : ruleBroken ? exitFault : exitDone;
+  if (args.operands.size() > 1)
+    note(io, "checked " + std::to_string(args.operands.size() - fileErrors) + " of " +
+                 std::to_string(args.operands.size()) + ": " + std::to_string(broken) +
+                 " break a rule, " + std::to_string(solved) + " solved");
+  return fileErrors > 0 ? exitUsage : broken > 0 ? exitFault : exitDone;
 }
 
 }  // namespace
 
-const Command checkCommand("check", "check FILE...", "what the message line shows after a click",
+const Command checkCommand("check", "check PUZZLE...", "what the message line shows after a click",
                            checkHelp, checkOptions, 1, SIZE_MAX, runCheck);

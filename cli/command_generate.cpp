@@ -36,10 +36,11 @@ int runGenerate(const Args& args, Io& io) {
   } else {
     std::random_device device;
     seed = uint64_t{device()} << 32 | device();
-    io.err << program << ": seed " << seed << "\n";
+    note(io, "seed " + std::to_string(seed));
   }
   std::optional<std::string> target;
-  if (const auto o = args.value("-o")) target = outputPath(*o, args.has("--force"), "generate");
+  if (const auto o = args.value(outputOption.name))
+    target = outputPath(*o, args.has(forceOption.name), "generate", io);
 
   WindowSession session;
   const auto solvedByHints = [&session](const PuzzleGrid& grid) {
@@ -53,7 +54,7 @@ int runGenerate(const Args& args, Io& io) {
     return exitDone;
   }
   loadGridAsGivens(puzzle);
-  writeGame(*target, io.out);
+  writeGame(*target, io);
   return exitDone;
 }
 

@@ -1,4 +1,4 @@
-// command_hint: "hint", one hint request as the window makes it after opening the file.
+// command_hint: "hint", one hint request as the window makes it after opening the puzzle.
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,23 +11,27 @@ namespace {
 
 // What "hint --help" prints below its usage line.
 constexpr std::string_view hintHelp =
-    "Opens the file as the window does (which puts it in Play mode) and makes one hint\n"
+    "Opens the puzzle as the window does (which puts it in Play mode) and makes one hint\n"
     "request, as Space does; prints the message line. With -o, writes the game with the\n"
-    "hint placed to OUT.\n";
+    "hint placed to OUT.\n"
+    "Exit status 1 when the board breaks a rule, as check's.\n";
 constexpr Option hintOptions[] = {helpOption, outputOption, forceOption};
 
 int runHint(const Args& args, Io& io) {
   std::optional<std::string> target;
-  if (const auto o = args.value("-o")) target = outputPath(*o, args.has("--force"), "hint");
+  if (const auto o = args.value(outputOption.name))
+    target = outputPath(*o, args.has(forceOption.name), "hint", io);
+  const PuzzleInput input = readPuzzle(args.operands[0], io.in);
   WindowSession session;
-  openInWindow(session, args.operands[0]);
-  io.out << session.hintRequest() << "\n";
-  if (target) writeGame(*target, io.out);
-  return exitDone;
+  playInWindow(session, input);
+  const THintOutcome outcome = session.requestHint();
+  io.out << session.message() << "\n";
+  if (target) writeGame(*target, io);
+  return outcome == THintOutcome::RuleBroken ? exitFault : exitDone;
 }
 
 }  // namespace
 
-const Command hintCommand("hint", "hint FILE [-o OUT] [--force]",
+const Command hintCommand("hint", "hint PUZZLE [-o OUT] [--force]",
                           "one hint request as the window makes it", hintHelp, hintOptions, 1, 1,
                           runHint);

@@ -11,8 +11,8 @@ namespace {
 
 // What "show --help" prints below its usage line.
 constexpr std::string_view showHelp =
-    "Prints the board of each puzzle file: its size, every cell with a mark for its kind,\n"
-    "and how many cells of each kind it holds.\n";
+    "Prints the board of each puzzle: its size, every cell with a mark for its kind, and how\n"
+    "many cells of each kind it holds. A text puzzle's digits are givens.\n";
 constexpr Option showOptions[] = {helpOption};
 
 // Two characters a cell: its digit or '.', then a mark for how it got there.
@@ -28,7 +28,7 @@ std::string trimmed(std::string line) {
   return line;
 }
 
-void printBoard(const std::string& path, std::ostream& out) {
+void printBoard(const std::string& name, std::ostream& out) {
   std::array<int, 4> kinds{};
   int marked = 0;
   std::string header = "    ";
@@ -36,7 +36,7 @@ void printBoard(const std::string& path, std::ostream& out) {
     std::string number = std::to_string(c);
     header += number + std::string(3 - number.size(), ' ');
   }
-  out << path << ": " << int(gameSize) << " x " << int(gameSize) << "\n" << trimmed(header) << "\n";
+  out << name << ": " << int(gameSize) << " x " << int(gameSize) << "\n" << trimmed(header) << "\n";
   for (uint8_t r = 1; r <= gameSize; ++r) {
     std::string line = std::to_string(r);
     line.insert(0, 2 - line.size(), ' ');
@@ -59,11 +59,11 @@ void printBoard(const std::string& path, std::ostream& out) {
 int runShow(const Args& args, Io& io) {
   int status = exitDone;
   for (std::size_t i = 0; i < args.operands.size(); ++i) {
-    const std::string& path = args.operands[i];
     try {
-      readPuzzleFile(path);
+      const PuzzleInput input = readPuzzle(args.operands[i], io.in);
+      loadIntoEngine(input);
       if (i > 0) io.out << "\n";
-      printBoard(path, io.out);
+      printBoard(input.name, io.out);
     } catch (const CliError& error) {
       io.err << program << ": " << error.message << "\n";
       status = exitUsage;
@@ -74,5 +74,5 @@ int runShow(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command showCommand("show", "show FILE...", "print each puzzle file's board", showHelp,
+const Command showCommand("show", "show PUZZLE...", "print each puzzle's board", showHelp,
                           showOptions, 1, SIZE_MAX, runShow);

@@ -1,5 +1,6 @@
 // command_solve: "solve", the window's hint requests until stuck, then the search's count of
 // the solutions of the givens.
+#include <array>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -16,40 +17,99 @@ namespace {
 
 // What "solve --help" prints below its usage line.
 constexpr std::string_view solveHelp =
-    "Opens the file as the window does and repeats hint requests until the window reports\n"
+    "Opens the puzzle as the window does and repeats hint requests until the window reports\n"
     "the puzzle solved, a rule broken or \"Geen hints gevonden.\", printing that message (with\n"
     "--explain, every message in turn) and how far the hints got. Then searches all\n"
     "completions of the givens alone (played and hint cells are the player's) and prints\n"
     "\"solutions: 0\", \"solutions: 1\" or \"solutions: 2+\", followed by the solution or two\n"
     "different solutions in the text form, a blank line before each.\n"
-    "Exit status 0 for one solution, 1 for none, 3 for more than one.\n";
-constexpr Option solveOptions[] = {helpOption, {"--explain", false}};
+    "With several puzzles, one line each instead: the name, the count of solutions and how\n"
+    "far the hints got; a summary follows on standard error.\n"
+    "Exit status 0 for one solution, 1 for none, 3 for more than one (with several puzzles:\n"
+    "1 when any has none, else 3 when any has more than one; 2 when a file cannot be read).\n";
+constexpr Option explainOption{"--explain", false};
+constexpr Option solveOptions[] = {helpOption, explainOption};
 
-int runSolve(const Args& args, Io& io) {
+struct Outcome {
+  WindowSession::HintRun run;
+  SolutionCount found;
+};
+
+std::string countText(uint8_t count) { return count == 2 ? "2+" : std::to_string(count); }
+
+std::string plural(int count, std::string_view word) {
+  return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+Outcome solveOne(const PuzzleInput& input, WindowSession& session,
+                 std::vector<std::string>* messages) {
+  playInWindow(session, input);
+  Outcome outcome;
+  outcome.run = session.hintsUntilStuck(messages);
+  // Only the givens: played and hint cells are the player's guesses, not the puzzle.
+  outcome.found = countSolutions(gridFromBoard(givenKinds), 2);
+  return outcome;
+}
+
+std::string filledText() {
+  return std::to_string(cellCount(filledKinds)) + " of " + std::to_string(gameSize * gameSize) +
+         " cells filled" + (boardSolved() ? ", solved" : "");
+}
+
+int statusOf(uint8_t count) { return count == 0 ? exitFault : count == 1 ? exitDone : exitSeveral; }
+
+int solveInFull(const std::string& operand, bool explain, Io& io) {
+  const PuzzleInput input = readPuzzle(operand, io.in);
   WindowSession session;
-  openInWindow(session, args.operands[0]);
-  const bool explain = args.has("--explain");
   std::vector<std::string> messages;
-  const WindowSession::HintRun run = session.hintsUntilStuck(explain ? &messages : nullptr);
+  const Outcome outcome = solveOne(input, session, explain ? &messages : nullptr);
   if (explain) {
     for (const std::string& message : messages) io.out << message << "\n";
   } else {
-    io.out << run.lastMessage << "\n";
+    io.out << outcome.run.lastMessage << "\n";
   }
-  io.out << "hints: " << run.requests << (run.requests == 1 ? " request" : " requests")
-         << " placed " << run.cellsPlaced << (run.cellsPlaced == 1 ? " cell" : " cells") << "; "
-         << cellCount(filledKinds) << " of " << gameSize * gameSize << " cells filled"
-         << (boardSolved() ? ", solved" : "") << "\n";
+  io.out << "hints: " << plural(outcome.run.requests, "request") << " placed "
+         << plural(outcome.run.cellsPlaced, "cell") << "; " << filledText() << "\n";
+  io.out << "solutions: " << countText(outcome.found.count) << "\n";
+  for (uint8_t k = 0; k < outcome.found.count; ++k)
+    io.out << "\n" << puzzleText(outcome.found.solutions[k]);
+  return statusOf(outcome.found.count);
+}
 
-  // Only the givens: played and hint cells are the player's guesses, not the puzzle.
-  const SolutionCount found = countSolutions(gridFromBoard(givenKinds), 2);
-  io.out << "solutions: " << (found.count == 2 ? "2+" : std::to_string(found.count)) << "\n";
-  for (uint8_t k = 0; k < found.count; ++k) io.out << "\n" << puzzleText(found.solutions[k]);
-  return found.count == 0 ? exitFault : found.count == 1 ? exitDone : exitSeveral;
+int solveEach(const std::vector<std::string>& operands, Io& io) {
+  WindowSession session;
+  std::array<int, 3> byCount{};  // puzzles with 0, 1, 2+ solutions
+  int fileErrors = 0;
+  for (const std::string& operand : operands) {
+    try {
+      const PuzzleInput input = readPuzzle(operand, io.in);
+      const Outcome outcome = solveOne(input, session, nullptr);
+      ++byCount.at(outcome.found.count);
+      io.out << input.name << ": solutions: " << countText(outcome.found.count) << "; hints placed "
+             << plural(outcome.run.cellsPlaced, "cell") << ", " << filledText() << "\n";
+    } catch (const CliError& error) {
+      io.err << program << ": " << error.message << "\n";
+      ++fileErrors;
+    }
+  }
+  note(io, "solved " + std::to_string(operands.size() - fileErrors) + " of " +
+               std::to_string(operands.size()) + ": " + std::to_string(byCount[1]) +
+               " with one solution, " + std::to_string(byCount[0]) + " with none, " +
+               std::to_string(byCount[2]) + " with more than one");
+  if (fileErrors > 0) return exitUsage;
+  return byCount[0] > 0 ? exitFault : byCount[2] > 0 ? exitSeveral : exitDone;
+}
+
+int runSolve(const Args& args, Io& io) {
+  if (args.operands.size() == 1)
+    return solveInFull(args.operands[0], args.has(explainOption.name), io);
+  if (args.has(explainOption.name))
+    throw usageError("--explain takes one puzzle at a time", "solve");
+  return solveEach(args.operands, io);
 }
 
 }  // namespace
 
-const Command solveCommand("solve", "solve FILE [--explain]",
+const Command solveCommand("solve", "solve PUZZLE... [--explain]",
                            "hints until stuck, then count the solutions", solveHelp, solveOptions,
-                           1, 1, runSolve);
+                           1, SIZE_MAX, runSolve);

@@ -18,10 +18,13 @@ constexpr std::array<const Command*, 7> commands = {&showCommand,    &checkComma
 
 // ---- Arguments ----
 
-// "--output" and "-h" are the other spellings of "-o" and "--help".
+// "--output", "-h" and "-q" are the other spellings of "-o", "--help" and "--quiet"; every
+// command takes --quiet.
 const Option* findOption(const Command& command, std::string_view name) {
   if (name == "--output") name = "-o";
   if (name == "-h") name = "--help";
+  if (name == "-q") name = "--quiet";
+  if (name == quietOption.name) return &quietOption;
   for (const Option& option : command.options)
     if (option.name == name) return &option;
   return nullptr;
@@ -76,29 +79,39 @@ const Command* findCommand(std::string_view name) {
 // ---- Help ----
 
 constexpr std::string_view fileNote =
-    "A written file name gets the prefix BIN_ unless it has it, as in the window's save. An\n"
-    "existing file is replaced only with --force, and only once the new one is completely\n"
-    "written.\n";
+    "-o writes exactly the file it names; as the window's open dialog lists only files named\n"
+    "BIN_..., a note says so for any other name. An existing file is replaced only with\n"
+    "--force, and only once the new one is completely written.\n";
+
+constexpr std::string_view inputNote =
+    "A PUZZLE is a puzzle file (it starts with the mark BIN_), a puzzle in the text form, or\n"
+    "- for standard input in either form.\n";
 
 void printProgramHelp(std::ostream& out) {
-  out << "usage: " << program << " COMMAND [ARGUMENTS]\n\n"
+  out << "usage: " << program << " [-q] COMMAND [ARGUMENTS]\n"
+      << "       " << program << " --version\n\n"
       << "Kwadrix's companion for puzzle makers and batch work, on the window's own engine,\n"
       << "puzzle files and hint requests.\n\ncommands:\n";
   for (const Command* command : commands)
     out << "  " << command->synopsis << "\n      " << command->summary << "\n";
   out << "\n"
-      << fileNote << "Every command takes --help.\n"
-      << "Exit status: 0 done, 1 a rule broken (check) or no solution (solve), 2 a usage,\n"
-      << "text or file error, 3 more than one solution (solve).\n";
+      << inputNote << fileNote
+      << "Standard output carries only data; notes such as \"wrote FILE\" go to standard\n"
+      << "error, and -q (--quiet) leaves them out. Every command takes --help.\n"
+      << "Exit status: 0 done, 1 a rule broken (check, hint) or no solution (solve, rate),\n"
+      << "2 a usage, text or file error, 3 more than one solution (solve, rate), 130\n"
+      << "stopped by Ctrl-C.\n";
 }
 
 void printCommandHelp(const Command& command, std::ostream& out) {
   out << "usage: " << program << " " << command.synopsis << "\n\n" << command.help;
+  if (command.synopsis.find("PUZZLE") != std::string_view::npos) out << "\n" << inputNote;
   for (const Option& option : command.options)
-    if (option.name == "-o") {
+    if (option.name == outputOption.name) {
       out << "\n" << fileNote;
       break;
     }
+  out << "\n-q, --quiet: nothing on standard error but errors.\n";
 }
 
 }  // namespace
@@ -112,22 +125,36 @@ uint64_t parseNumber(const std::string& text, std::string_view option, std::stri
   return value;
 }
 
+void note(Io& io, std::string_view text) {
+  if (!io.quiet) io.err << program << ": " << text << "\n";
+}
+
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err) {
+           std::ostream& err, bool errIsTerminal) {
   Io io{in, out, err};
+  io.errIsTerminal = errIsTerminal;
   try {
-    if (args.empty()) throw usageError("no command given", "");
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    std::size_t first = 0;
+    for (; first < args.size() && (args[first] == "-q" || args[first] == "--quiet"); ++first)
+      io.quiet = true;
+    if (first == args.size()) throw usageError("no command given", "");
+    const std::string& name = args[first];
+    if (name == "--help" || name == "-h" || name == "help") {
       printProgramHelp(out);
       return exitDone;
     }
-    const Command* command = findCommand(args[0]);
-    if (command == nullptr) throw usageError("unknown command " + args[0], "");
-    const Args parsed = parseArgs(*command, {args.begin() + 1, args.end()});
+    if (name == "--version") {
+      out << program << " " << KWADRIX_VERSION << "\n";
+      return exitDone;
+    }
+    const Command* command = findCommand(name);
+    if (command == nullptr) throw usageError("unknown command " + name, "");
+    const Args parsed = parseArgs(*command, {args.begin() + first + 1, args.end()});
     if (parsed.has("--help")) {
       printCommandHelp(*command, out);
       return exitDone;
     }
+    io.quiet = io.quiet || parsed.has(quietOption.name);
     return command->run(parsed, io);
   } catch (const CliError& error) {
     err << program << ": " << error.message << "\n";

@@ -9,10 +9,12 @@
 
 // Exit statuses.
 inline constexpr int exitDone = 0;
-inline constexpr int exitFault = 1;    // check: a rule broken; solve: no solution
-inline constexpr int exitUsage = 2;    // a usage, text or file error
-inline constexpr int exitSeveral = 3;  // solve: more than one solution
+inline constexpr int exitFault = 1;          // check, hint: a rule broken; solve, rate: no solution
+inline constexpr int exitUsage = 2;          // a usage, text or file error
+inline constexpr int exitSeveral = 3;        // solve, rate: more than one solution
+inline constexpr int exitInterrupted = 130;  // stopped by Ctrl-C, as a shell reports SIGINT
 
-// args without the program's name. Standard input is read only for the text "-".
+// args without the program's name. Standard input is read only for the operand "-". Progress
+// is drawn on err only when errIsTerminal.
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err);
+           std::ostream& err, bool errIsTerminal = false);

@@ -1,4 +1,6 @@
 // kwadrix-cli: the command line companion of the Kwadrix window. See `kwadrix-cli --help`.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -7,7 +9,7 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const int status = runCli(args, std::cin, std::cout, std::cerr);
+  const int status = runCli(args, std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
   // A full disk behind standard output must not pass for success.
   if (!std::cout.flush()) {
     std::cerr << "kwadrix-cli: cannot write to standard output\n";

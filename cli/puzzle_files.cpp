@@ -1,28 +1,87 @@
 // puzzle_files: the file helpers that several commands share.
 #include "puzzle_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <optional>
+#include <span>
+#include <sstream>
+#include <variant>
 
 #include "binp_unit.h"
 #include "io_unit.h"
+#include "name_quoting.h"
+#include "text_form.h"
 #include "window_texts.h"
 
 namespace {
 
-std::string outcomeReason(TFileOutcome outcome) {
-  std::string reason;
-  switch (outcome) {
-    case foBadMark: reason = "not a puzzle file: it does not start with \"BIN_\""; break;
-    case foBadData:
-      reason = "a damaged puzzle file: its size, a cell or the end word after the cells is wrong";
-      break;
-    default: reason = "cannot read the file"; break;
+constexpr std::string_view stdinName = "<stdin>";
+
+CliError fileError(const std::string& name, const std::string& reason) {
+  return {exitUsage, name + ": " + reason, std::nullopt};
+}
+
+std::string systemReason(int error) { return std::strerror(error); }
+
+// At most limit + 1 bytes, so that a longer input is seen to be too long without reading it all.
+std::string readStart(std::istream& in, std::size_t limit) {
+  std::string bytes(limit + 1, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return bytes;
+}
+
+std::string readStart(const std::string& path, const std::string& name, std::size_t limit) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw fileError(name, systemReason(errno));
+  struct stat info {};
+  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    close(fd);
+    throw fileError(name, systemReason(EISDIR));
   }
-  return reason + " (the window says \"" + std::string(openMessage(outcome)) + "\")";
+  std::string bytes(limit + 1, '\0');
+  std::size_t count = 0;
+  while (count < bytes.size()) {
+    const ssize_t got = read(fd, bytes.data() + count, bytes.size() - count);
+    if (got == 0) break;
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      close(fd);
+      throw fileError(name, systemReason(error));
+    }
+    count += static_cast<std::size_t>(got);
+  }
+  close(fd);
+  bytes.resize(count);
+  return bytes;
+}
+
+// The first word of a puzzle file is its mark, in the byte order of the format.
+bool hasFileMark(std::string_view bytes) {
+  if (bytes.size() < wordBytes) return false;
+  uint32_t word = 0;
+  for (std::size_t b = 0; b < wordBytes; ++b)
+    word |= uint32_t{static_cast<uint8_t>(bytes[b])} << (8 * b);
+  return word == fileMark;
+}
+
+std::string damagedReason(TFileOutcome outcome) {
+  return "a damaged puzzle file: its size, a cell or the end word after the cells is wrong "
+         "(the window says \"" +
+         std::string(openMessage(outcome)) + "\")";
+}
+
+// The file's cells into the engine, or the reason they are refused.
+TFileOutcome unpackImage(const std::string& bytes) {
+  fillFileBuf(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  return unpackBoard();
 }
 
 bool pathTaken(const std::string& path) {
@@ -31,50 +90,86 @@ bool pathTaken(const std::string& path) {
          std::filesystem::file_type::not_found;
 }
 
-// The error for a file that the engine or the window could not read, with the window's message.
-CliError fileError(const std::string& path, TFileOutcome outcome) {
-  return {exitUsage, path + ": " + outcomeReason(outcome), std::nullopt};
-}
-
 }  // namespace
 
-void readPuzzleFile(const std::string& path) {
-  TFileOutcome outcome = readGameFile(path);
-  if (outcome == foDone) outcome = unpackBoard();
-  if (outcome != foDone) throw fileError(path, outcome);
+std::string displayName(std::string_view operand) {
+  return operand == "-" ? std::string(stdinName) : shellQuoted(operand);
+}
+
+PuzzleInput readPuzzle(const std::string& operand, std::istream& in) {
+  PuzzleInput input;
+  input.name = displayName(operand);
+  const std::string bytes = operand == "-" ? readStart(in, maxPuzzleTextBytes)
+                                           : readStart(operand, input.name, maxPuzzleTextBytes);
+  if (hasFileMark(bytes)) {
+    input.isGameFile = true;
+    input.bytes = bytes;
+    // Checked now, so that a damaged file is refused before any command starts its work.
+    const TBoard before = board;
+    const uint8_t sizeBefore = gameSize;
+    const TPos moveBefore = lastMove;
+    const TFileOutcome outcome = unpackImage(bytes);
+    board = before;
+    gameSize = sizeBefore;
+    lastMove = moveBefore;
+    if (outcome != foDone) throw fileError(input.name, damagedReason(outcome));
+    return input;
+  }
+  if (bytes.size() > maxPuzzleTextBytes)
+    throw fileError(input.name, "longer than " + std::to_string(maxPuzzleTextBytes / 1024) +
+                                    " KiB, which no puzzle in the text form is");
+  const auto parsed = parsePuzzleText(bytes);
+  if (const auto* error = std::get_if<TextError>(&parsed)) {
+    std::ostringstream where;
+    where << input.name << ":" << error->line;
+    if (error->column > 0) where << ":" << error->column;
+    throw CliError{exitUsage, where.str() + ": " + error->message, std::nullopt};
+  }
+  input.grid = std::get<PuzzleGrid>(parsed);
+  return input;
+}
+
+void loadIntoEngine(const PuzzleInput& input) {
+  if (!input.isGameFile) {
+    loadGridAsGivens(input.grid);
+    return;
+  }
+  unpackImage(input.bytes);  // checked when it was read
   setGameSize(gameSize);
   rebuildLines();
 }
 
-void openInWindow(WindowSession& session, const std::string& path) {
-  const TFileOutcome outcome = session.open(path);
-  if (outcome != foDone) throw fileError(path, outcome);
+void playInWindow(WindowSession& session, const PuzzleInput& input) {
+  if (!input.isGameFile) {
+    session.playGivens(input.grid);
+    return;
+  }
+  unpackImage(input.bytes);
+  session.playLoaded();
 }
 
-std::string outputPath(const std::string& requested, bool force, std::string_view command) {
+PuzzleGrid givensOf(const PuzzleInput& input) {
+  if (!input.isGameFile) return input.grid;
+  loadIntoEngine(input);
+  return gridFromBoard(givenKinds);
+}
+
+std::string outputPath(const std::string& requested, bool force, std::string_view command, Io& io) {
   const TPathParts parts = splitPath(requested);
   if (parts.name.empty()) throw usageError("-o needs a file name: " + requested, command);
-  const std::string path = parts.folder + withNamePrefix(parts.name);
-  if (!force && pathTaken(path))
-    throw CliError{exitUsage, path + " exists; --force replaces it", std::nullopt};
-  return path;
+  if (!force && pathTaken(requested))
+    throw CliError{exitUsage, shellQuoted(requested) + " exists; --force replaces it",
+                   std::nullopt};
+  if (!parts.name.starts_with(namePrefix))
+    note(io, "note: the window's open dialog lists only files named " + std::string(namePrefix) +
+                 "...; " + shellQuoted(requested) + " is written as named");
+  return requested;
 }
 
-void writeGame(const std::string& path, std::ostream& out) {
+void writeGame(const std::string& path, Io& io) {
   packBoard();
   if (writeGameFile(path) != foDone)
-    throw CliError{exitUsage, "cannot write " + path + "; nothing was replaced", std::nullopt};
-  out << "wrote " << path << "\n";
-}
-
-std::string readText(const std::string& name, std::istream& in) {
-  if (name == "-") return {std::istreambuf_iterator<char>(in), {}};
-  std::error_code error;
-  if (std::filesystem::is_directory(name, error))
-    throw CliError{exitUsage, name + ": a folder, not a text file", std::nullopt};
-  std::ifstream file(name, std::ios::binary);
-  if (!file) throw CliError{exitUsage, name + ": cannot read the file", std::nullopt};
-  std::string text{std::istreambuf_iterator<char>(file), {}};
-  if (file.bad()) throw CliError{exitUsage, name + ": cannot read the file", std::nullopt};
-  return text;
+    throw CliError{exitUsage, "cannot write " + shellQuoted(path) + "; nothing was replaced",
+                   std::nullopt};
+  if (!io.quiet) io.err << "wrote " << shellQuoted(path) << "\n";
 }

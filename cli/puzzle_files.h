@@ -1,28 +1,50 @@
-// puzzle_files: how the commands read and write files: puzzle files through the engine or the
-// window's open, text files, and written files named and replaced as the window's save does.
-// Every failure is a CliError that names the file.
+// puzzle_files: how the commands read and write puzzles. An operand is a puzzle file, a puzzle
+// in the text form or "-" for standard input, told apart by the file's mark; a written file is
+// replaced only once it is complete. Every failure is a CliError that names the file.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <string_view>
 
 #include "command.h"
+#include "puzzle_grid.h"
 #include "window_session.h"
 
-// Reads a puzzle file into the engine and applies its size, as the window's open does, but
-// leaves the cells exactly as the file holds them.
-void readPuzzleFile(const std::string& path);
+// A text puzzle is at most 14 lines of 14 cells with blanks between them; this leaves generous
+// room for comments and still stops /dev/zero or a stray log file after a few reads.
+inline constexpr std::size_t maxPuzzleTextBytes = 64 * 1024;
 
-// The window's open of the file, which leaves it in Play mode.
-void openInWindow(WindowSession& session, const std::string& path);
+// The operand as it is shown: "<stdin>" for "-", a file name quoted as ls quotes it.
+std::string displayName(std::string_view operand);
 
-// The file name as the window's save makes it, refused when it is taken and not to be
-// replaced. Asked before the work, so that nothing is done in vain.
-std::string outputPath(const std::string& requested, bool force, std::string_view command);
+// One operand's puzzle, read and checked but not yet put anywhere.
+struct PuzzleInput {
+  std::string name;  // for messages, already quoted (displayName)
+  bool isGameFile = false;
+  std::string bytes;  // a puzzle file's start, as read
+  PuzzleGrid grid;    // a text's digits
+};
+
+// Reads a puzzle file, a text puzzle, or "-" for either on standard input.
+PuzzleInput readPuzzle(const std::string& operand, std::istream& in);
+
+// Into the engine: a puzzle file's cells as they are, with their kinds, moves and marks; a
+// text's digits as givens. The size is applied as the window's open applies it.
+void loadIntoEngine(const PuzzleInput& input);
+
+// The window as a successful open leaves it: Play mode on the puzzle.
+void playInWindow(WindowSession& session, const PuzzleInput& input);
+
+// The puzzle's givens alone (a file's played and hint cells are the player's, not the puzzle).
+PuzzleGrid givensOf(const PuzzleInput& input);
+
+// The file that -o names, refused when it is taken and not to be replaced. Asked before the
+// work, so that nothing is done in vain. A name the window's open dialog would not list gets a
+// note.
+std::string outputPath(const std::string& requested, bool force, std::string_view command, Io& io);
 
 // The engine's game into the file, replacing it only once it is completely written.
-void writeGame(const std::string& path, std::ostream& out);
-
-// The whole text of a file, or of standard input for "-".
-std::string readText(const std::string& name, std::istream& in);
+void writeGame(const std::string& path, Io& io);

@@ -20,6 +20,10 @@ TFileOutcome WindowSession::open(const std::string& path) {
 
 void WindowSession::playGivens(const PuzzleGrid& givens) {
   loadGridAsGivens(givens);
+  playLoaded();
+}
+
+void WindowSession::playLoaded() {
   form_.startOpenedGame();
   forgetDrawing();
 }

@@ -24,6 +24,10 @@ class WindowSession {
   // holding them leaves the window. isGameSize(givens.size).
   void playGivens(const PuzzleGrid& givens);
 
+  // Play mode on the game the engine holds, as the window's open leaves it once the file's
+  // cells are unpacked.
+  void playLoaded();
+
   // What the message line shows after a click on the board: the check and its report, on a
   // line that the click has emptied.
   std::string checkAfterClick();

@@ -4,6 +4,7 @@
 #include "commands.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +15,14 @@
 #include "generator.h"
 #include "io_unit.h"
 #include "line_search.h"
+#include "puzzle_files.h"
 #include "solver_fixtures.h"
 #include "text_form.h"
 
 namespace {
+
+constexpr const char* everyCommand[] = {"show",   "check",  "hint",    "solve",
+                                        "import", "export", "generate"};
 
 std::string joined(const std::vector<std::string_view>& rows) {
   std::string text;
@@ -30,12 +35,14 @@ std::string joined(const std::vector<std::string_view>& rows) {
 const std::vector<std::string_view> uniqueSix = {"1...1.", "..0.1.", "11....",
                                                  "......", "..1...", "1....."};
 
-// Writes the rows as a puzzle file of givens through import; the file's full path.
+// Writes the rows as a puzzle file of givens through import, named with the window's prefix;
+// the file's full path.
 std::string puzzleFile(const ScratchFolder& folder, const std::string& name,
                        const std::vector<std::string_view>& rows) {
-  const CliRun run = runCommand({"import", "-", "-o", folder.path(name), "--force"}, joined(rows));
+  const std::string path = folder.path(withNamePrefix(name));
+  const CliRun run = runCommand({"import", "-", "-o", path, "--force"}, joined(rows));
   EXPECT_EQ(run.status, 0) << run.err;
-  return folder.path(withNamePrefix(name));
+  return path;
 }
 
 // The message line after each event of the script, as the scenario driver prints it.
@@ -103,11 +110,13 @@ TEST(CheckCommand, GoesOnPastABadFileAndExitsWithTwo) {
   const CliRun run = runCommand({"check", folder.path("BIN_bad"), good});
   EXPECT_EQ(run.status, exitUsage);
   EXPECT_EQ(run.out, good + ": fout in rij 1: 000 gevonden\n");
-  EXPECT_NE(run.err.find("BIN_bad: not a puzzle file"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("Onbekende bestandsnaam"), std::string::npos) << run.err;
+  // Without the file's mark it is read as a text, and refused as one.
+  EXPECT_NE(run.err.find("BIN_bad:1:1: unexpected 'n'"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("checked 1 of 2: 1 break a rule, 0 solved"), std::string::npos) << run.err;
 }
 
-// The request and the written game against the window's Space and its save.
+// The request and the written game against the window's Space and its save; a broken rule
+// exits as check does.
 TEST(HintCommand, PrintsAndSavesWhatTheWindowDoes) {
   ScratchFolder folder;
   const std::vector<std::vector<std::string_view>> boards = {
@@ -125,9 +134,10 @@ TEST(HintCommand, PrintsAndSavesWhatTheWindowDoes) {
     const std::string& message = messages[1];  // after the request, before the save
     const std::string windowFile = folder.read("BIN_window");
 
-    const CliRun run = runCommand({"hint", path, "-o", folder.path("cli"), "--force"});
-    EXPECT_EQ(run.status, exitDone) << run.err;
-    EXPECT_EQ(run.out, message + "\nwrote " + folder.path("BIN_cli") + "\n");
+    const CliRun run = runCommand({"hint", path, "-o", folder.path("BIN_cli"), "--force"});
+    EXPECT_EQ(run.status, message.starts_with("fout") ? exitFault : exitDone) << run.err;
+    EXPECT_EQ(run.out, message + "\n");
+    EXPECT_EQ(run.err, "wrote " + folder.path("BIN_cli") + "\n");
     // The window's save after the request is byte for byte the command's game.
     EXPECT_EQ(folder.read("BIN_cli"), windowFile) << joined(rows);
   }
@@ -164,6 +174,25 @@ TEST(SolveCommand, ReportsNoneOneOrSeveralWithTheirExitStatus) {
   const auto& two = std::get<std::vector<PuzzleGrid>>(solutions);
   ASSERT_EQ(two.size(), 2u);
   EXPECT_FALSE(two[0] == two[1]);
+}
+
+// Several puzzles: a line each, a summary on standard error, and the worst verdict's status.
+TEST(SolveCommand, GivesALineForEachOfSeveralPuzzles) {
+  ScratchFolder folder;
+  const std::string one = puzzleFile(folder, "one", uniqueSix);
+  const std::string none = puzzleFile(folder, "none", {"1..1", "1..1", "....", "...."});
+  const std::string open = puzzleFile(folder, "open", {"....", "....", "....", "...."});
+  const CliRun run = runCommand({"solve", one, open, one});
+  EXPECT_EQ(run.status, exitSeveral);
+  EXPECT_EQ(run.out,
+            one + ": solutions: 1; hints placed 28 cells, 36 of 36 cells filled, solved\n" + open +
+                ": solutions: 2+; hints placed 0 cells, 0 of 16 cells filled\n" + one +
+                ": solutions: 1; hints placed 28 cells, 36 of 36 cells filled, solved\n");
+  EXPECT_EQ(run.err,
+            "kwadrix-cli: solved 3 of 3: 2 with one solution, 0 with none, 1 with more than one\n");
+  EXPECT_EQ(runCommand({"solve", one, none, open}).status, exitFault);
+  EXPECT_EQ(runCommand({"solve", one, folder.path("missing")}).status, exitUsage);
+  EXPECT_EQ(runCommand({"-q", "solve", one, one}).err, "");
 }
 
 TEST(SolveCommand, ExplainsEveryRequestAndCountsOnlyTheGivens) {
@@ -222,6 +251,9 @@ TEST(ShowCommand, MarksEachKindOfCell) {
 
 // ---- Files ----
 
+// Every command that reads a puzzle.
+constexpr const char* readingCommands[] = {"show", "check", "hint", "solve", "export", "import"};
+
 struct BadFile {
   const char* name;
   std::string bytes;  // nothing: no file at all
@@ -235,20 +267,47 @@ TEST_P(EveryCommandRefuses, ABadFileWithItsNameAndTheWindowsMessage) {
   ScratchFolder folder;
   const std::string path = folder.path("BIN_file");
   if (!GetParam().bytes.empty()) folder.write("BIN_file", GetParam().bytes);
-  for (const char* command : {"show", "check", "hint", "solve", "export"}) {
+  for (const char* command : readingCommands) {
     const CliRun run = runCommand({command, path});
     EXPECT_EQ(run.status, exitUsage) << command;
-    EXPECT_TRUE(run.err.starts_with("kwadrix-cli: " + path + ": ")) << run.err;
+    EXPECT_TRUE(run.out.empty()) << command << ": " << run.out;
+    EXPECT_TRUE(run.err.starts_with("kwadrix-cli: " + path + ":")) << run.err;
     EXPECT_NE(run.err.find(GetParam().windowSays), std::string::npos) << command << ": " << run.err;
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, EveryCommandRefuses,
-    testing::Values(BadFile{"Missing", "", "Leesfout"},
-                    BadFile{"NoMark", "BIN-and more", "Onbekende bestandsnaam"},
-                    BadFile{"CutShort", std::string("BIN_\x04\x00\x00\x0A", 8), "Data fout."}),
+    testing::Values(BadFile{"Missing", "", ": No such file or directory\n"},
+                    BadFile{"NoMarkReadAsText", "BIN-and more", ":1:1: unexpected 'B'"},
+                    BadFile{"CutShort", std::string("BIN_\x04\x00\x00\x0A", 8), "Data fout."},
+                    BadFile{"TextTooLong", std::string(maxPuzzleTextBytes + 1, '.'),
+                            "longer than 64 KiB"}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+TEST(EveryCommand, NamesAFolderAndAnUnreadableFileWithTheSystemsReason) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder.path("BIN_folder"));
+  folder.write("BIN_locked", "1...\n....\n....\n....\n");
+  std::filesystem::permissions(folder.path("BIN_locked"), std::filesystem::perms::none);
+  // root reads any file, so only another user sees the refusal.
+  const bool locked = geteuid() != 0;
+  for (const char* command : readingCommands) {
+    const CliRun onFolder = runCommand({command, folder.path("BIN_folder")});
+    EXPECT_EQ(onFolder.status, exitUsage) << command;
+    EXPECT_EQ(onFolder.err, "kwadrix-cli: " + folder.path("BIN_folder") + ": Is a directory\n");
+    if (!locked) continue;
+    const CliRun onLocked = runCommand({command, folder.path("BIN_locked")});
+    EXPECT_EQ(onLocked.status, exitUsage) << command;
+    EXPECT_EQ(onLocked.err, "kwadrix-cli: " + folder.path("BIN_locked") + ": Permission denied\n");
+  }
+  // The endless input is refused after a bounded read instead of filling the memory.
+  const CliRun zeros = runCommand({"export", "/dev/zero"});
+  EXPECT_EQ(zeros.status, exitUsage);
+  EXPECT_EQ(zeros.err,
+            "kwadrix-cli: /dev/zero: longer than 64 KiB, which no puzzle in the text "
+            "form is\n");
+}
 
 TEST(OutputFiles, AreReplacedOnlyWithForce) {
   ScratchFolder folder;
@@ -256,9 +315,9 @@ TEST(OutputFiles, AreReplacedOnlyWithForce) {
   folder.write("BIN_taken", "keep me");
   folder.write("text", "0...\n....\n....\n....\n");
   const std::vector<std::vector<std::string>> writers = {
-      {"import", folder.path("text"), "-o", folder.path("taken")},
+      {"import", folder.path("text"), "-o", folder.path("BIN_taken")},
       {"hint", source, "-o", folder.path("BIN_taken")},
-      {"generate", "--size", "4", "--seed", "3", "-o", folder.path("taken")}};
+      {"generate", "--size", "4", "--seed", "3", "-o", folder.path("BIN_taken")}};
   for (const auto& args : writers) {
     const CliRun refused = runCommand(args);
     EXPECT_EQ(refused.status, exitUsage) << args[0];
@@ -278,10 +337,35 @@ TEST(OutputFiles, AreReplacedOnlyWithForce) {
 TEST(OutputFiles, AFailedWriteNamesTheFileAndLeavesNothing) {
   ScratchFolder folder;
   const CliRun run =
-      runCommand({"generate", "--size", "4", "--seed", "1", "-o", folder.path("no/such/folder/x")});
+      runCommand({"generate", "--size", "4", "--seed", "1", "-o", folder.path("no/such/BIN_x")});
   EXPECT_EQ(run.status, exitUsage);
-  EXPECT_EQ(run.err, "kwadrix-cli: cannot write " + folder.path("no/such/folder/BIN_x") +
+  EXPECT_EQ(run.err, "kwadrix-cli: cannot write " + folder.path("no/such/BIN_x") +
                          "; nothing was replaced\n");
+}
+
+// -o is taken at its word; only the window's open dialog would miss the file, and a note says
+// so. -q keeps every note back, given before the command or among its options.
+TEST(OutputFiles, AreWrittenExactlyAsNamedWithANoteForOtherNames) {
+  ScratchFolder folder;
+  const std::string out = folder.path("out.bin");
+  const CliRun run = runCommand({"generate", "--size", "4", "--seed", "3", "-o", out});
+  EXPECT_EQ(run.status, exitDone) << run.err;
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(run.err,
+            "kwadrix-cli: note: the window's open dialog lists only files named "
+            "BIN_...; " +
+                out + " is written as named\nwrote " + out + "\n");
+  EXPECT_EQ(runCommand({"export", out}).out, puzzleText(generateUnique(4, 3)));
+  EXPECT_FALSE(std::filesystem::exists(folder.path("BIN_out.bin")));
+
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-q", "generate", "--size", "4", "-o", out, "--force"},
+        std::vector<std::string>{"generate", "--size", "4", "-o", out, "--force", "--quiet"},
+        std::vector<std::string>{"hint", out, "-q", "-o", out, "--force"}}) {
+    const CliRun quiet = runCommand(args);
+    EXPECT_EQ(quiet.status, exitDone) << quiet.err;
+    EXPECT_EQ(quiet.err, "") << args[1];
+  }
 }
 
 TEST(GenerateCommand, TheSameSeedPrintsTheSamePuzzle) {
@@ -299,10 +383,13 @@ TEST(GenerateCommand, TheSameSeedPrintsTheSamePuzzle) {
 
 // ---- Help and usage ----
 
-TEST(Help, EveryCommandHasAPage) {
+TEST(Help, EveryCommandHasAPageAndTheProgramAVersion) {
+  const CliRun version = runCommand({"--version"});
+  EXPECT_EQ(version.status, exitDone);
+  EXPECT_EQ(version.out, std::string("kwadrix-cli ") + KWADRIX_VERSION + "\n");
   const CliRun program = runCommand({"--help"});
   EXPECT_EQ(program.status, exitDone);
-  for (const char* command : {"show", "check", "hint", "solve", "import", "export", "generate"}) {
+  for (const char* command : everyCommand) {
     EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos) << command;
     for (const char* help : {"--help", "-h"}) {
       const CliRun page = runCommand({command, help});

@@ -16,13 +16,16 @@ TEST(ImportExport, RoundTripThroughTheWindowsOpen) {
   ScratchFolder folder;
   const std::string text = "1.0...\n......\n..11..\n.0....\n......\n1....0\n";
   folder.write("puzzle.txt", "1 . 0 _ - x\n\n\n");  // a short text fails, leaving no file
-  EXPECT_EQ(runCommand({"import", folder.path("puzzle.txt"), "-o", folder.path("p")}).status, 2);
+  EXPECT_EQ(runCommand({"import", folder.path("puzzle.txt"), "-o", folder.path("BIN_p")}).status,
+            2);
   EXPECT_FALSE(std::filesystem::exists(folder.path("BIN_p")));
 
   folder.write("puzzle.txt", text);
-  const CliRun imported = runCommand({"import", folder.path("puzzle.txt"), "-o", folder.path("p")});
+  const CliRun imported =
+      runCommand({"import", folder.path("puzzle.txt"), "-o", folder.path("BIN_p")});
   ASSERT_EQ(imported.status, 0) << imported.err;
-  EXPECT_EQ(imported.out, "wrote " + folder.path("BIN_p") + "\n");
+  EXPECT_EQ(imported.out, "");
+  EXPECT_EQ(imported.err, "wrote " + folder.path("BIN_p") + "\n");
 
   // The window opens it with the digits as givens, in Play mode.
   WindowSession session;
@@ -41,7 +44,7 @@ TEST(ImportExport, StandardInputNeedsAnOutputAndErrorsNameItsLine) {
   EXPECT_EQ(noOutput.status, 2);
   EXPECT_NE(noOutput.err.find("needs -o"), std::string::npos);
 
-  const CliRun bad = runCommand({"import", "-", "-o", folder.path("x")}, "10..\n..?.\n");
+  const CliRun bad = runCommand({"import", "-", "-o", folder.path("BIN_x")}, "10..\n..?.\n");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.err,
             "kwadrix-cli: <stdin>:2:3: unexpected '?': a cell is '0', '1' or '.' "

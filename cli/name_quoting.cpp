@@ -1,0 +1,93 @@
+// name_quoting: the shell-escape style of GNU ls, for the names kwadrix-cli prints.
+#include "name_quoting.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+bool isPlainAscii(unsigned char ch) {
+  return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+         std::string_view("%+,-./:=@^_").find(static_cast<char>(ch)) != std::string_view::npos;
+}
+
+bool isPrintableAscii(unsigned char ch) { return ch >= 0x20 && ch < 0x7F; }
+
+// The length of the printable UTF-8 character that starts at text[at]; 0 when the bytes there
+// are not one (a stray byte, an overlong or cut sequence, a surrogate, a C1 control).
+std::size_t printableUtf8(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  std::size_t length = 0;
+  uint32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code = lead & 0x07;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[at + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = code << 6 | (next & 0x3F);
+  }
+  constexpr uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  const bool valid = code >= smallest[length] && code <= 0x10FFFF &&
+                     !(code >= 0xD800 && code <= 0xDFFF) && !(code >= 0x80 && code <= 0x9F);
+  return valid ? length : 0;
+}
+
+std::string escaped(unsigned char ch) {
+  switch (ch) {
+    case '\a': return "\\a";
+    case '\b': return "\\b";
+    case '\t': return "\\t";
+    case '\n': return "\\n";
+    case '\v': return "\\v";
+    case '\f': return "\\f";
+    case '\r': return "\\r";
+    default: break;
+  }
+  return {'\\', static_cast<char>('0' + (ch >> 6)), static_cast<char>('0' + (ch >> 3 & 7)),
+          static_cast<char>('0' + (ch & 7))};
+}
+
+}  // namespace
+
+std::string shellQuoted(std::string_view name) {
+  bool plain = !name.empty();
+  for (std::size_t at = 0; at < name.size() && plain;) {
+    const auto ch = static_cast<unsigned char>(name[at]);
+    const std::size_t length = ch < 0x80 ? (isPlainAscii(ch) ? 1 : 0) : printableUtf8(name, at);
+    plain = length > 0;
+    at += length;
+  }
+  if (plain) return std::string(name);
+
+  // Printable runs go in single quotes; everything else in $'...' pieces between them.
+  std::string out;
+  bool inQuotes = false;
+  for (std::size_t at = 0; at < name.size();) {
+    const auto ch = static_cast<unsigned char>(name[at]);
+    const std::size_t length = ch < 0x80 ? (isPrintableAscii(ch) ? 1 : 0) : printableUtf8(name, at);
+    if (length > 0) {
+      if (!inQuotes) out += '\'';
+      inQuotes = true;
+      out += ch == '\'' ? std::string("'\\''") : std::string(name.substr(at, length));
+      at += length;
+      continue;
+    }
+    if (inQuotes) out += '\'';
+    inQuotes = false;
+    out += "$'" + escaped(ch) + "'";
+    ++at;
+  }
+  if (inQuotes) out += '\'';
+  return out.empty() ? "''" : out;
+}

@@ -1,0 +1,11 @@
+// name_quoting: file names as `ls` shows them on a terminal, so that a name with a newline, an
+// escape sequence or bytes that are not UTF-8 can neither break a line of output nor steer the
+// terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The name itself when it holds only letters, digits, "%+,-./:=@^_" and printable UTF-8; else
+// in single quotes, with control characters and stray bytes as $'\n' or $'\377' pieces.
+std::string shellQuoted(std::string_view name);
