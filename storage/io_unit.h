@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -52,8 +53,11 @@ extern std::array<uint32_t, fileBufWords> fileBuf;  // the image of one file
 extern uint8_t wordCount;       // words packed so far, or the next word to parse
 extern std::string puzzleName;  // shown in the caption after a save or open
 extern std::string savePath;    // the file the latest save wrote or tried to write
+// Called with the temporary file's path once the game is written into it, while it is still
+// private and before it replaces anything; tests look at the file there. Empty in the program.
+extern std::function<void(const std::string& tempPath)> tempFileWritten;
 
-// The unit's state as the program starts: an empty buffer, no names.
+// The unit's state as the program starts: an empty buffer, no names, no temporary file hook.
 void resetFileState();
 
 // ---- Packing and parsing ----
@@ -69,8 +73,12 @@ std::vector<uint8_t> fileBytes();
 
 // ---- Files ----
 
-// Writes fileBytes() to path, replacing it only once every byte is written: a failure leaves
-// any file that was there as it was. foDone or foFileError.
+// Writes fileBytes() to path. Links are followed: the file at their end gets the game, and may
+// be new. A new file gets the mode a plain create gives it. An existing file must be a regular
+// file that the user may write, or nothing happens; it is replaced by a temporary file beside it
+// only once every byte is written, with its owner, group and mode, so a failure leaves it as it
+// was. Only a file that cannot be replaced with its owner kept (another user's, or in a folder
+// the user may not write) is written in place. foDone or foFileError; no temporary file stays.
 TFileOutcome writeGameFile(const std::string& path);
 // Reads the start of the file into fileBuf. foDone or foFileError.
 TFileOutcome readGameFile(const std::string& path);
