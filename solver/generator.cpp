@@ -1,4 +1,4 @@
-// generator: both kinds of puzzle share the removal loop and differ in the test it asks.
+// generator: every kind of puzzle shares the removal loop and differs in the test it asks.
 #include "generator.h"
 
 #include <optional>
@@ -29,15 +29,49 @@ PuzzleGrid randomFullGrid(uint8_t size, std::mt19937_64& rng) {
   return *randomSolution(empty, rng);  // an empty grid of a valid size has many
 }
 
+using Keeps = std::function<bool(const PuzzleGrid&, CellPlace)>;
+
 // Takes away, in an order drawn from rng, every cell whose removal leaves keeps(grid, cell)
-// true.
-PuzzleGrid removeGreedily(PuzzleGrid puzzle, std::mt19937_64& rng,
-                          const std::function<bool(const PuzzleGrid&, CellPlace)>& keeps) {
+// true. Nothing when stop asks to stop first.
+std::optional<PuzzleGrid> removeGreedily(PuzzleGrid puzzle, std::mt19937_64& rng,
+                                         const Keeps& keeps, const StopAsked& stop) {
   for (const CellPlace cell : shuffledCells(puzzle.size, rng)) {
+    if (stop && stop()) return std::nullopt;
     PuzzleGrid thinner = puzzle;
     thinner.set(cell.column, cell.row, std::nullopt);
     if (keeps(thinner, cell)) puzzle = thinner;
   }
+  return puzzle;
+}
+
+// The one solution's test, for a puzzle that had exactly one before the cell went.
+Keeps staysUniqueFor(const PuzzleGrid& solution) {
+  return [&solution](const PuzzleGrid& thinner, CellPlace cell) {
+    // Any other solution of the thinner puzzle differs from the one in the removed cell: it is
+    // enough to look for one with that cell flipped.
+    PuzzleGrid flipped = thinner;
+    flipped.set(cell.column, cell.row,
+                static_cast<uint8_t>(!*solution.digit(cell.column, cell.row)));
+    return countSolutions(flipped, 1).count == 0;
+  };
+}
+
+// One attempt at a puzzle of exactly the grade.
+std::optional<PuzzleGrid> gradedAttempt(uint8_t size, Grade grade, std::mt19937_64& rng,
+                                        const StopAsked& stop) {
+  const PuzzleGrid solution = randomFullGrid(size, rng);
+  if (grade == Grade::extreme) {
+    const auto puzzle = removeGreedily(solution, rng, staysUniqueFor(solution), stop);
+    if (!puzzle || solvesWithin(*puzzle, Grade::expert)) return std::nullopt;
+    return puzzle;
+  }
+  const auto solvedWithin = [grade](const PuzzleGrid& thinner, CellPlace) {
+    return solvesWithin(thinner, grade);
+  };
+  const auto puzzle = removeGreedily(solution, rng, solvedWithin, stop);
+  if (!puzzle) return std::nullopt;
+  if (grade != Grade::easy && solvesWithin(*puzzle, static_cast<Grade>(int(grade) - 1)))
+    return std::nullopt;
   return puzzle;
 }
 
@@ -51,15 +85,7 @@ bool propagationCompletes(const PuzzleGrid& givens) {
 PuzzleGrid generateUnique(uint8_t size, uint64_t seed) {
   std::mt19937_64 rng(seed);
   const PuzzleGrid solution = randomFullGrid(size, rng);
-  auto staysUnique = [&solution](const PuzzleGrid& thinner, CellPlace cell) {
-    // The puzzle before had one solution, so any other solution of the thinner one differs
-    // from it in the removed cell: it is enough to look for one with that cell flipped.
-    PuzzleGrid flipped = thinner;
-    flipped.set(cell.column, cell.row,
-                static_cast<uint8_t>(!*solution.digit(cell.column, cell.row)));
-    return countSolutions(flipped, 1).count == 0;
-  };
-  return removeGreedily(solution, rng, staysUnique);
+  return *removeGreedily(solution, rng, staysUniqueFor(solution), {});
 }
 
 PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed,
@@ -70,5 +96,15 @@ PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed,
     return propagationCompletes(thinner) && solvedByHints(thinner);
   };
   std::mt19937_64 rng(seed);
-  return removeGreedily(randomFullGrid(size, rng), rng, hintsStillSolve);
+  return *removeGreedily(randomFullGrid(size, rng), rng, hintsStillSolve, {});
+}
+
+std::optional<PuzzleGrid> generateGraded(uint8_t size, uint64_t seed, Grade grade,
+                                         const StopAsked& stop) {
+  std::mt19937_64 rng(seed);
+  for (int attempt = 0; attempt < gradedAttempts; ++attempt) {
+    if (stop && stop()) return std::nullopt;
+    if (auto puzzle = gradedAttempt(size, grade, rng, stop)) return puzzle;
+  }
+  return std::nullopt;
 }

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
+#include "grader.h"
 #include "puzzle_grid.h"
 
 // isGameSize(size). The puzzle has exactly one solution.
@@ -17,3 +19,18 @@ PuzzleGrid generateUnique(uint8_t size, uint64_t seed);
 // of the removal. The puzzle passes that test, so it has exactly one solution too.
 PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed,
                              const std::function<bool(const PuzzleGrid&)>& solvedByHints);
+
+// Asked between removals; true ends the generator early, with nothing.
+using StopAsked = std::function<bool()>;
+
+// Tries for a grade before giving up: some grades do not exist at small sizes (a 4 x 4 puzzle
+// is never expert), and extreme ones are rare at every size.
+inline constexpr int gradedAttempts = 2000;
+
+// isGameSize(size). A puzzle with exactly one solution and exactly the grade asked for: below
+// extreme, the greedy removal keeps only what reasoning up to that grade still solves, and the
+// result is taken when the grade below does not solve it; an extreme one is a unique puzzle that
+// expert reasoning does not solve. Each attempt draws a new solution from the seed's sequence.
+// Nothing when gradedAttempts attempts found none, or stop asked to stop.
+std::optional<PuzzleGrid> generateGraded(uint8_t size, uint64_t seed, Grade grade,
+                                         const StopAsked& stop = {});

@@ -223,6 +223,46 @@ TEST(SolveCommand, ExplainsEveryRequestAndCountsOnlyTheGivens) {
   EXPECT_TRUE(mistake.out.ends_with("solutions: 1\n\n" + puzzleText(solution))) << mistake.out;
 }
 
+// The hints-only fixture needs two equal-lines steps; its trace has a line per empty cell.
+TEST(RateCommand, PrintsTheGradeWithWhatEachKindPlacedAndExplainsEveryStep) {
+  ScratchFolder folder;
+  const std::string path = puzzleFile(folder, "six", uniqueSix);
+  const CliRun run = runCommand({"rate", path, "--explain"});
+  EXPECT_EQ(run.status, exitDone) << run.err;
+  std::istringstream lines(run.out);
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, path +
+                      ": hard; pairs 9, gaps 9, count 5, line 3, equal lines 2, assumption 0, "
+                      "search 0");
+  int steps = 0;
+  while (std::getline(lines, line)) {
+    EXPECT_TRUE(line.starts_with("  row ")) << line;
+    ++steps;
+  }
+  EXPECT_EQ(steps, 36 - gridOf(uniqueSix).filledCount());
+  EXPECT_NE(run.out.find("  row 6 column 2: 0, equal lines in row 6\n"), std::string::npos);
+  EXPECT_EQ(run.err, "");
+}
+
+TEST(RateCommand, GradesOnlyPuzzlesWithOneSolutionAndSumsUpSeveral) {
+  ScratchFolder folder;
+  const std::string one = puzzleFile(folder, "one", uniqueSix);
+  const std::string none = puzzleFile(folder, "none", {"1..1", "1..1", "....", "...."});
+  const std::string open = puzzleFile(folder, "open", {"....", "....", "....", "...."});
+  const CliRun run = runCommand({"rate", one, none, open});
+  EXPECT_EQ(run.status, exitFault);
+  EXPECT_EQ(run.out, one +
+                         ": hard; pairs 9, gaps 9, count 5, line 3, equal lines 2, "
+                         "assumption 0, search 0\n" +
+                         none + ": no solution\n" + open + ": more than one solution\n");
+  EXPECT_EQ(run.err,
+            "kwadrix-cli: rated 3 of 3: easy 0, medium 0, hard 1, expert 0, extreme 0; 1 without "
+            "a solution, 1 with more than one\n");
+  EXPECT_EQ(runCommand({"rate", one, open}).status, exitSeveral);
+  EXPECT_EQ(runCommand({"rate", one, folder.path("missing")}).status, exitUsage);
+}
+
 TEST(ShowCommand, MarksEachKindOfCell) {
   ScratchFolder folder;
   resetEngineState();
@@ -252,7 +292,8 @@ TEST(ShowCommand, MarksEachKindOfCell) {
 // ---- Files ----
 
 // Every command that reads a puzzle.
-constexpr const char* readingCommands[] = {"show", "check", "hint", "solve", "export", "import"};
+constexpr const char* readingCommands[] = {"show", "check",  "hint",  "solve",
+                                           "rate", "export", "import"};
 
 struct BadFile {
   const char* name;

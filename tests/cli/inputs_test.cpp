@@ -33,7 +33,7 @@ TEST(PuzzleInputs, EveryFormGivesTheSameAnswer) {
                                    {folder.path("puzzle.txt"), "", folder.path("puzzle.txt")},
                                    {"-", std::string(puzzleText6), "<stdin>"},
                                    {"-", fileBytes, "<stdin>"}};
-  for (const char* command : {"show", "check", "hint", "solve", "export"}) {
+  for (const char* command : {"show", "check", "hint", "solve", "rate", "export"}) {
     const CliRun first = runCommand({command, file});
     EXPECT_FALSE(first.out.empty()) << command;
     for (const Form& form : forms) {

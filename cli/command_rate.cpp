@@ -1,0 +1,104 @@
+// command_rate: "rate", each puzzle's grade and what each kind of reasoning placed.
+#include <array>
+#include <iostream>
+#include <string>
+
+#include "command.h"
+#include "grader.h"
+#include "line_search.h"
+#include "puzzle_files.h"
+
+namespace {
+
+// What "rate --help" prints below its usage line.
+constexpr std::string_view rateHelp =
+    "Prints, for each puzzle, one line: its grade and how many digits each kind of reasoning\n"
+    "placed. A solver that always uses the easiest kind that still places a digit solves the\n"
+    "puzzle from its givens; the grade is the hardest kind it needed:\n"
+    "  easy     pairs and gaps (00. gives 001, 0.0 gives 010), and count: a line that holds\n"
+    "           all of one digit;\n"
+    "  medium   line: one line on its own, every valid completion of it agrees on a cell;\n"
+    "  hard     equal lines: a line against the complete lines of its direction;\n"
+    "  expert   assumption: a digit in one cell, followed by the kinds above, breaks a rule,\n"
+    "           so the other digit goes there;\n"
+    "  extreme  search: more than one assumption at a time is needed.\n"
+    "With --explain, every step follows its puzzle's line: the cell, the digit, the kind and\n"
+    "the line it looked at. With several puzzles a summary follows on standard error.\n"
+    "Exit status 1 when a puzzle has no solution, 3 when one has more than one (neither gets\n"
+    "a grade), 2 when a file cannot be read.\n";
+constexpr Option explainOption{"--explain", false};
+constexpr Option rateOptions[] = {helpOption, explainOption};
+
+std::string lineName(TLineKind kind, uint8_t line) {
+  return (kind == lkRow ? "row " : "column ") + std::to_string(line);
+}
+
+std::string stepText(const GradeStep& step) {
+  std::string text = "  row " + std::to_string(step.row) + " column " +
+                     std::to_string(step.column) + ": " + std::to_string(step.digit) + ", " +
+                     std::string(reasonName(step.reason));
+  if (step.reason == Reason::assumption)
+    text +=
+        ": a " + std::to_string(1 - step.digit) + " breaks " + lineName(step.lineKind, step.line);
+  else if (step.line != 0)
+    text += " in " + lineName(step.lineKind, step.line);
+  return text;
+}
+
+std::string ratingText(const Rating& rating) {
+  std::string text(gradeName(rating.grade));
+  for (const Reason reason : reasons)
+    text += (reason == reasons[0] ? "; " : ", ") + std::string(reasonName(reason)) + " " +
+            std::to_string(rating.placed[static_cast<int>(reason)]);
+  return text;
+}
+
+struct Tally {
+  std::array<int, std::size(grades)> byGrade{};
+  int unsolvable = 0, several = 0, fileErrors = 0;
+};
+
+void rateOne(const std::string& operand, bool explain, Io& io, Tally& tally) {
+  const PuzzleInput input = readPuzzle(operand, io.in);
+  const PuzzleGrid givens = givensOf(input);
+  const SolutionCount found = countSolutions(givens, 2);
+  if (found.count != 1) {
+    io.out << input.name << ": " << (found.count == 0 ? "no solution" : "more than one solution")
+           << "\n";
+    ++(found.count == 0 ? tally.unsolvable : tally.several);
+    return;
+  }
+  const Rating rating = ratePuzzle(givens, found.solutions[0], explain);
+  ++tally.byGrade.at(static_cast<std::size_t>(rating.grade) - 1);
+  io.out << input.name << ": " << ratingText(rating) << "\n";
+  for (const GradeStep& step : rating.steps) io.out << stepText(step) << "\n";
+}
+
+int runRate(const Args& args, Io& io) {
+  Tally tally;
+  for (const std::string& operand : args.operands) {
+    try {
+      rateOne(operand, args.has(explainOption.name), io, tally);
+    } catch (const CliError& error) {
+      io.err << program << ": " << error.message << "\n";
+      ++tally.fileErrors;
+    }
+  }
+  std::string summary = "rated " + std::to_string(args.operands.size() - tally.fileErrors) +
+                        " of " + std::to_string(args.operands.size()) + ":";
+  for (const Grade grade : grades)
+    summary += (grade == grades[0] ? " " : ", ") + std::string(gradeName(grade)) + " " +
+               std::to_string(tally.byGrade[static_cast<std::size_t>(grade) - 1]);
+  if (tally.unsolvable + tally.several > 0)
+    summary += "; " + std::to_string(tally.unsolvable) + " without a solution, " +
+               std::to_string(tally.several) + " with more than one";
+  if (args.operands.size() > 1) note(io, summary);
+  if (tally.fileErrors > 0) return exitUsage;
+  return tally.unsolvable > 0 ? exitFault : tally.several > 0 ? exitSeveral : exitDone;
+}
+
+}  // namespace
+
+const Command rateCommand("rate", "rate PUZZLE... [--explain]",
+                          "each puzzle's grade, easy to extreme", rateHelp, rateOptions, 1,
+                          SIZE_MAX, runRate);
