@@ -1,16 +1,18 @@
-// command_generate: "generate", a new puzzle from the solver's generator, printed or written.
+// command_generate: "generate", new puzzles from the solver's generator: one printed or
+// written, or a batch of them in a folder.
 #include <iostream>
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "binp_unit.h"
 #include "command.h"
-#include "generator.h"
+#include "grader.h"
+#include "puzzle_batch.h"
 #include "puzzle_files.h"
 #include "puzzle_grid.h"
 #include "text_form.h"
-#include "window_session.h"
 
 namespace {
 
@@ -18,42 +20,111 @@ namespace {
 constexpr std::string_view generateHelp =
     "Makes a new puzzle of size N (4, 6, 8, 10, 12 or 14) with exactly one solution and\n"
     "givens as few as a greedy removal leaves: no single given can go without losing that.\n"
-    "With --hints-only, the window's own hint requests solve it from start to end instead.\n"
+    "With --difficulty LEVEL (easy, medium, hard, expert or extreme; see rate --help), the\n"
+    "puzzle has exactly that grade: no given can go without making it harder. Some grades do\n"
+    "not exist at the smallest sizes; then none is found (exit status 1). With --hints-only,\n"
+    "the window's own hint requests solve it from start to end instead.\n"
     "The same seed gives the same puzzle; without --seed a seed is drawn and printed on\n"
-    "standard error. Prints the puzzle in the text form, or with -o writes a puzzle file.\n";
-constexpr Option generateOptions[] = {helpOption,       outputOption,     forceOption,
-                                      {"--size", true}, {"--seed", true}, {"--hints-only", false}};
+    "standard error. Prints the puzzle in the text form, or with -o writes a puzzle file.\n"
+    "\n"
+    "With --count K and --out-dir DIR, makes K different puzzles at once, puzzle k from seed\n"
+    "S + k (so generate --seed S+k makes it again alone), and writes each to DIR as\n"
+    "BIN_<N>x<N>_<grade>_<seed>, with index.txt listing them (file, size, grade, seed,\n"
+    "givens). --jobs J threads make them (default: one per core). On a terminal a progress\n"
+    "bar on standard error shows done/total, the rate and the time left. Ctrl-C stops at\n"
+    "once, leaves only complete files, lists them in the index, and exits with status 130.\n";
+constexpr Option sizeOption{"--size", true};
+constexpr Option seedOption{"--seed", true};
+constexpr Option hintsOnlyOption{"--hints-only", false};
+constexpr Option difficultyOption{"--difficulty", true};
+constexpr Option countOption{"--count", true};
+constexpr Option outDirOption{"--out-dir", true};
+constexpr Option jobsOption{"--jobs", true};
+constexpr Option generateOptions[] = {helpOption,   outputOption,    forceOption,      sizeOption,
+                                      seedOption,   hintsOnlyOption, difficultyOption, countOption,
+                                      outDirOption, jobsOption};
+constexpr std::string_view command = "generate";
+
+// A whole number in [1, most].
+int positive(const Args& args, const Option& option, uint64_t most) {
+  const std::string text = *args.value(option.name);
+  const uint64_t value = parseNumber(text, option.name, command);
+  if (value < 1 || value > most)
+    throw usageError(
+        std::string(option.name) + " is 1 to " + std::to_string(most) + ", not " + text, command);
+  return static_cast<int>(value);
+}
+
+PuzzleRecipe recipeOf(const Args& args) {
+  const auto sizeText = args.value(sizeOption.name);
+  if (!sizeText) throw usageError("generate needs --size N", command);
+  const uint64_t size = parseNumber(*sizeText, sizeOption.name, command);
+  if (size > maxGameSize || !isGameSize(static_cast<uint8_t>(size)))
+    throw usageError("--size is 4, 6, 8, 10, 12 or 14, not " + *sizeText, command);
+  PuzzleRecipe recipe;
+  recipe.size = static_cast<uint8_t>(size);
+  recipe.hintsOnly = args.has(hintsOnlyOption.name);
+  if (const auto level = args.value(difficultyOption.name)) {
+    recipe.grade = gradeNamed(*level);
+    if (!recipe.grade)
+      throw usageError("--difficulty is easy, medium, hard, expert or extreme, not " + *level,
+                       command);
+    if (recipe.hintsOnly)
+      throw usageError("--hints-only and --difficulty do not go together", command);
+  }
+  return recipe;
+}
+
+uint64_t seedOf(const Args& args, Io& io) {
+  if (const auto seedText = args.value(seedOption.name))
+    return parseNumber(*seedText, seedOption.name, command);
+  std::random_device device;
+  const uint64_t seed = uint64_t{device()} << 32 | device();
+  note(io, "seed " + std::to_string(seed));
+  return seed;
+}
+
+int generateBatch(const Args& args, const PuzzleRecipe& recipe, Io& io) {
+  constexpr uint64_t mostPuzzles = 1'000'000;
+  constexpr uint64_t mostJobs = 1024;
+  if (args.has(outputOption.name))
+    throw usageError("a batch is written with --out-dir, not -o", command);
+  const auto folder = args.value(outDirOption.name);
+  if (!folder) throw usageError("--count needs --out-dir DIR", command);
+  BatchPlan plan;
+  plan.recipe = recipe;
+  plan.count = args.has(countOption.name) ? positive(args, countOption, mostPuzzles) : 1;
+  plan.folder = *folder;
+  plan.jobs = args.has(jobsOption.name)
+                  ? static_cast<unsigned>(positive(args, jobsOption, mostJobs))
+                  : std::max(1u, std::thread::hardware_concurrency());
+  plan.force = args.has(forceOption.name);
+  plan.firstSeed = seedOf(args, io);
+  return runBatch(plan, io);
+}
 
 int runGenerate(const Args& args, Io& io) {
-  const auto sizeText = args.value("--size");
-  if (!sizeText) throw usageError("generate needs --size N", "generate");
-  const uint64_t size = parseNumber(*sizeText, "--size", "generate");
-  if (size > maxGameSize || !isGameSize(static_cast<uint8_t>(size)))
-    throw usageError("--size is 4, 6, 8, 10, 12 or 14, not " + *sizeText, "generate");
-  uint64_t seed = 0;
-  if (const auto seedText = args.value("--seed")) {
-    seed = parseNumber(*seedText, "--seed", "generate");
-  } else {
-    std::random_device device;
-    seed = uint64_t{device()} << 32 | device();
-    note(io, "seed " + std::to_string(seed));
-  }
+  const PuzzleRecipe recipe = recipeOf(args);
+  if (args.has(countOption.name) || args.has(outDirOption.name))
+    return generateBatch(args, recipe, io);
+  if (args.has(jobsOption.name)) throw usageError("--jobs goes with --count", command);
+  const uint64_t seed = seedOf(args, io);
   std::optional<std::string> target;
   if (const auto o = args.value(outputOption.name))
-    target = outputPath(*o, args.has(forceOption.name), "generate", io);
+    target = outputPath(*o, args.has(forceOption.name), command, io);
 
-  WindowSession session;
-  const auto solvedByHints = [&session](const PuzzleGrid& grid) {
-    return hintsSolve(grid, session);
-  };
-  const auto n = static_cast<uint8_t>(size);
-  const PuzzleGrid puzzle = args.has("--hints-only") ? generateHintsOnly(n, seed, solvedByHints)
-                                                     : generateUnique(n, seed);
+  const auto made = makePuzzle(recipe, seed);
+  if (!made)
+    throw CliError{exitFault,
+                   "no " + std::string(gradeName(*recipe.grade)) + " puzzle of size " +
+                       std::to_string(recipe.size) + " from seed " + std::to_string(seed) + " in " +
+                       std::to_string(gradedAttempts) + " attempts",
+                   std::nullopt};
   if (!target) {
-    io.out << puzzleText(puzzle);
+    io.out << puzzleText(made->puzzle);
     return exitDone;
   }
-  loadGridAsGivens(puzzle);
+  loadGridAsGivens(made->puzzle);
   writeGame(*target, io);
   return exitDone;
 }
@@ -61,6 +132,7 @@ int runGenerate(const Args& args, Io& io) {
 }  // namespace
 
 const Command generateCommand("generate",
-                              "generate --size N [--seed S] [--hints-only] [-o FILE] [--force]",
-                              "a new puzzle with exactly one solution", generateHelp,
-                              generateOptions, 0, 0, runGenerate);
+                              "generate --size N [--difficulty LEVEL] [--seed S] [--hints-only]\n"
+                              "         [-o FILE | --count K --out-dir DIR [--jobs J]] [--force]",
+                              "new puzzles with exactly one solution, of a grade, one or a batch",
+                              generateHelp, generateOptions, 0, 0, runGenerate);

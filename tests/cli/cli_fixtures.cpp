@@ -38,9 +38,10 @@ void ScratchFolder::write(std::string_view name, std::string_view bytes) const {
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-CliRun runCommand(const std::vector<std::string>& args, const std::string& input) {
+CliRun runCommand(const std::vector<std::string>& args, const std::string& input,
+                  bool errIsTerminal) {
   std::istringstream in(input);
   std::ostringstream out, err;
-  const int status = runCli(args, in, out, err);
+  const int status = runCli(args, in, out, err, errIsTerminal);
   return {status, out.str(), err.str()};
 }

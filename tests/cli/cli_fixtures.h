@@ -27,4 +27,6 @@ struct CliRun {
   int status;
   std::string out, err;
 };
-CliRun runCommand(const std::vector<std::string>& args, const std::string& input = "");
+// errIsTerminal: as if standard error were a terminal, where progress is drawn.
+CliRun runCommand(const std::vector<std::string>& args, const std::string& input = "",
+                  bool errIsTerminal = false);

@@ -1,0 +1,199 @@
+// puzzle_batch: the workers only make puzzles, from seeds they take in turn; this thread takes
+// their results in the order of the seeds, drops repeats and writes the files, so a batch comes
+// out the same on any number of threads. The engine's state is global, so whatever touches it
+// (the window's hints, the writing of a file) holds engineMutex.
+#include "puzzle_batch.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "binp_unit.h"
+#include "interrupt.h"
+#include "line_fits.h"
+#include "line_search.h"
+#include "name_quoting.h"
+#include "progress.h"
+#include "puzzle_files.h"
+#include "text_form.h"
+#include "window_session.h"
+
+namespace {
+
+std::mutex engineMutex;
+
+// Seeds tried for each puzzle asked for before a batch gives up on finding more that differ
+// (a 4 x 4 grid has only so many puzzles), plus a floor for small batches.
+constexpr int seedsPerPuzzle = 10;
+constexpr int seedFloor = 1000;
+constexpr auto collectorWakeUp = std::chrono::milliseconds(100);
+
+// The window's hint requests on the grid, in a session of this thread's own, one thread at a
+// time.
+bool solvedByHints(const PuzzleGrid& grid) {
+  const std::lock_guard lock(engineMutex);
+  thread_local WindowSession session;
+  return hintsSolve(grid, session);
+}
+
+Grade gradeOfPuzzle(const PuzzleGrid& puzzle) {
+  return ratePuzzle(puzzle, countSolutions(puzzle, 1).solutions[0]).grade;
+}
+
+// Every complete file in the batch's folder, one line each, replaced whole.
+void writeIndex(const std::filesystem::path& folder, const std::string& lines) {
+  const std::filesystem::path index = folder / batchIndexName;
+  constexpr std::string_view tempName = ".index.txt.tmp";
+  const std::filesystem::path temp = folder / tempName;
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << "# file\tsize\tgrade\tseed\tgivens\n" << lines;
+    if (!out.flush())
+      throw CliError{exitUsage, "cannot write " + shellQuoted(temp.string()), std::nullopt};
+  }
+  std::error_code error;
+  std::filesystem::rename(temp, index, error);
+  if (error) {
+    std::filesystem::remove(temp, error);
+    throw CliError{exitUsage, "cannot write " + shellQuoted(index.string()), std::nullopt};
+  }
+}
+
+void prepareFolder(const BatchPlan& plan) {
+  std::error_code error;
+  std::filesystem::create_directories(plan.folder, error);
+  if (error)
+    throw CliError{exitUsage, shellQuoted(plan.folder) + ": " + error.message(), std::nullopt};
+  const auto index = std::filesystem::path(plan.folder) / batchIndexName;
+  if (!plan.force && std::filesystem::exists(index, error))
+    throw CliError{exitUsage, shellQuoted(index.string()) + " exists; --force replaces it",
+                   std::nullopt};
+}
+
+// The results of the workers, by the seed's place in the batch.
+struct SharedResults {
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::map<uint64_t, std::optional<MadePuzzle>> bySlot;
+  std::atomic<uint64_t> nextSlot{0};
+};
+
+void work(std::stop_token token, const BatchPlan& plan, uint64_t slots, SharedResults& shared) {
+  const StopAsked stop = [&token] {
+    return token.stop_requested() || InterruptGuard::interrupted();
+  };
+  while (!stop()) {
+    const uint64_t slot = shared.nextSlot++;
+    if (slot >= slots) return;
+    auto made = makePuzzle(plan.recipe, plan.firstSeed + slot, stop);
+    {
+      const std::lock_guard lock(shared.mutex);
+      shared.bySlot[slot] = std::move(made);
+    }
+    shared.ready.notify_one();
+  }
+}
+
+}  // namespace
+
+std::optional<MadePuzzle> makePuzzle(const PuzzleRecipe& recipe, uint64_t seed,
+                                     const StopAsked& stop) {
+  if (recipe.hintsOnly) {
+    const PuzzleGrid puzzle = generateHintsOnly(recipe.size, seed, solvedByHints);
+    return MadePuzzle{puzzle, gradeOfPuzzle(puzzle)};
+  }
+  if (recipe.grade) {
+    const auto puzzle = generateGraded(recipe.size, seed, *recipe.grade, stop);
+    if (!puzzle) return std::nullopt;
+    return MadePuzzle{*puzzle, *recipe.grade};
+  }
+  const PuzzleGrid puzzle = generateUnique(recipe.size, seed);
+  return MadePuzzle{puzzle, gradeOfPuzzle(puzzle)};
+}
+
+std::string batchFileName(const MadePuzzle& made, uint64_t seed) {
+  const std::string size = std::to_string(made.puzzle.size);
+  return std::string(namePrefix) + size + "x" + size + "_" + std::string(gradeName(made.grade)) +
+         "_" + std::to_string(seed);
+}
+
+int runBatch(const BatchPlan& plan, Io& io) {
+  prepareFolder(plan);
+  lineTableFor(plan.recipe.size);  // built here, before any worker reads the engine
+  const InterruptGuard interrupt;
+  const uint64_t slots = uint64_t(plan.count) * seedsPerPuzzle + seedFloor;
+  SharedResults shared;
+  ProgressBar progress(io.err, plan.count, io.errIsTerminal && !io.quiet);
+  std::vector<std::jthread> workers;
+  for (unsigned k = 0; k < plan.jobs; ++k)
+    workers.emplace_back(work, std::cref(plan), slots, std::ref(shared));
+
+  std::set<std::string> seen;
+  std::string index;
+  int written = 0;
+  uint64_t slot = 0;
+  std::optional<std::string> gaveUp;
+  progress.update(0);
+  while (written < plan.count && !InterruptGuard::interrupted()) {
+    if (slot == slots) {
+      gaveUp = "only " + std::to_string(written) + " different puzzles of this kind in " +
+               std::to_string(slots) + " seeds";
+      break;
+    }
+    std::unique_lock lock(shared.mutex);
+    shared.ready.wait_for(lock, collectorWakeUp, [&] { return shared.bySlot.contains(slot); });
+    const auto found = shared.bySlot.find(slot);
+    if (found == shared.bySlot.end()) continue;
+    const std::optional<MadePuzzle> made = std::move(found->second);
+    shared.bySlot.erase(found);
+    lock.unlock();
+    const uint64_t seed = plan.firstSeed + slot++;
+    if (!made) {
+      if (InterruptGuard::interrupted()) break;
+      gaveUp = "no puzzle of that grade from seed " + std::to_string(seed) + " in " +
+               std::to_string(gradedAttempts) + " attempts";
+      break;
+    }
+    if (!seen.insert(puzzleText(made->puzzle)).second) continue;  // a repeat of an earlier one
+    const std::string name = batchFileName(*made, seed);
+    const std::string path = (std::filesystem::path(plan.folder) / name).string();
+    {
+      const std::lock_guard engine(engineMutex);
+      loadGridAsGivens(made->puzzle);
+      packBoard();
+      std::error_code error;
+      if (!plan.force && std::filesystem::exists(path, error))
+        throw CliError{exitUsage, shellQuoted(path) + " exists; --force replaces it", std::nullopt};
+      if (writeGameFile(path) != foDone)
+        throw CliError{exitUsage, "cannot write " + shellQuoted(path), std::nullopt};
+    }
+    index += name + "\t" + std::to_string(made->puzzle.size) + "\t" +
+             std::string(gradeName(made->grade)) + "\t" + std::to_string(seed) + "\t" +
+             std::to_string(made->puzzle.filledCount()) + "\n";
+    progress.update(++written);
+  }
+  for (std::jthread& worker : workers) worker.request_stop();
+  workers.clear();  // joins them
+  progress.finish();
+  writeIndex(plan.folder, index);
+
+  const std::string where =
+      " to " + shellQuoted(plan.folder) + ", listed in " + std::string(batchIndexName);
+  if (InterruptGuard::interrupted()) {
+    note(io, "interrupted: " + std::to_string(written) + " of " + std::to_string(plan.count) +
+                 " puzzles written" + where);
+    return exitInterrupted;
+  }
+  if (gaveUp) {
+    io.err << program << ": " << *gaveUp << "; " << written << " written" << where << "\n";
+    return exitFault;
+  }
+  note(io, "wrote " + std::to_string(written) + " puzzles" + where);
+  return exitDone;
+}

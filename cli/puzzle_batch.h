@@ -1,0 +1,47 @@
+// puzzle_batch: new puzzles one at a time or many at once. A batch runs on several threads,
+// writes its puzzles as BIN_ files named after size, grade and seed with an index beside
+// them, shows its progress on a terminal, and stops at Ctrl-C leaving only complete files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "command.h"
+#include "generator.h"
+#include "grader.h"
+#include "puzzle_grid.h"
+
+// What to make.
+struct PuzzleRecipe {
+  uint8_t size = 0;            // isGameSize
+  std::optional<Grade> grade;  // exactly this grade; any grade when nothing
+  bool hintsOnly = false;      // the window's hints solve it (no grade then)
+};
+
+struct MadePuzzle {
+  PuzzleGrid puzzle;
+  Grade grade;
+};
+
+// One puzzle from the seed; the same seed gives the same puzzle. Nothing when no puzzle of the
+// grade turned up within the generator's attempts, or stop asked to stop. Safe to call from
+// several threads at once.
+std::optional<MadePuzzle> makePuzzle(const PuzzleRecipe& recipe, uint64_t seed,
+                                     const StopAsked& stop = {});
+
+// "BIN_14x14_hard_1234": what a batch calls the puzzle of that seed.
+std::string batchFileName(const MadePuzzle& made, uint64_t seed);
+inline constexpr std::string_view batchIndexName = "index.txt";
+
+struct BatchPlan {
+  PuzzleRecipe recipe;
+  int count = 0;           // distinct puzzles to write
+  uint64_t firstSeed = 0;  // puzzle k of the batch comes from seed firstSeed + k
+  std::string folder;
+  unsigned jobs = 1;  // threads that make puzzles
+  bool force = false;
+};
+
+// Makes the batch; the exit status (exitInterrupted after Ctrl-C).
+int runBatch(const BatchPlan& plan, Io& io);

@@ -1,0 +1,231 @@
+// generate with a grade and in batches: the grade asked for, the same puzzles on any number of
+// threads, no repeats, the index, the progress bar only on a terminal, and Ctrl-C leaving only
+// complete files.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "cli_fixtures.h"
+#include "commands.h"
+#include "generator.h"
+#include "grader.h"
+#include "line_search.h"
+#include "progress.h"
+#include "puzzle_batch.h"
+#include "text_form.h"
+
+namespace {
+
+Grade gradeOfText(const std::string& text) {
+  const auto parsed = parsePuzzleText(text);
+  EXPECT_TRUE(std::holds_alternative<PuzzleGrid>(parsed)) << text;
+  const PuzzleGrid puzzle = std::get<PuzzleGrid>(parsed);
+  const SolutionCount found = countSolutions(puzzle);
+  EXPECT_EQ(found.count, 1) << text;
+  return ratePuzzle(puzzle, found.solutions[0]).grade;
+}
+
+// The names of the folder's files, sorted.
+std::set<std::string> filesIn(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names.insert(entry.path().filename().string());
+  return names;
+}
+
+struct IndexRow {
+  std::string file, size, grade, seed;
+};
+
+std::vector<IndexRow> indexRows(const ScratchFolder& folder, const std::string& sub) {
+  std::istringstream lines(folder.read(sub + "/index.txt"));
+  std::vector<IndexRow> rows;
+  std::string line;
+  std::getline(lines, line);
+  EXPECT_EQ(line, "# file\tsize\tgrade\tseed\tgivens");
+  while (std::getline(lines, line)) {
+    std::istringstream fields(line);
+    IndexRow row;
+    std::getline(fields, row.file, '\t');
+    std::getline(fields, row.size, '\t');
+    std::getline(fields, row.grade, '\t');
+    std::getline(fields, row.seed, '\t');
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+TEST(GenerateDifficulty, GivesExactlyTheGradeAskedForAgainForTheSameSeed) {
+  for (const Grade grade : grades) {
+    const std::string level(gradeName(grade));
+    const CliRun run =
+        runCommand({"generate", "--size", "8", "--difficulty", level, "--seed", "3"});
+    ASSERT_EQ(run.status, exitDone) << level << ": " << run.err;
+    EXPECT_EQ(gradeOfText(run.out), grade) << run.out;
+    EXPECT_EQ(runCommand({"generate", "--size=8", "--difficulty=" + level, "--seed=3"}).out,
+              run.out);
+  }
+  // No 4 x 4 puzzle needs more than pairs, gaps and counts but no more than one line.
+  const CliRun none =
+      runCommand({"generate", "--size", "4", "--difficulty", "medium", "--seed", "1"});
+  EXPECT_EQ(none.status, exitFault);
+  EXPECT_EQ(none.err, "kwadrix-cli: no medium puzzle of size 4 from seed 1 in 2000 attempts\n");
+}
+
+// Each file is the puzzle that its seed makes alone, of the grade its name says; the index
+// lists them all; one thread or two make the same folder.
+TEST(GenerateBatch, WritesDistinctNamedPuzzlesAndAnIndexTheSameOnAnyThreads) {
+  ScratchFolder folder;
+  for (const char* jobs : {"1", "2"}) {
+    const std::string dir = folder.path(std::string("jobs") + jobs);
+    const CliRun run = runCommand({"generate", "--size", "8", "--difficulty", "hard", "--count",
+                                   "6", "--out-dir", dir, "--seed", "40", "--jobs", jobs});
+    ASSERT_EQ(run.status, exitDone) << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_EQ(run.err, "kwadrix-cli: wrote 6 puzzles to " + dir + ", listed in index.txt\n");
+  }
+  const std::vector<IndexRow> rows = indexRows(folder, "jobs1");
+  ASSERT_EQ(rows.size(), 6u);
+  std::set<std::string> names = {"index.txt"}, texts;
+  for (const IndexRow& row : rows) {
+    names.insert(row.file);
+    EXPECT_EQ(row.file, "BIN_8x8_hard_" + row.seed);
+    EXPECT_EQ(row.size, "8");
+    EXPECT_EQ(row.grade, "hard");
+    const std::string text = runCommand({"export", folder.path("jobs1/" + row.file)}).out;
+    EXPECT_EQ(
+        text,
+        runCommand({"generate", "--size", "8", "--difficulty", "hard", "--seed", row.seed}).out);
+    EXPECT_EQ(gradeOfText(text), Grade::hard);
+    texts.insert(text);
+    EXPECT_EQ(folder.read("jobs2/" + row.file), folder.read("jobs1/" + row.file));
+  }
+  EXPECT_EQ(texts.size(), rows.size());
+  EXPECT_EQ(filesIn(folder.path("jobs1")), names);
+  EXPECT_EQ(filesIn(folder.path("jobs2")), names);
+  EXPECT_EQ(folder.read("jobs2/index.txt"), folder.read("jobs1/index.txt"));
+
+  // A second run into the same folder replaces nothing without --force.
+  const CliRun again = runCommand({"generate", "--size", "8", "--count", "1", "--out-dir",
+                                   folder.path("jobs1"), "--seed", "40"});
+  EXPECT_EQ(again.status, exitUsage);
+  EXPECT_EQ(again.err,
+            "kwadrix-cli: " + folder.path("jobs1/index.txt") + " exists; --force replaces it\n");
+}
+
+// A 4 x 4 grid has few puzzles, so seeds repeat them; the batch skips the repeats.
+TEST(GenerateBatch, SkipsRepeatedPuzzles) {
+  ScratchFolder folder;
+  const CliRun run = runCommand({"-q", "generate", "--size", "4", "--count", "40", "--out-dir",
+                                 folder.path("small"), "--seed", "1"});
+  ASSERT_EQ(run.status, exitDone) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::vector<IndexRow> rows = indexRows(folder, "small");
+  ASSERT_EQ(rows.size(), 40u);
+  std::set<std::string> texts;
+  for (const IndexRow& row : rows)
+    texts.insert(runCommand({"export", folder.path("small/" + row.file)}).out);
+  EXPECT_EQ(texts.size(), rows.size());
+  EXPECT_GT(std::stoull(rows.back().seed), 40u) << "no seed gave a repeat; the test shows nothing";
+}
+
+TEST(GenerateBatch, DrawsProgressOnlyOnATerminal) {
+  ScratchFolder folder;
+  const std::vector<std::string> args = {
+      "generate",  "--size",         "6",      "--count", "5",
+      "--out-dir", folder.path("p"), "--seed", "1",       "--force"};
+  const CliRun terminal = runCommand(args, "", true);
+  ASSERT_EQ(terminal.status, exitDone) << terminal.err;
+  EXPECT_TRUE(terminal.err.starts_with("\r[------------------------------] 0/5")) << terminal.err;
+  EXPECT_NE(terminal.err.find("\r[##############################] 5/5  "), std::string::npos)
+      << terminal.err;
+  const CliRun plain = runCommand(args);
+  EXPECT_EQ(plain.err.find('\r'), std::string::npos) << plain.err;
+  const CliRun quiet = runCommand({"-q", args[0], args[1], args[2], args[3], args[4], args[5],
+                                   args[6], args[7], args[8], args[9]},
+                                  "", true);
+  EXPECT_EQ(quiet.err, "");
+}
+
+TEST(GenerateBatch, ProgressTextShowsRateAndTimeLeft) {
+  EXPECT_EQ(ProgressBar::text(0, 4, 0), "[------------------------------] 0/4");
+  EXPECT_EQ(ProgressBar::text(1, 4, 2.0), "[#######-----------------------] 1/4  0.5/s  0:06 left");
+  EXPECT_EQ(ProgressBar::text(4, 4, 61.0), "[##############################] 4/4  0.1/s  1:01");
+}
+
+// Ctrl-C once the first file is there: exit status 130, only complete puzzle files, each
+// listed in the index, and nothing else in the folder.
+TEST(GenerateBatch, StopsAtCtrlCLeavingOnlyCompleteFiles) {
+  ScratchFolder folder;
+  const std::string dir = folder.path("big");
+  CliRun run{};
+  std::thread batch([&] {
+    run = runCommand({"generate", "--size", "14", "--difficulty", "expert", "--count", "100000",
+                      "--out-dir", dir, "--seed", "1", "--jobs", "2"});
+  });
+  const auto firstFile = [&dir] {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
+      if (entry.path().filename().string().starts_with("BIN_")) return true;
+    return false;
+  };
+  while (!firstFile()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::raise(SIGINT);
+  batch.join();
+  EXPECT_EQ(run.status, exitInterrupted) << run.err;
+  EXPECT_NE(run.err.find("kwadrix-cli: interrupted: "), std::string::npos) << run.err;
+  std::set<std::string> listed = {"index.txt"};
+  for (const IndexRow& row : indexRows(folder, "big")) {
+    listed.insert(row.file);
+    EXPECT_EQ(runCommand({"export", dir + "/" + row.file}).status, exitDone) << row.file;
+  }
+  EXPECT_GT(listed.size(), 1u);
+  EXPECT_LT(listed.size(), 100000u);
+  EXPECT_EQ(filesIn(dir), listed);
+}
+
+struct BatchMisuse {
+  const char* name;
+  std::vector<std::string> args;
+  const char* words;
+};
+void PrintTo(const BatchMisuse& c, std::ostream* out) { *out << c.name; }
+
+class GenerateMisuse : public testing::TestWithParam<BatchMisuse> {};
+
+TEST_P(GenerateMisuse, ExitsWithTwoAndSaysWhy) {
+  const CliRun run = runCommand(GetParam().args);
+  EXPECT_EQ(run.status, exitUsage);
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_NE(run.err.find(GetParam().words), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, GenerateMisuse,
+    testing::Values(
+        BatchMisuse{"CountWithoutFolder",
+                    {"generate", "--size", "4", "--count", "3"},
+                    "--count needs --out-dir"},
+        BatchMisuse{"OutputInABatch",
+                    {"generate", "--size", "4", "--count", "3", "--out-dir", "d", "-o", "x"},
+                    "not -o"},
+        BatchMisuse{"ZeroCount",
+                    {"generate", "--size", "4", "--count", "0", "--out-dir", "d"},
+                    "--count is 1 to"},
+        BatchMisuse{"ZeroJobs",
+                    {"generate", "--size", "4", "--count", "2", "--out-dir", "d", "--jobs", "0"},
+                    "--jobs is 1 to"},
+        BatchMisuse{"JobsAlone", {"generate", "--size", "4", "--jobs", "2"}, "--jobs goes with"},
+        BatchMisuse{"UnknownLevel",
+                    {"generate", "--size", "4", "--difficulty", "tough"},
+                    "easy, medium, hard, expert or extreme, not tough"},
+        BatchMisuse{"LevelAndHintsOnly",
+                    {"generate", "--size", "4", "--difficulty", "easy", "--hints-only"},
+                    "do not go together"}),
+    [](const testing::TestParamInfo<BatchMisuse>& info) { return info.param.name; });
+
+}  // namespace
