@@ -12,9 +12,9 @@
 namespace {
 
 // The program's help lists them in this order.
-constexpr std::array<const Command*, 8> commands = {&showCommand,   &checkCommand,   &hintCommand,
-                                                    &solveCommand,  &rateCommand,    &importCommand,
-                                                    &exportCommand, &generateCommand};
+constexpr std::array<const Command*, 9> commands = {
+    &showCommand,   &checkCommand,  &hintCommand,     &solveCommand, &rateCommand,
+    &importCommand, &exportCommand, &generateCommand, &printCommand};
 
 // ---- Arguments ----
 

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -171,5 +173,28 @@ void writeGame(const std::string& path, Io& io) {
   if (writeGameFile(path) != foDone)
     throw CliError{exitUsage, "cannot write " + shellQuoted(path) + "; nothing was replaced",
                    std::nullopt};
+  if (!io.quiet) io.err << "wrote " << shellQuoted(path) << "\n";
+}
+
+void writeWhole(const std::string& path, std::string_view bytes, Io& io) {
+  const TPathParts parts = splitPath(path);
+  std::string temp = parts.folder + "." + parts.name + ".XXXXXX";
+  const int fd = mkstemp(temp.data());
+  bool ok = fd >= 0;
+  for (std::size_t done = 0; ok && done < bytes.size();) {
+    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
+    ok = wrote > 0 || (wrote < 0 && errno == EINTR);
+    if (wrote > 0) done += static_cast<std::size_t>(wrote);
+  }
+  const int error = ok ? 0 : errno;
+  if (fd >= 0) ok = close(fd) == 0 && ok;
+  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    if (fd >= 0) unlink(temp.c_str());
+    throw CliError{exitUsage,
+                   "cannot write " + shellQuoted(path) + ": " +
+                       systemReason(error != 0 ? error : errno) + "; nothing was replaced",
+                   std::nullopt};
+  }
   if (!io.quiet) io.err << "wrote " << shellQuoted(path) << "\n";
 }

@@ -48,3 +48,7 @@ std::string outputPath(const std::string& requested, bool force, std::string_vie
 
 // The engine's game into the file, replacing it only once it is completely written.
 void writeGame(const std::string& path, Io& io);
+
+// The bytes into the file, through a temporary file beside it that replaces it only once
+// complete.
+void writeWhole(const std::string& path, std::string_view bytes, Io& io);

@@ -9,6 +9,7 @@ export KWADRIX_ROOT
 KWADRIX_PACKAGES=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev
+  libcairo2-dev poppler-utils bash-completion
   clang libclang-rt-14-dev
   qt6-base-dev fonts-liberation2
 )

@@ -1,0 +1,148 @@
+// booklet: every page is one pass over its places; puzzle pages and solution pages differ only
+// in which digits are drawn.
+#include "booklet.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double margin = 36;              // half an inch
+constexpr double captionPoints = 11;       // the name and grade above each grid
+constexpr double captionGap = 6;           // between the caption and its grid
+constexpr double slotFill = 0.92;          // of a place, the rest is air between grids
+constexpr double digitOfCell = 0.62;       // a digit's height as a share of the cell
+constexpr double thinLine = 0.6;           // between cells
+constexpr double frameLine = 1.8;          // around the grid
+constexpr double solutionGrey = 0.35;      // the digits a solver found, beside the black givens
+constexpr double digitHeightPerEm = 0.73;  // a digit's height in DejaVu Sans, of the font size
+constexpr std::string_view fontFamily = "DejaVu Sans";
+
+struct Slot {
+  double x, y, width, height;
+};
+
+Slot slotOf(const Paper& paper, int perPage, int slot) {
+  const int columns = columnsPerPage(perPage);
+  const int rows = (perPage + columns - 1) / columns;
+  const double width = (paper.width - 2 * margin) / columns;
+  const double height = (paper.height - 2 * margin) / rows;
+  return {margin + (slot % columns) * width, margin + (slot / columns) * height, width, height};
+}
+
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+void centredText(cairo_t* cr, const std::string& text, double centreX, double baselineY) {
+  cairo_text_extents_t extents;
+  cairo_text_extents(cr, text.c_str(), &extents);
+  cairo_move_to(cr, centreX - extents.width / 2 - extents.x_bearing, baselineY);
+  cairo_show_text(cr, text.c_str());
+}
+
+void drawLines(cairo_t* cr, const GridPlace& place, uint8_t n) {
+  const double side = place.cell * n;
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  cairo_set_line_width(cr, thinLine);
+  for (int k = 1; k < n; ++k) {
+    cairo_move_to(cr, place.x + k * place.cell, place.y);
+    cairo_rel_line_to(cr, 0, side);
+    cairo_move_to(cr, place.x, place.y + k * place.cell);
+    cairo_rel_line_to(cr, side, 0);
+  }
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, frameLine);
+  cairo_rectangle(cr, place.x, place.y, side, side);
+  cairo_stroke(cr);
+}
+
+// The givens bold and black; on a solution page the other digits regular and grey.
+void drawDigits(cairo_t* cr, const GridPlace& place, const BookletPuzzle& puzzle, bool solution) {
+  const uint8_t n = puzzle.givens.size;
+  for (const bool given : {true, false}) {
+    if (!given && !solution) break;
+    cairo_select_font_face(cr, fontFamily.data(), CAIRO_FONT_SLANT_NORMAL,
+                           given ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, place.cell * digitOfCell / digitHeightPerEm);
+    const double grey = given ? 0 : solutionGrey;
+    cairo_set_source_rgb(cr, grey, grey, grey);
+    for (uint8_t r = 1; r <= n; ++r)
+      for (uint8_t c = 1; c <= n; ++c) {
+        if (puzzle.givens.digit(c, r).has_value() != given) continue;
+        const auto digit = given ? puzzle.givens.digit(c, r) : puzzle.solution.digit(c, r);
+        if (!digit) continue;
+        cairo_text_extents_t extents;
+        const std::string text(1, static_cast<char>('0' + *digit));
+        cairo_text_extents(cr, text.c_str(), &extents);
+        const double centreY = place.y + (r - 0.5) * place.cell;
+        centredText(cr, text, place.x + (c - 0.5) * place.cell,
+                    centreY - extents.height / 2 - extents.y_bearing);
+      }
+  }
+}
+
+void drawPuzzle(cairo_t* cr, const Paper& paper, int perPage, int slot, const BookletPuzzle& puzzle,
+                bool solution) {
+  const GridPlace place = gridPlace(paper, perPage, slot, puzzle.givens.size);
+  const double side = place.cell * puzzle.givens.size;
+  cairo_select_font_face(cr, fontFamily.data(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+  cairo_set_font_size(cr, captionPoints);
+  cairo_set_source_rgb(cr, 0, 0, 0);
+  const std::string caption = (solution ? "Solution: " : "") + puzzle.name + " (" +
+                              std::string(gradeName(puzzle.grade)) + ")";
+  centredText(cr, caption, place.x + side / 2, place.y - captionGap);
+  drawLines(cr, place, puzzle.givens.size);
+  drawDigits(cr, place, puzzle, solution);
+}
+
+}  // namespace
+
+int columnsPerPage(int perPage) {
+  return std::max(1, static_cast<int>(std::sqrt(static_cast<double>(perPage))));
+}
+
+GridPlace gridPlace(const Paper& paper, int perPage, int slot, uint8_t n) {
+  const Slot place = slotOf(paper, perPage, slot);
+  const double captionHeight = captionPoints + captionGap;
+  const double side = std::min(place.width, place.height - captionHeight) * slotFill;
+  const double cell = side / n;
+  return {place.x + (place.width - side) / 2,
+          place.y + captionHeight + (place.height - captionHeight - side) / 2, cell};
+}
+
+int pageCount(int puzzles, int perPage, bool withSolutions) {
+  const int pages = (puzzles + perPage - 1) / perPage;
+  return withSolutions ? 2 * pages : pages;
+}
+
+BookletPdf drawBooklet(const std::vector<BookletPuzzle>& puzzles, const Paper& paper, int perPage,
+                       bool withSolutions) {
+  BookletPdf pdf;
+  cairo_surface_t* surface =
+      cairo_pdf_surface_create_for_stream(appendBytes, &pdf.bytes, paper.width, paper.height);
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Kwadrix puzzles");
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kwadrix-cli");
+  cairo_t* cr = cairo_create(surface);
+  for (const bool solution : {false, true}) {
+    if (solution && !withSolutions) break;
+    for (std::size_t first = 0; first < puzzles.size(); first += perPage) {
+      for (std::size_t k = first; k < std::min(puzzles.size(), first + perPage); ++k)
+        drawPuzzle(cr, paper, perPage, static_cast<int>(k - first), puzzles[k], solution);
+      cairo_show_page(cr);
+    }
+  }
+  cairo_destroy(cr);
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    pdf.bytes.clear();
+    pdf.error = cairo_status_to_string(status);
+  }
+  return pdf;
+}
