@@ -1,19 +1,51 @@
-// kwadrix: the program entry. The application, the window Form1 (whose creation runs
-// FormCreate), and the message loop until the window is closed. No options of our own.
+// kwadrix: the program entry. The command line, the application, the window Form1 (whose
+// creation runs FormCreate), a puzzle file named at start, and the message loop until the window
+// is closed.
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdio>
 
 #include "main_window.h"
 #include "qt_widgets.h"
+#include "start_options.h"
+#include "window_events.h"
+
+namespace {
+
+constexpr int exitUsage = 2;
+
+QStringList commandLine(int argc, char** argv) {
+  QStringList args;
+  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  return args;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  const StartOptions options = readStartOptions(commandLine(argc, argv));
+  switch (options.action) {
+    case StartOptions::Action::Help:
+    case StartOptions::Action::Version:
+      std::fputs(options.message.toLocal8Bit().constData(), stdout);
+      return std::fflush(stdout) == 0 ? 0 : exitUsage;
+    case StartOptions::Action::Error:
+      std::fprintf(stderr, "kwadrix: %s\nTry 'kwadrix --help'.\n",
+                   options.message.toLocal8Bit().constData());
+      return exitUsage;
+    case StartOptions::Action::Run: break;
+  }
+
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kwadrix"));
   QApplication::setDesktopFileName(QStringLiteral("kwadrix"));
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/kwadrix.bmp")))));
   MainWindow form1;
+  if (!options.file.isEmpty())
+    openFileAtStart(form1.form(), QFile::encodeName(options.file).toStdString());
   form1.show();
   return QApplication::exec();
 }

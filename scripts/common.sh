@@ -11,7 +11,7 @@ KWADRIX_PACKAGES=(
   libgtest-dev libbenchmark-dev
   libcairo2-dev poppler-utils bash-completion
   clang libclang-rt-14-dev
-  qt6-base-dev fonts-liberation2
+  qt6-base-dev fonts-liberation2 xvfb xauth
 )
 
 install_missing_packages() {

@@ -243,6 +243,16 @@ TPathParts splitPath(std::string_view path) {
   return {std::string(path.substr(0, cut + 1)), std::string(path.substr(cut + 1))};
 }
 
+std::string withoutLeadingCharacters(std::string_view name, std::size_t count) {
+  std::size_t at = 0;
+  for (std::size_t skipped = 0; skipped < count && at < name.size(); ++skipped) {
+    ++at;
+    // A character of a UTF-8 name goes with its continuation bytes (10xxxxxx).
+    while (at < name.size() && (static_cast<uint8_t>(name[at]) & 0xC0) == 0x80) ++at;
+  }
+  return std::string(name.substr(at));
+}
+
 std::string withNamePrefix(std::string_view name) {
   if (name.starts_with(namePrefix)) return std::string(name);
   return std::string(namePrefix) + std::string(name);
@@ -274,7 +284,6 @@ TFileOutcome loadGame(FileDialogs& dialogs) {
   }
   const TFileOutcome outcome = unpackBoard();
   // The first four characters go whatever they are: "abcdefg" shows as "efg".
-  const std::string name = splitPath(*chosen).name;
-  puzzleName = name.size() > namePrefix.size() ? name.substr(namePrefix.size()) : "";
+  puzzleName = withoutLeadingCharacters(splitPath(*chosen).name, namePrefix.size());
   return outcome;
 }

@@ -88,6 +88,8 @@ struct TPathParts {
   std::string name;
 };
 TPathParts splitPath(std::string_view path);
+// The name without its first count characters, counted in UTF-8: "abcdefg" less four is "efg".
+std::string withoutLeadingCharacters(std::string_view name, std::size_t count);
 // "puz" and "BIN_puz" both give "BIN_puz"; the test is case-sensitive.
 std::string withNamePrefix(std::string_view name);
 

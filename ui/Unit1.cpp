@@ -8,11 +8,23 @@
 
 uint8_t playMode = pmNew;
 TPos ringCell = noCell;
+TGameImage keptGame;
 
 void resetWindowState() {
   playMode = pmNew;
   ringCell = noCell;
+  keptGame = TGameImage{};
 }
+
+bool TGameImage::operator==(const TGameImage& other) const {
+  if (size != other.size) return false;
+  for (uint8_t r = 1; r <= size && r <= maxGameSize; ++r)
+    for (uint8_t c = 1; c <= size && c <= maxGameSize; ++c)
+      if (!(cells[c][r] == other.cells[c][r])) return false;
+  return true;
+}
+
+TGameImage currentGame() { return TGameImage{gameSize, board}; }
 
 TForm1::TForm1(WindowPort& port) : port_(port) {
   for (const TControlSpec& row : formControls) {

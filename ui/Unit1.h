@@ -12,8 +12,19 @@
 // ---- Unit state ----
 
 enum TPlayMode : uint8_t { pmNew = 0, pmPlay = 1 };
+// A game as a file keeps it: the size and the cells of its square.
+struct TGameImage {
+  uint8_t size = initialGameSize;
+  TBoard cells{};
+  bool operator==(const TGameImage& other) const;
+};
+TGameImage currentGame();
+
 extern uint8_t playMode;  // a TPlayMode; New at start
 extern TPos ringCell;     // the cell that bears the ring, or noCell
+// The game as last saved or opened (at start: the empty board), to tell whether closing the
+// window would lose anything.
+extern TGameImage keptGame;
 
 // The unit's state as the program starts.
 void resetWindowState();
@@ -60,6 +71,9 @@ class TForm1 {
 
   // ---- Handlers ----
   void FormCreate();
+  // Asked before the window closes: true closes it. A Play-mode game changed since it was last
+  // saved or opened is lost only after the user said OK.
+  bool FormCloseQuery();
   void FormKeyDown(uint16_t key);  // every key is consumed, acted on or not
   void FormPaint();
   void gameboxMouseDown(int x, int y);  // any button, any modifiers, double clicks too
@@ -78,6 +92,8 @@ class TForm1 {
   // ---- Game control ----
   // The "open" button's work: the dialog, the file, and on success Play mode on its game.
   TFileOutcome openGame();
+  // The same with the file chosen by other means (a file named at start).
+  TFileOutcome openGame(FileDialogs& dialogs);
   // A game that has just reached the board (an opened file) put on show in Play mode, its
   // chain of moves forgotten.
   void startOpenedGame();

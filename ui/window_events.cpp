@@ -57,6 +57,29 @@ void pressBoard(TForm1& form, int x, int y) {
   form.gameboxMouseDown(x, y);
 }
 
+namespace {
+
+// The open dialog answered with one path, as if the user had chosen it.
+class ChosenFile : public FileDialogs {
+ public:
+  explicit ChosenFile(std::string path) : path_(std::move(path)) {}
+  std::optional<std::string> chooseFileToOpen() override { return path_; }
+  std::optional<std::string> chooseFileToSave() override { return std::nullopt; }
+  bool confirmOverwrite() override { return false; }
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+TFileOutcome openFileAtStart(TForm1& form, const std::string& path) {
+  ChosenFile chosen(path);
+  return form.openGame(chosen);
+}
+
+bool closeWindow(TForm1& form) { return form.FormCloseQuery(); }
+
 std::optional<uint16_t> namedKey(std::string_view name) {
   for (const auto& [keyName, code] : keyNames)
     if (keyName == name) return code;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "Unit1.h"
@@ -23,6 +24,12 @@ void pressKey(TForm1& form, uint16_t code);
 // A press of any mouse button on the board at (x, y) of its area; outside the area it is
 // ignored.
 void pressBoard(TForm1& form, int x, int y);
+
+// A puzzle file named when the program starts, opened as the "open" button opens a file chosen
+// in its dialog.
+TFileOutcome openFileAtStart(TForm1& form, const std::string& path);
+// The window is about to close: true lets it.
+bool closeWindow(TForm1& form);
 
 // The key code of a key that the drivers name: "backspace", "enter", "escape", "space".
 std::optional<uint16_t> namedKey(std::string_view name);

@@ -50,18 +50,29 @@ void TForm1::saveBtnMouseUp() {
     return;
   }
   const TFileOutcome outcome = saveGame(port_);
+  if (outcome == foDone) keptGame = currentGame();
   msglabel.setCaption(saveMessage(outcome));
   setCaption(std::string(captionPrefix) + puzzleName);
 }
 
 void TForm1::openBtnMouseUp() { openGame(); }
 
-TFileOutcome TForm1::openGame() {
-  const TFileOutcome outcome = loadGame(port_);
-  if (outcome == foDone) startOpenedGame();
+TFileOutcome TForm1::openGame() { return openGame(port_); }
+
+TFileOutcome TForm1::openGame(FileDialogs& dialogs) {
+  const TFileOutcome outcome = loadGame(dialogs);
+  if (outcome == foDone) {
+    startOpenedGame();
+    keptGame = currentGame();
+  }
   msglabel.setCaption(openMessage(outcome));
   setCaption(std::string(captionPrefix) + puzzleName);
   return outcome;
+}
+
+bool TForm1::FormCloseQuery() {
+  if (!inPlayMode() || currentGame() == keptGame) return true;
+  return port_.confirm(texts::closeUnsavedQuestion);
 }
 
 void TForm1::startOpenedGame() {

@@ -43,6 +43,8 @@ inline constexpr std::array<std::string_view, 6> sizeRows = {" 4 x  4", " 6 x  6
 inline constexpr std::string_view openFilter = "Binary puzzles|BIN_*";
 inline constexpr std::string_view saveFilter = "Binary puzzle|BIN_*";
 inline constexpr std::string_view overwriteQuestion = "Puzzel bestaat al. Overschrijven?";
+inline constexpr std::string_view closeUnsavedQuestion =
+    "De puzzel is gewijzigd en niet opgeslagen. Toch afsluiten?";
 
 // ---- Messages ----
 inline constexpr std::string_view saveNeedsPlay = "selecteer PLAY om puzzel op te slaan";

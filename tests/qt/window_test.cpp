@@ -19,6 +19,7 @@
 
 #include "main_window.h"
 #include "qt_widgets.h"
+#include "window_events.h"
 
 namespace {
 
@@ -97,6 +98,13 @@ class WindowTest : public QObject {
   void saveNeedsPlayModeAndAnswersAnyButton();
   void saveAndOpenGoThroughTheDialogs();
   void helpAndLogoOpenTheShippedPages();
+  void sizeListShowsTheSizeOfTheGame_data();
+  void sizeListShowsTheSizeOfTheGame();
+  void doubleClickOnAPictureIsOneClick();
+  void captionShowsTheNameAsWritten_data();
+  void captionShowsTheNameAsWritten();
+  void fileNamedAtStartOpensAsTheOpenButtonWould();
+  void closingAskedOnlyWhenAPlayedGameWouldBeLost();
   void picturesAreReadFromTheResources_data();
   void picturesAreReadFromTheResources();
 
@@ -110,6 +118,9 @@ class WindowTest : public QObject {
   void clickCell(int column, int row, Qt::MouseButton which = Qt::LeftButton);
   void enterGivens(const QList<QString>& rows);
   QImage boardPixels() const;
+  // Saves the game to the file with that name, answering the dialog.
+  void saveAs(const QString& path);
+  void playRowOneHints();
   // True when some pixel inside the cell (grid lines left out) has the colour.
   bool cellShows(const QImage& image, int column, int row, const QColor& color) const;
   bool cellIsBlank(const QImage& image, int column, int row, const QColor& color) const;
@@ -422,6 +433,134 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
   });
   QTest::mouseClick(button("openBtn"), Qt::LeftButton);
   QCOMPARE(message(), QStringLiteral("Openen afgebroken"));
+}
+
+// ---- Desktop manners ----
+
+void WindowTest::saveAs(const QString& path) {
+  chooseFile(path, nullptr);
+  QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
+  QCOMPARE(message(), QStringLiteral("puzzel opgeslagen"));
+}
+
+// Play mode on a board whose row 1 forces a hint, and whose rows below force more.
+void WindowTest::playRowOneHints() {
+  enterGivens({QStringLiteral("11......00"), QStringLiteral("00......11")});
+  QTest::mouseClick(button("playBtn"), Qt::LeftButton);
+  QVERIFY(button("playBtn")->isChecked());
+}
+
+// A press on one row, dragged, released on another row or beyond the list: what the list shows
+// and the game's size agree at every step, as a Windows list box keeps them.
+void WindowTest::sizeListShowsTheSizeOfTheGame_data() {
+  QTest::addColumn<int>("pressRow");
+  QTest::addColumn<int>("releaseRow");  // beyond the six rows: below the list; -1: above it
+  QTest::addColumn<int>("size");
+  QTest::newRow("same row") << 1 << 1 << 6;
+  QTest::newRow("another row") << 1 << 4 << 12;
+  QTest::newRow("below the list") << 2 << 9 << 14;
+  QTest::newRow("above the list") << 4 << -1 << 4;
+}
+
+void WindowTest::sizeListShowsTheSizeOfTheGame() {
+  QFETCH(int, pressRow);
+  QFETCH(int, releaseRow);
+  QFETCH(int, size);
+  auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
+  const QPoint pressAt = sizes->itemRect(pressRow).center();
+  const QPoint releaseAt(pressAt.x(), sizes->itemRect(releaseRow).center().y());
+  // Through the window, so that the press grabs the mouse as a person's would.
+  QWindow* handle = window->windowHandle();
+  QTest::mousePress(handle, Qt::LeftButton, {}, sizes->mapTo(window.get(), pressAt));
+  QCOMPARE(sizes->currentRow(), pressRow);
+  QTest::mouseMove(handle, sizes->mapTo(window.get(), releaseAt));
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, sizes->mapTo(window.get(), releaseAt));
+  QCOMPARE(gameSize, size);
+  QCOMPARE(sizes->currentRow(), sizeRow(gameSize));
+  QCOMPARE(widget("gamebox")->width(), cellPixels * size + 1);
+}
+
+void WindowTest::doubleClickOnAPictureIsOneClick() {
+  playRowOneHints();
+  const QPoint bulb = widget("hintBtn")->mapTo(window.get(), widget("hintBtn")->rect().center());
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, bulb);
+  QCOMPARE(message(), QStringLiteral("Hint gevonden in rij 1") + hintTail);
+  QCOMPARE(cellCount(kindBit(ckHint)), 2);  // row 1's two forced cells, and no second hint
+
+  const QPoint logo = widget("Image1")->mapTo(window.get(), widget("Image1")->rect().center());
+  QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, logo);
+  QCOMPARE(openedUrls.size(), 1);
+}
+
+void WindowTest::captionShowsTheNameAsWritten_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<QString>("title");
+  QTest::newRow("modified mark") << QStringLiteral("BIN_a[*]b") << QStringLiteral("Kwadrix: a[*]b");
+  QTest::newRow("two marks") << QStringLiteral("BIN_[*][*]") << QStringLiteral("Kwadrix: [*][*]");
+  QTest::newRow("UTF-8 name") << QStringLiteral("\u00e9\u00e9\u00e9\u00e9puzzel")
+                              << QStringLiteral("Kwadrix: puzzel");
+}
+
+void WindowTest::captionShowsTheNameAsWritten() {
+  QFETCH(QString, file);
+  QFETCH(QString, title);
+  QTemporaryDir folder;
+  playRowOneHints();
+  saveAs(folder.filePath(QStringLiteral("game")));
+  QVERIFY(QFile::copy(folder.filePath(QStringLiteral("BIN_game")), folder.filePath(file)));
+  chooseFile(folder.filePath(file), nullptr);
+  QTest::mouseClick(button("openBtn"), Qt::LeftButton);
+  QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
+  QCOMPARE(window->windowHandle()->title(), title);
+  QCOMPARE(QString::fromStdString(window->caption()), title);
+}
+
+void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
+  QTemporaryDir folder;
+  playRowOneHints();
+  saveAs(folder.filePath(QStringLiteral("start")));
+  window.reset();
+  resetEngineState();
+  resetFileState();
+  resetWindowState();
+  window = std::make_unique<MainWindow>();
+
+  const std::string path = folder.filePath(QStringLiteral("BIN_start")).toStdString();
+  QCOMPARE(openFileAtStart(window->form(), path), foDone);
+  window->show();
+  QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: start"));
+  QVERIFY(button("playBtn")->isChecked());
+  QCOMPARE(board[1][1].kind, ckGiven);
+  QVERIFY(cellShows(boardPixels(), 1, 1, maroon));
+
+  QCOMPARE(openFileAtStart(window->form(), path + "-missing"), foFileError);
+  QCOMPARE(message(), QStringLiteral("Leesfout"));
+}
+
+void WindowTest::closingAskedOnlyWhenAPlayedGameWouldBeLost() {
+  // New mode: nothing is asked (a puzzle being typed in cannot be saved yet).
+  enterGivens({QStringLiteral("1")});
+  QVERIFY(window->close());
+
+  window = std::make_unique<MainWindow>();
+  window->show();
+  playRowOneHints();
+  clickCell(5, 5);
+  QString question;
+  answerQuestion(QMessageBox::Cancel, &question);
+  QVERIFY(!window->close());
+  QCOMPARE(question, QStringLiteral("De puzzel is gewijzigd en niet opgeslagen. Toch afsluiten?"));
+  QVERIFY(window->isVisible());
+
+  // Saved, it closes without a question; changed again, OK closes it.
+  QTemporaryDir folder;
+  saveAs(folder.filePath(QStringLiteral("kept")));
+  QVERIFY(window->close());
+  window->show();
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  answerQuestion(QMessageBox::Ok, nullptr);
+  QVERIFY(window->close());
 }
 
 // ---- Web pages ----

@@ -124,7 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(IoUnit, OpenNamesThePuzzleAfterTheFirstFourCharacters) {
   const Bytes bytes = savedBytes(8);
   const std::pair<std::string, std::string> names[] = {
-      {"abcdefg", "efg"}, {"BIN_abc", "abc"}, {"abc", ""}, {"BIN_", ""}};
+      {"abcdefg", "efg"},
+      {"BIN_abc", "abc"},
+      {"abc", ""},
+      {"BIN_", ""},
+      // Characters, not bytes, of a UTF-8 name: "ĳ" and "é" are two bytes, "€" three.
+      {"\u0133s\u00e9\u20acpuzzel", "puzzel"},
+      {"BIN_\u00e9\u00e9n", "\u00e9\u00e9n"}};
   for (const auto& [file, shown] : names) {
     EXPECT_EQ(openBytes(bytes, file), foDone) << file;
     EXPECT_EQ(puzzleName, shown);

@@ -2,6 +2,7 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,8 +10,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -80,9 +85,18 @@ MainWindow::MainWindow()
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
   setFixedSize(formClientWidth, formClientHeight);
-  move(formLeft, formTop);
   setFont(layoutFont(formFont));
   setTextColor(this, QPalette::Window, formColor);
+  client_ = new ClientArea(this);
+  client_->setObjectName(QStringLiteral("clientArea"));
+  client_->setFixedSize(formClientWidth, formClientHeight);
+  client_->painted = [this](QPainter& painter) {
+    painter.fillRect(client_->rect(), toQColor(formColor));
+    formCanvas_.begin(painter);
+    form_->FormPaint();
+    formCanvas_.end();
+  };
+  placeOnScreen();
 
   form_ = std::make_unique<TForm1>(*this);
   formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
@@ -90,6 +104,60 @@ MainWindow::MainWindow()
 
   qApp->installEventFilter(this);
   form_->FormCreate();
+}
+
+// ---- Where the window opens ----
+
+QPoint placeWithin(const QRect& frame, const QRect& available) {
+  const auto clamped = [](int at, int length, int low, int room) {
+    return length > room ? low : std::clamp(at, low, low + room - length);
+  };
+  return {clamped(frame.x(), frame.width(), available.x(), available.width()),
+          clamped(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+void MainWindow::placeOnScreen() {
+  QScreen* screen = QGuiApplication::screenAt(QPoint(formLeft, formTop));
+  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect available = screen->availableGeometry();
+  // The frame is known once the window is shown; until then the client is the best guess.
+  QMargins frame;
+  if (isVisible()) {
+    const QRect outer = frameGeometry(), inner = geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  }
+  const QSize room = available.size().shrunkBy(frame);
+  const QSize client(formClientWidth, formClientHeight);
+  if (scroll_ == nullptr && (client.width() > room.width() || client.height() > room.height())) {
+    // A screen too small for the fixed layout: the layout stays as it is, and scrolls.
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("clientScroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidget(client_);
+  }
+  if (scroll_ != nullptr) {
+    setFixedSize(client.boundedTo(room));
+    scroll_->setGeometry(rect());
+  }
+  const QRect wanted(QPoint(formLeft, formTop), size().grownBy(frame));
+  move(placeWithin(wanted, available));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (placedWithFrame_) return;
+  placedWithFrame_ = true;
+  // Once the window system has put its frame around the window, it must still fit.
+  QTimer::singleShot(0, this, [this] { placeOnScreen(); });
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (closeWindow(*form_))
+    event->accept();
+  else
+    event->ignore();
 }
 
 MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
@@ -121,7 +189,7 @@ void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()
 }
 
 QWidget* MainWindow::makeBoard() {
-  board_ = new BoardWidget(this);
+  board_ = new BoardWidget(client_);
   BoardWidget* board = board_;
   boardCanvas_.device = [board]() -> QPaintDevice* { return &board->image(); };
   boardCanvas_.drawn = [board](const QRect& area) { board->update(area); };
@@ -139,7 +207,7 @@ QWidget* MainWindow::makeBoard() {
 }
 
 QWidget* MainWindow::makeSpeedButton(const TControlSpec& row) {
-  auto* button = new SpeedButton(this);
+  auto* button = new SpeedButton(client_);
   auto& model = static_cast<TSpeedButton&>(*form_->control(row.name));
   button->setText(qText(model.Caption));
   setTextColor(button, QPalette::ButtonText, row.font.color);
@@ -155,7 +223,7 @@ QWidget* MainWindow::makeSpeedButton(const TControlSpec& row) {
 }
 
 QWidget* MainWindow::makeLabel(const TControlSpec& row) {
-  auto* label = new QLabel(this);
+  auto* label = new QLabel(client_);
   auto& model = static_cast<TLabel&>(*form_->control(row.name));
   label->setTextFormat(Qt::PlainText);  // "<SPACE>" is text, not markup
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -169,7 +237,7 @@ QWidget* MainWindow::makeLabel(const TControlSpec& row) {
 }
 
 QWidget* MainWindow::makePicture(const TControlSpec& row) {
-  auto* picture = new PictureWidget(this);
+  auto* picture = new PictureWidget(client_);
   TControl& model = *form_->control(row.name);
   picture->setPicture(
       readPicture(QStringLiteral(":/pictures/") + qText(row.picture) + QStringLiteral(".bmp")));
@@ -181,7 +249,7 @@ QWidget* MainWindow::makePicture(const TControlSpec& row) {
 }
 
 QWidget* MainWindow::makeListBox() {
-  auto* list = new ListBoxWidget(this, sizeItemHeight);
+  auto* list = new ListBoxWidget(client_, sizeItemHeight);
   TListBox& model = form_->sizebox;
   QStringList items;
   for (const std::string& text : model.Items) items << qText(text);
@@ -193,14 +261,6 @@ QWidget* MainWindow::makeListBox() {
 }
 
 // ---- Painting and keys ----
-
-void MainWindow::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  painter.fillRect(rect(), toQColor(formColor));
-  formCanvas_.begin(painter);
-  form_->FormPaint();
-  formCanvas_.end();
-}
 
 bool MainWindow::ownsKeyTarget(QObject* watched) const {
   if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == this;
@@ -218,12 +278,18 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 // ---- The port's services ----
 
-void MainWindow::setCaption(std::string_view caption) { setWindowTitle(qText(caption)); }
+void MainWindow::setCaption(std::string_view caption) {
+  caption_ = caption;
+  // Qt reads "[*]" in a title as the place of its modified mark; doubled, it shows as written.
+  QString title = qText(caption);
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title);
+}
 
-std::string MainWindow::caption() const { return windowTitle().toStdString(); }
+std::string MainWindow::caption() const { return caption_; }
 
 void MainWindow::invalidate() {
-  update();
+  client_->update();
   board_->requestFullPaint();
 }
 

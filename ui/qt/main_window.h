@@ -15,13 +15,19 @@
 #include "qt_canvas.h"
 
 class BoardWidget;
+class ClientArea;
 class QFileDialog;
+class QScrollArea;
 
 // The Windows-style key code of a Qt key, 0 for keys the window has no code for.
 uint16_t virtualKey(int qtKey);
 
 // "Binary puzzles|BIN_*" as a Qt name filter: "Binary puzzles (BIN_*)".
 QString qtNameFilter(std::string_view filter);
+
+// Where a window frame at `frame` goes so that it lies within `available`: where it is, or the
+// nearest place that fits; the top-left corner of `available` for a frame larger than it.
+QPoint placeWithin(const QRect& frame, const QRect& available);
 
 class MainWindow : public QWidget, public WindowPort {
  public:
@@ -45,11 +51,15 @@ class MainWindow : public QWidget, public WindowPort {
   bool confirm(std::string_view question) override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  // A Play-mode game not saved since it changed is lost only when the user says so.
+  void closeEvent(QCloseEvent* event) override;
   // Every key of this window comes here first and goes no further.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The layout's place, or the nearest where the whole window shows on its screen.
+  void placeOnScreen();
   QWidget* makeWidget(const TControlSpec& row);
   QWidget* makeBoard();
   QWidget* makeSpeedButton(const TControlSpec& row);
@@ -64,5 +74,9 @@ class MainWindow : public QWidget, public WindowPort {
   QtCanvas boardCanvas_;
   QtCanvas formCanvas_;
   BoardWidget* board_ = nullptr;
+  ClientArea* client_ = nullptr;   // the form's client area: the controls, the frames, the numbers
+  QScrollArea* scroll_ = nullptr;  // only on a screen too small for the client area
+  bool placedWithFrame_ = false;
+  std::string caption_;
   std::unique_ptr<TForm1> form_;
 };

@@ -6,6 +6,14 @@
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+// ---- Client area ----
+
+void ClientArea::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (painted) painted(painter);
+}
 
 // ---- Board ----
 
@@ -15,8 +23,15 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
 }
 
 QImage& BoardWidget::image() {
-  // Not filled: the full paint that a new image always gets covers every pixel.
-  if (image_.size() != size()) image_ = QImage(size(), QImage::Format_RGB32);
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * ratio).toSize();
+  if (image_.size() != pixels || image_.devicePixelRatio() != ratio) {
+    // Not filled: the full paint that a new image always gets covers every pixel.
+    image_ = QImage(pixels, QImage::Format_RGB32);
+    image_.setDevicePixelRatio(ratio);
+    fullPaintDue_ = true;
+    update();
+  }
   return image_;
 }
 
@@ -32,12 +47,17 @@ void BoardWidget::requestFullPaint() {
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
+  QImage& backing = image();
   if (fullPaintDue_ && fullPaint) {
     fullPaintDue_ = false;
-    fullPaint(image());
+    fullPaint(backing);
   }
+  // The image's own pixels, one for one: never scaled, so never blurred.
+  const QRect area = event->rect();
+  const qreal ratio = backing.devicePixelRatio();
+  const QRectF source(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio);
   QPainter painter(this);
-  painter.drawImage(event->rect(), image(), event->rect());
+  painter.drawImage(QRectF(area), backing, source);
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
@@ -122,18 +142,30 @@ void ListBoxWidget::paintEvent(QPaintEvent* event) {
   }
 }
 
+int ListBoxWidget::nearestRow(QPoint at) const {
+  if (items_.isEmpty()) return -1;
+  const int row = (at.y() - contentsRect().top()) / itemHeight_;
+  return std::clamp(row, 0, static_cast<int>(items_.size()) - 1);
+}
+
 void ListBoxWidget::mousePressEvent(QMouseEvent* event) {
-  pressedRow_ = event->button() == Qt::LeftButton ? rowAt(event->position().toPoint()) : -1;
-  if (pressedRow_ >= 0) setCurrentRow(pressedRow_);
   event->accept();
+  if (event->button() != Qt::LeftButton) return;
+  const int row = rowAt(event->position().toPoint());
+  pressed_ = row >= 0;
+  if (pressed_) setCurrentRow(row);
+}
+
+void ListBoxWidget::mouseMoveEvent(QMouseEvent* event) {
+  event->accept();
+  if (pressed_) setCurrentRow(nearestRow(event->position().toPoint()));
 }
 
 void ListBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
-  const int row = rowAt(event->position().toPoint());
-  const bool click = event->button() == Qt::LeftButton && row >= 0 && row == pressedRow_;
-  pressedRow_ = -1;
   event->accept();
-  if (click && itemClicked) itemClicked(row);
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
+  if (current_ >= 0 && itemClicked) itemClicked(current_);
 }
 
 // ---- Picture ----
@@ -174,6 +206,8 @@ void PictureWidget::mousePressEvent(QMouseEvent* event) {
   pressedInside_ = event->button() == Qt::LeftButton;
   event->accept();
 }
+
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
 
 void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = pressedInside_ && event->button() == Qt::LeftButton &&

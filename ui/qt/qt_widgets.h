@@ -11,13 +11,27 @@
 #include <QWidget>
 #include <functional>
 
+class QPainter;
+
+// The window's client area: the parent of every control, painted by the form (frames, numbers).
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(QWidget* parent) : QWidget(parent) {}
+
+  std::function<void(QPainter&)> painted;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
 // The paint box: immediate drawing goes into the backing image and shows from there; a paint
 // of the window system (first show, resize, a repaint asked for) first repaints the image whole.
 class BoardWidget : public QWidget {
  public:
   explicit BoardWidget(QWidget* parent);
 
-  // The backing image at the board's size, made when first needed (the design size never is).
+  // The backing image at the board's size in the screen's own pixels (its device pixel ratio),
+  // made when first needed (the design size never is) and anew when the ratio changes.
   QImage& image();
   // The board's new size: a new backing image, repainted whole at the next paint.
   void setBoardSize(QSize size);
@@ -66,6 +80,8 @@ class PictureWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The second press of a double click starts no click: a double click is one click.
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QPixmap pixmap_;
@@ -73,8 +89,10 @@ class PictureWidget : public QWidget {
 };
 
 // A list box of fixed-height rows with one selected row, drawn here: Qt's item views cost more
-// memory and start-up time than six rows of text are worth. A press selects the row under it; its
-// release over that row reports the click.
+// memory and start-up time than six rows of text are worth. As a Windows list box: a press selects
+// the row under it, dragging moves the selection with the pointer, and the release reports a
+// click on the row that is selected then, wherever the pointer is; so what it shows and what it
+// reports never differ.
 class ListBoxWidget : public QFrame {
  public:
   explicit ListBoxWidget(QWidget* parent, int itemHeight);
@@ -91,15 +109,18 @@ class ListBoxWidget : public QFrame {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int rowAt(QPoint at) const;
+  // The row nearest to the point's height, while a press drags.
+  int nearestRow(QPoint at) const;
 
   QStringList items_;
   int itemHeight_;
   int current_ = -1;
-  int pressedRow_ = -1;
+  bool pressed_ = false;
 };
 
 // One of our pictures, a bitmap file; a null image when it cannot be read.
