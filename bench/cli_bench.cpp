@@ -1,27 +1,34 @@
 // cli_bench: kwadrix-cli's exhaustive search against a cell-by-cell backtracker on the public
-// corpus and on our locally minimal 14 x 14 puzzles, the generator, and one hint request
-// through the window's logic. Per-puzzle figures are the best of the runs, so that the noise of
-// a shared machine falls away; the table at the end compares the approaches of this one run.
+// corpus and on our locally minimal 14 x 14 puzzles, the grader, the generator at each grade,
+// a batch on one thread against all of them, and one hint request through the window's logic.
+// Per-puzzle figures are the best of the runs, so that the noise of a shared machine falls away;
+// the table at the end compares the approaches of this one run.
 //
 // The public corpus is read in place from ../shared/corpus beside the repository (or from
 // $KWADRIX_CORPUS); without it those benchmarks are skipped with a message.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "cell_search.h"
+#include "commands.h"
 #include "generator.h"
+#include "grader.h"
 #include "line_search.h"
+#include "puzzle_batch.h"
 #include "text_form.h"
 #include "window_session.h"
 
@@ -156,6 +163,25 @@ BENCHMARK(BM_countMinimal_lines)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_countMinimal_cellRules)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_countMinimal_cells)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// ---- Grades ----
+
+// What "rate" does for a puzzle once it is read: count its solutions, then grade it.
+bool rateOnce(const PuzzleGrid& puzzle, uint8_t& count) {
+  const SolutionCount found = countSolutions(puzzle, 2);
+  count = found.count;
+  if (found.count == 1) benchmark::DoNotOptimize(ratePuzzle(puzzle, found.solutions[0]).grade);
+  return true;
+}
+
+void BM_ratePublic(benchmark::State& state) {
+  countSet(state, publicSet(), "public 14x14", "rate", rateOnce);
+}
+void BM_rateMinimal(benchmark::State& state) {
+  countSet(state, minimalSet(), "minimal 14x14", "rate", rateOnce);
+}
+BENCHMARK(BM_ratePublic)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rateMinimal)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 // ---- Generator ----
 
 void generateSeeds(benchmark::State& state, const std::function<PuzzleGrid(uint64_t)>& make) {
@@ -189,6 +215,56 @@ void BM_generate14_hintsOnly(benchmark::State& state) {
 BENCHMARK(BM_generate14)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_generate14_hintsOnly)->Iterations(2)->Unit(benchmark::kMillisecond);
 
+// generate --size 14 --difficulty LEVEL, per puzzle over the seeds.
+void BM_generate14_graded(benchmark::State& state) {
+  const Grade grade = grades[state.range(0)];
+  state.SetLabel(std::string(gradeName(grade)));
+  generateSeeds(state, [grade](uint64_t seed) {
+    const auto puzzle = generateGraded(maxGameSize, seed, grade);
+    return puzzle ? *puzzle : PuzzleGrid{};
+  });
+}
+BENCHMARK(BM_generate14_graded)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- A batch on one thread and on every core ----
+
+constexpr int batchCount = 1000;
+constexpr uint8_t batchSize = 10;
+std::map<unsigned, double> batchRates;  // puzzles a second, by threads
+
+// generate --count 1000 --size 10 --out-dir, into a folder of its own that goes afterwards.
+void BM_batch10(benchmark::State& state) {
+  const auto jobs = static_cast<unsigned>(state.range(0));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("kwadrix-cli-bench-" + std::to_string(getpid()));
+  std::ostringstream out, err;
+  std::istringstream in;
+  Io io{in, out, err};
+  io.quiet = true;
+  BatchPlan plan;
+  plan.recipe.size = batchSize;
+  plan.count = batchCount;
+  plan.firstSeed = 1;
+  plan.folder = folder.string();
+  plan.jobs = jobs;
+  plan.force = true;
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    if (runBatch(plan, io) != exitDone) state.SkipWithError("the batch failed");
+    seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    std::filesystem::remove_all(folder);
+  }
+  batchRates[jobs] = batchCount / seconds;
+  state.counters["puzzles_per_s"] = batchRates[jobs];
+}
+BENCHMARK(BM_batch10)
+    ->Arg(1)
+    ->Arg(std::max(2u, std::thread::hardware_concurrency()))
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // ---- One hint request as the window makes it ----
 
 // An empty 14 x 14 board in Play mode: the check passes, and every row and column and both
@@ -203,9 +279,20 @@ void BM_hintRequest14_fullSearch(benchmark::State& state) {
 }
 BENCHMARK(BM_hintRequest14_fullSearch);
 
+void printBatchComparison() {
+  if (batchRates.size() < 2) return;
+  const double one = batchRates.begin()->second;
+  std::printf("\ngenerate --count %d --size %d, puzzles a second:\n", batchCount, batchSize);
+  for (const auto& [jobs, rate] : batchRates)
+    std::printf("  --jobs %u: %8.1f  (%.2fx --jobs 1)\n", jobs, rate, rate / one);
+}
+
 void printComparison() {
+  printBatchComparison();
   if (figuresBySet.empty()) return;
-  std::printf("\nExhaustive counting up to two solutions, per puzzle (best of the runs):\n");
+  std::printf(
+      "\nCounting up to two solutions (rate: counting, then grading), per puzzle, best of the "
+      "runs:\n");
   std::printf("%-15s %-13s %12s %12s %8s %16s\n", "set", "approach", "median us", "max us",
               "gave up", "median vs lines");
   for (const auto& [setName, approaches] : figuresBySet) {

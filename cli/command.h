@@ -92,3 +92,6 @@ extern const Command exportCommand;
 extern const Command generateCommand;
 extern const Command rateCommand;
 extern const Command printCommand;
+
+// Every command, in the help's order.
+std::span<const Command* const> commandTable();

@@ -83,7 +83,8 @@ int runPrint(const Args& args, Io& io) {
   const bool withSolutions = args.has(solutionsOption.name);
   const BookletPdf pdf = drawBooklet(puzzles, paper, perPage, withSolutions);
   if (pdf.error) throw CliError{exitUsage, "cannot draw the booklet: " + *pdf.error, std::nullopt};
-  writeWhole(*target, pdf.bytes, io);
+  writeWhole(*target, pdf.bytes);
+  if (!io.quiet) io.err << "wrote " << shellQuoted(*target) << "\n";
   note(io, std::to_string(puzzles.size()) + " puzzles on " +
                std::to_string(pageCount(static_cast<int>(puzzles.size()), perPage, withSolutions)) +
                " pages");

@@ -116,6 +116,8 @@ void printCommandHelp(const Command& command, std::ostream& out) {
 
 }  // namespace
 
+std::span<const Command* const> commandTable() { return commands; }
+
 uint64_t parseNumber(const std::string& text, std::string_view option, std::string_view command) {
   uint64_t value = 0;
   const char* end = text.data() + text.size();

@@ -16,6 +16,7 @@
 
 #include "binp_unit.h"
 #include "interrupt.h"
+#include "io_unit.h"
 #include "line_fits.h"
 #include "line_search.h"
 #include "name_quoting.h"
@@ -40,6 +41,15 @@ bool solvedByHints(const PuzzleGrid& grid) {
   const std::lock_guard lock(engineMutex);
   thread_local WindowSession session;
   return hintsSolve(grid, session);
+}
+
+// The puzzle file of the grid's digits as givens, as the window would save it.
+std::string puzzleFileBytes(const PuzzleGrid& puzzle) {
+  const std::lock_guard lock(engineMutex);
+  loadGridAsGivens(puzzle);
+  packBoard();
+  const std::vector<uint8_t> bytes = fileBytes();
+  return {bytes.begin(), bytes.end()};
 }
 
 Grade gradeOfPuzzle(const PuzzleGrid& puzzle) {
@@ -163,16 +173,10 @@ int runBatch(const BatchPlan& plan, Io& io) {
     if (!seen.insert(puzzleText(made->puzzle)).second) continue;  // a repeat of an earlier one
     const std::string name = batchFileName(*made, seed);
     const std::string path = (std::filesystem::path(plan.folder) / name).string();
-    {
-      const std::lock_guard engine(engineMutex);
-      loadGridAsGivens(made->puzzle);
-      packBoard();
-      std::error_code error;
-      if (!plan.force && std::filesystem::exists(path, error))
-        throw CliError{exitUsage, shellQuoted(path) + " exists; --force replaces it", std::nullopt};
-      if (writeGameFile(path) != foDone)
-        throw CliError{exitUsage, "cannot write " + shellQuoted(path), std::nullopt};
-    }
+    std::error_code error;
+    if (!plan.force && std::filesystem::exists(path, error))
+      throw CliError{exitUsage, shellQuoted(path) + " exists; --force replaces it", std::nullopt};
+    writeWhole(path, puzzleFileBytes(made->puzzle));
     index += name + "\t" + std::to_string(made->puzzle.size) + "\t" +
              std::string(gradeName(made->grade)) + "\t" + std::to_string(seed) + "\t" +
              std::to_string(made->puzzle.filledCount()) + "\n";

@@ -31,6 +31,15 @@ CliError fileError(const std::string& name, const std::string& reason) {
 
 std::string systemReason(int error) { return std::strerror(error); }
 
+constexpr mode_t newFileMode = 0666;  // as open() and fopen() create files, before the umask
+
+// Read by setting it and putting it back: only this thread creates files meanwhile.
+mode_t currentUmask() {
+  const mode_t mask = umask(0);
+  umask(mask);
+  return mask;
+}
+
 // At most limit + 1 bytes, so that a longer input is seen to be too long without reading it all.
 std::string readStart(std::istream& in, std::size_t limit) {
   std::string bytes(limit + 1, '\0');
@@ -176,11 +185,12 @@ void writeGame(const std::string& path, Io& io) {
   if (!io.quiet) io.err << "wrote " << shellQuoted(path) << "\n";
 }
 
-void writeWhole(const std::string& path, std::string_view bytes, Io& io) {
+void writeWhole(const std::string& path, std::string_view bytes) {
   const TPathParts parts = splitPath(path);
   std::string temp = parts.folder + "." + parts.name + ".XXXXXX";
   const int fd = mkstemp(temp.data());
-  bool ok = fd >= 0;
+  // mkstemp makes it private; a written file gets the mode any new file would.
+  bool ok = fd >= 0 && fchmod(fd, newFileMode & ~currentUmask()) == 0;
   for (std::size_t done = 0; ok && done < bytes.size();) {
     const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
     ok = wrote > 0 || (wrote < 0 && errno == EINTR);
@@ -196,5 +206,4 @@ void writeWhole(const std::string& path, std::string_view bytes, Io& io) {
                        systemReason(error != 0 ? error : errno) + "; nothing was replaced",
                    std::nullopt};
   }
-  if (!io.quiet) io.err << "wrote " << shellQuoted(path) << "\n";
 }

@@ -50,5 +50,6 @@ std::string outputPath(const std::string& requested, bool force, std::string_vie
 void writeGame(const std::string& path, Io& io);
 
 // The bytes into the file, through a temporary file beside it that replaces it only once
-// complete.
-void writeWhole(const std::string& path, std::string_view bytes, Io& io);
+// complete. Unlike the window's save it does not wait for the disk, which a batch of thousands
+// of files cannot afford.
+void writeWhole(const std::string& path, std::string_view bytes);

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "cli_fixtures.h"
+#include "command.h"
 #include "generator.h"
 #include "io_unit.h"
 #include "line_search.h"
@@ -20,9 +21,6 @@
 #include "text_form.h"
 
 namespace {
-
-constexpr const char* everyCommand[] = {"show",   "check",  "hint",    "solve",
-                                        "import", "export", "generate"};
 
 std::string joined(const std::vector<std::string_view>& rows) {
   std::string text;
@@ -430,12 +428,13 @@ TEST(Help, EveryCommandHasAPageAndTheProgramAVersion) {
   EXPECT_EQ(version.out, std::string("kwadrix-cli ") + KWADRIX_VERSION + "\n");
   const CliRun program = runCommand({"--help"});
   EXPECT_EQ(program.status, exitDone);
-  for (const char* command : everyCommand) {
-    EXPECT_NE(program.out.find(std::string("  ") + command + " "), std::string::npos) << command;
+  for (const Command* entry : commandTable()) {
+    const std::string command(entry->name);
+    EXPECT_NE(program.out.find("  " + command + " "), std::string::npos) << command;
     for (const char* help : {"--help", "-h"}) {
       const CliRun page = runCommand({command, help});
       EXPECT_EQ(page.status, exitDone) << command << " " << help;
-      EXPECT_TRUE(page.out.starts_with(std::string("usage: kwadrix-cli ") + command)) << page.out;
+      EXPECT_TRUE(page.out.starts_with("usage: kwadrix-cli " + command)) << page.out;
     }
   }
 }
