@@ -43,6 +43,13 @@ void mouseUpControl(TForm1& form, std::string_view name) {
   raise(form, name, TControlEvent::MouseUp);
 }
 
+void doubleClickControl(TForm1& form, std::string_view name) {
+  clickControl(form, name);
+  if (controlSpec(name).kind != TControlKind::Image) clickControl(form, name);
+}
+
+void dragSizeList(TForm1& form, int /*from*/, int to) { chooseSizeRow(form, to); }
+
 void chooseSizeRow(TForm1& form, int row) {
   if (!form.sizebox.Enabled()) return;
   form.sizebox.setItemIndex(row);
@@ -79,6 +86,11 @@ TFileOutcome openFileAtStart(TForm1& form, const std::string& path) {
 }
 
 bool closeWindow(TForm1& form) { return form.FormCloseQuery(); }
+
+void doublePressBoard(TForm1& form, int x, int y) {
+  pressBoard(form, x, y);
+  pressBoard(form, x, y);
+}
 
 std::optional<uint16_t> namedKey(std::string_view name) {
   for (const auto& [keyName, code] : keyNames)

@@ -17,13 +17,21 @@ void clickControl(TForm1& form, std::string_view name);
 // The release of any mouse button over the control with that layout name; only a control whose
 // layout row takes mouse-ups, while enabled, reacts.
 void mouseUpControl(TForm1& form, std::string_view name);
+// A double click: on a picture one click, as a Windows picture control takes it; on any other
+// control two clicks.
+void doubleClickControl(TForm1& form, std::string_view name);
 // A click on row `row` of the size list (0 for the smallest size); ignored while it is disabled.
 void chooseSizeRow(TForm1& form, int row);
+// A press on row `from` of the size list, dragged to row `to` and released: as a Windows list
+// box, the selection follows the pointer and the release applies the row it ends on.
+void dragSizeList(TForm1& form, int from, int to);
 // A key pressed while the window is active, by its Windows key code.
 void pressKey(TForm1& form, uint16_t code);
 // A press of any mouse button on the board at (x, y) of its area; outside the area it is
 // ignored.
 void pressBoard(TForm1& form, int x, int y);
+// A double click on the board: two presses, the second one the double click's.
+void doublePressBoard(TForm1& form, int x, int y);
 
 // A puzzle file named when the program starts, opened as the "open" button opens a file chosen
 // in its dialog.

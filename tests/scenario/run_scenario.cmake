@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # expected output (NAME.out) and, for a script that must fail, the expected error (NAME.err).
 file(REMOVE_RECURSE "${WORKDIR}")
 file(MAKE_DIRECTORY "${WORKDIR}")
-execute_process(COMMAND "${DRIVER}" --dir "${WORKDIR}" "${SCRIPT}"
+execute_process(COMMAND "${DRIVER}" ${OPTION} --dir "${WORKDIR}" "${SCRIPT}"
                 OUTPUT_FILE "${WORKDIR}/actual.out" ERROR_VARIABLE err RESULT_VARIABLE rc)
 
 if(EXISTS "${EXPECTED_ERR}")

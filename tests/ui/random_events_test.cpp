@@ -1,6 +1,6 @@
-// Random window events at every size: after each one the masks mirror the cells, the move chain
-// ends within n x n entries inside the square, and the message line holds one of the program's
-// texts.
+// Random window events at every size, as scripts: after each one the masks mirror the cells, the
+// move chain ends within n x n entries inside the square, and the message line holds one of the
+// program's texts.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -8,6 +8,8 @@
 #include <string>
 
 #include "form_fixture.h"
+#include "random_script.h"
+#include "script_player.h"
 
 namespace {
 
@@ -67,43 +69,21 @@ bool chainEndsInsideTheSquare() {
   return true;
 }
 
-class RandomEvents : public testing::Test, protected Window {
- protected:
-  std::mt19937 rng{20261217};
-
-  int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng); }
-
-  // Presses dominate, so that boards fill up and hints and undo have something to do.
-  void playOneEvent() {
-    const int kind = pick(20);
-    if (kind < 11) {
-      const int side = form.gamebox.Width;
-      pressBoard(form, pick(side), pick(side));
-    } else if (kind < 15) {
-      const uint16_t keys[] = {vkBack, vkReturn, vkEscape, vkSpace, 9, 37};
-      pressKey(form, keys[pick(6)]);
-    } else if (kind < 17) {
-      clickControl(form, pick(2) ? "newBtn" : "playBtn");
-    } else if (kind == 17) {
-      clickControl(form, pick(2) ? "orggameBtn" : "BackBtn");
-    } else if (kind == 18) {
-      clickControl(form, "hintBtn");
-    } else if (form.sizebox.Enabled()) {
-      chooseSizeRow(form, pick(6));
-    } else {
-      clickControl(form, "clearBtn");
-    }
-  }
-};
+// Scripts of random events played one after another on one window, the property test's way of
+// reaching every control in every state.
+class RandomEvents : public testing::Test, protected StartState {};
 
 TEST_F(RandomEvents, KeepMasksChainAndMessagesSound) {
   const std::set<std::string> texts = ownTexts();
-  for (int event = 0; event < 6000; ++event) {
-    playOneEvent();
-    ASSERT_TRUE(masksMirrorCells()) << "event " << event;
-    ASSERT_TRUE(chainEndsInsideTheSquare()) << "event " << event;
-    ASSERT_TRUE(texts.contains(form.msglabel.Caption()))
-        << "event " << event << ": " << form.msglabel.Caption();
+  HeadlessWindow window;
+  for (uint32_t seed = 1; seed <= 150; ++seed) {
+    for (const std::string& line : randomScript(seed, 40, false)) {
+      playLine(window, scriptWords(line), "");
+      const std::string& message = window.form().msglabel.Caption();
+      ASSERT_TRUE(masksMirrorCells()) << "seed " << seed << ": " << line;
+      ASSERT_TRUE(chainEndsInsideTheSquare()) << "seed " << seed << ": " << line;
+      ASSERT_TRUE(texts.contains(message)) << "seed " << seed << ": " << line << ": " << message;
+    }
   }
 }
 

@@ -63,6 +63,15 @@ uint16_t virtualKey(int qtKey) {
   return 0;
 }
 
+int qtKeyOf(uint16_t code) {
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return code;
+  if (code >= functionKeyCode && code < functionKeyCode + 24)
+    return Qt::Key_F1 + (code - functionKeyCode);
+  for (const auto& [key, keyCode] : keyCodes)
+    if (keyCode == code) return key;  // the first of the keys that share a code
+  return 0;
+}
+
 QString qtNameFilter(std::string_view filter) {
   // Pairs of description and pattern, separated by "|"; patterns within a pair by ";".
   const QStringList parts = qText(filter).split(QLatin1Char('|'));

@@ -21,6 +21,8 @@ class QScrollArea;
 
 // The Windows-style key code of a Qt key, 0 for keys the window has no code for.
 uint16_t virtualKey(int qtKey);
+// The Qt key of a Windows-style key code, 0 for codes no key of ours sends.
+int qtKeyOf(uint16_t code);
 
 // "Binary puzzles|BIN_*" as a Qt name filter: "Binary puzzles (BIN_*)".
 QString qtNameFilter(std::string_view filter);

@@ -1,0 +1,60 @@
+// random_script: one event a line, drawn from a seeded generator, so that a seed is a script.
+#include "random_script.h"
+
+#include <random>
+
+#include "Unit1.h"
+#include "layout.h"
+
+namespace {
+
+class Draw {
+ public:
+  explicit Draw(uint32_t seed) : rng_(seed) {}
+  int operator()(int count) { return std::uniform_int_distribution<int>(0, count - 1)(rng_); }
+  template <class T, std::size_t N>
+  const T& from(const T (&items)[N]) {
+    return items[(*this)(static_cast<int>(N))];
+  }
+
+ private:
+  std::mt19937 rng_;
+};
+
+std::string point(Draw& draw) {
+  const int side = cellPixels * maxGameSize + 1;  // the largest board; smaller ones miss some
+  return std::to_string(draw(side)) + " " + std::to_string(draw(side));
+}
+
+}  // namespace
+
+std::vector<std::string> randomScript(uint32_t seed, int events, bool withFiles) {
+  static const char* const keys[] = {"backspace", "enter", "escape", "space", "9", "37"};
+  static const char* const clicks[] = {"nieuw", "play", "org", "terug", "clear", "hint", "logo"};
+  static const char* const files[] = {"a", "b"};
+  Draw draw(seed);
+  std::vector<std::string> script;
+  while (static_cast<int>(script.size()) < events) {
+    const int kind = draw(24);
+    if (kind < 11)
+      script.push_back("press " + point(draw));
+    else if (kind == 11)
+      script.push_back("dblpress " + point(draw));
+    else if (kind < 15)
+      script.push_back(std::string("key ") + draw.from(keys));
+    else if (kind < 19)
+      script.push_back(std::string("click ") + draw.from(clicks));
+    else if (kind == 19)
+      script.push_back(std::string("dblclick ") + (draw(2) ? "hint" : "play"));
+    else if (kind == 20)
+      script.push_back("size " + std::to_string(sizeOfRow(draw(6))));
+    else if (kind == 21)
+      script.push_back("listdrag " + std::to_string(draw(6)) + " " + std::to_string(draw(6)));
+    else if (kind == 22)
+      script.push_back("cell " + std::to_string(draw(15)) + " " + std::to_string(draw(15)));
+    else if (withFiles)
+      script.push_back(draw(2) ? std::string("save ") + draw.from(files) + (draw(2) ? " ok" : "")
+                               : std::string("open ") + draw.from(files));
+  }
+  return script;
+}

@@ -1,0 +1,76 @@
+// script_agreement_test: seeded random scripts, each played by the headless driver and through
+// the real window; both must print the same, line for line. What the window adds to the logic
+// (event delivery, focus, the list's and the pictures' mouse handling, the caption) shows here.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "random_script.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int scriptCount = 300;
+constexpr int eventsPerScript = 40;
+
+struct DriverRun {
+  int status;
+  std::string out;
+};
+
+// The driver on the script, in a folder of its own for the files it saves.
+DriverRun drive(const fs::path& script, const fs::path& folder, bool inWindow) {
+  fs::create_directories(folder);
+  const std::string command = std::string(KWADRIX_SCRIPT) + (inWindow ? " --window" : "") +
+                              " --dir '" + folder.string() + "' '" + script.string() + "' 2>&1";
+  DriverRun run{-1, {}};
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// The first line where the two outputs part, with the script line before it.
+std::string firstDifference(const std::string& a, const std::string& b) {
+  std::istringstream left(a), right(b);
+  std::string l, r, event;
+  for (int line = 1;; ++line) {
+    const bool moreLeft = static_cast<bool>(std::getline(left, l));
+    const bool moreRight = static_cast<bool>(std::getline(right, r));
+    if (!moreLeft && !moreRight) return "";
+    if (l.starts_with("> ")) event = l;
+    if (l != r || moreLeft != moreRight)
+      return "after " + event + ", line " + std::to_string(line) + ":\n  headless: " + l +
+             "\n  window:   " + r;
+  }
+}
+
+TEST(DriversAgree, OnRandomScripts) {
+  const fs::path work = fs::temp_directory_path() / ("kwadrix-agree-" + std::to_string(getpid()));
+  for (uint32_t seed = 1; seed <= scriptCount; ++seed) {
+    const fs::path script = work / ("script-" + std::to_string(seed));
+    fs::create_directories(work);
+    {
+      std::ofstream out(script);
+      for (const std::string& line : randomScript(seed, eventsPerScript, true)) out << line << "\n";
+    }
+    const DriverRun headless = drive(script, work / "headless", false);
+    const DriverRun window = drive(script, work / "window", true);
+    fs::remove_all(work);
+    ASSERT_EQ(headless.status, 0) << "seed " << seed << "\n" << headless.out;
+    ASSERT_EQ(window.status, 0) << "seed " << seed << "\n" << window.out;
+    ASSERT_EQ(headless.out, window.out)
+        << "seed " << seed << ", " << firstDifference(headless.out, window.out);
+  }
+}
+
+}  // namespace

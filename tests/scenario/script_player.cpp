@@ -1,0 +1,219 @@
+// script_player: the script's words, the printed state, and the headless window.
+#include "script_player.h"
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <limits>
+#include <sstream>
+
+#include "layout.h"
+#include "window_events.h"
+
+namespace {
+
+// An unsigned decimal; numbers too large for 64 bits saturate (they miss everything anyway).
+uint64_t number(const std::string& word) {
+  if (word.empty() || word.find_first_not_of("0123456789") != std::string::npos)
+    throw ScriptError{"not an unsigned decimal number: " + word};
+  uint64_t value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (error == std::errc::result_out_of_range) return std::numeric_limits<uint64_t>::max();
+  return value;
+}
+
+void expectWords(const std::vector<std::string>& w, std::size_t low, std::size_t high) {
+  if (w.size() < low || w.size() > high) throw ScriptError{"wrong number of words for " + w[0]};
+}
+
+uint64_t centre(uint64_t k) {
+  constexpr uint64_t limit = uint64_t{1} << 40;  // far off any board, and no overflow
+  return k > limit ? limit : cellPixels * (k - 1) + cellPixels / 2;
+}
+
+// A point of the board area, or nothing: a press elsewhere is no press on the board. The
+// closing grid line, 40n, still belongs to the area.
+std::optional<std::pair<int, int>> onBoard(ScriptWindow& window, uint64_t x, uint64_t y) {
+  const auto side = static_cast<uint64_t>(window.boardSide());
+  if (x >= side || y >= side) return std::nullopt;
+  return std::pair{static_cast<int>(x), static_cast<int>(y)};
+}
+
+std::string_view controlNamed(const std::string& word) {
+  const std::optional<std::string_view> name = clickableControl(word);
+  if (!name) throw ScriptError{"unknown control: " + word};
+  return *name;
+}
+
+int sizeListRow(uint64_t n) {
+  if (n > maxGameSize || !isGameSize(static_cast<uint8_t>(n)))
+    throw ScriptError{"not a board size: " + std::to_string(n)};
+  return sizeRow(static_cast<uint8_t>(n));
+}
+
+int listRowNumber(const std::string& word) {
+  const uint64_t row = number(word);
+  if (row >= texts::sizeRows.size()) throw ScriptError{"not a row of the size list: " + word};
+  return static_cast<int>(row);
+}
+
+std::string urlLine(const std::optional<std::string>& url) {
+  return url ? "url: " + *url + "\n" : "";
+}
+
+std::string inFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+void fileCommand(ScriptWindow& window, const std::vector<std::string>& w,
+                 const std::string& folder) {
+  FileAnswers answers;
+  const bool cancelled = w[1] == "cancel" && w.size() == 2;
+  if (!cancelled) answers.path = inFolder(folder, w[1]);
+  if (w.size() == 3) {
+    if (w[2] != "ok" && w[2] != "cancel") throw ScriptError{"ok or cancel expected: " + w[2]};
+    answers.overwrite = w[2] == "ok";
+  }
+  window.fileCommand(w[0] == "save" ? "saveBtn" : "openBtn", answers);
+}
+
+std::string boardLines() {
+  std::ostringstream out;
+  for (uint8_t r = 1; r <= gameSize; ++r) {
+    for (uint8_t c = 1; c <= gameSize; ++c) {
+      const TCell& cell = board[c][r];
+      out << (c > 1 ? " " : "") << int(cell.kind) << ',' << int(cell.digit) << ','
+          << int(cell.hintMark) << ',' << int(cell.prevMove);
+    }
+    out << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace
+
+std::vector<std::string> scriptWords(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> result;
+  for (std::string word; in >> word;) result.push_back(word);
+  return result;
+}
+
+std::string playLine(ScriptWindow& window, const std::vector<std::string>& w,
+                     const std::string& folder) {
+  const std::string& verb = w[0];
+  if (verb == "press" || verb == "dblpress") {
+    expectWords(w, 3, 3);
+    if (const auto at = onBoard(window, number(w[1]), number(w[2])))
+      verb == "press" ? window.press(at->first, at->second)
+                      : window.doublePress(at->first, at->second);
+  } else if (verb == "cell") {
+    expectWords(w, 3, 3);
+    const uint64_t c = number(w[1]), r = number(w[2]);
+    if (c >= 1 && r >= 1)  // column or row 0 lies off the board
+      if (const auto at = onBoard(window, centre(c), centre(r)))
+        window.press(at->first, at->second);
+  } else if (verb == "key") {
+    expectWords(w, 2, 2);
+    const std::optional<uint16_t> named = namedKey(w[1]);
+    const uint64_t code = named ? *named : number(w[1]);
+    if (code <= std::numeric_limits<uint16_t>::max()) window.key(static_cast<uint16_t>(code));
+  } else if (verb == "click") {
+    expectWords(w, 2, 2);
+    return urlLine(window.click(controlNamed(w[1])));
+  } else if (verb == "dblclick") {
+    expectWords(w, 2, 2);
+    return urlLine(window.doubleClick(controlNamed(w[1])));
+  } else if (verb == "size") {
+    expectWords(w, 2, 2);
+    window.chooseSizeRow(sizeListRow(number(w[1])));
+  } else if (verb == "listdrag") {
+    expectWords(w, 3, 3);
+    window.dragSizeList(listRowNumber(w[1]), listRowNumber(w[2]));
+  } else if (verb == "save" || verb == "open") {
+    expectWords(w, 2, verb == "save" ? 3 : 2);
+    fileCommand(window, w, folder);
+  } else if (verb == "board") {
+    expectWords(w, 1, 1);
+    return boardLines();
+  } else {
+    throw ScriptError{"unknown event: " + verb};
+  }
+  return "";
+}
+
+std::string stateLines(ScriptWindow& window) {
+  const WindowView shown = window.view();
+  std::ostringstream out;
+  out << "msg: " << shown.message << "\ncaption: " << shown.caption << "\nmode=" << int(playMode)
+      << " last=" << int(lastMove) << " ring=" << int(ringCell) << " new=" << shown.newDown
+      << " play=" << shown.playDown << " list=" << shown.listEnabled
+      << " hint=" << shown.hintEnabled << " size=" << sizeOfRow(shown.listRow) << "\n";
+  return out.str();
+}
+
+int runScript(ScriptWindow& window, std::istream& in, std::ostream& out, std::ostream& err,
+              const std::string& folder) {
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const std::vector<std::string> w = scriptWords(line);
+    if (w.empty() || line.front() == '#') continue;
+    try {
+      const std::string extra = playLine(window, w, folder);
+      out << "> " << line << "\n" << stateLines(window) << extra;
+    } catch (const ScriptError& error) {
+      out.flush();
+      err << "error: line " << number << ": " << error.why << "\n";
+      return 2;
+    }
+  }
+  return 0;
+}
+
+// ---- The headless window ----
+
+HeadlessWindow::HeadlessWindow() { form_.FormCreate(); }
+
+void HeadlessWindow::press(int x, int y) { pressBoard(form_, x, y); }
+
+void HeadlessWindow::doublePress(int x, int y) { doublePressBoard(form_, x, y); }
+
+void HeadlessWindow::key(uint16_t code) { pressKey(form_, code); }
+
+std::optional<std::string> HeadlessWindow::urlOpenedSince(std::size_t count) const {
+  if (port_.openedUrls.size() == count) return std::nullopt;
+  return port_.openedUrls.back();
+}
+
+std::optional<std::string> HeadlessWindow::click(std::string_view control) {
+  const std::size_t before = port_.openedUrls.size();
+  clickControl(form_, control);
+  return urlOpenedSince(before);
+}
+
+std::optional<std::string> HeadlessWindow::doubleClick(std::string_view control) {
+  const std::size_t before = port_.openedUrls.size();
+  doubleClickControl(form_, control);
+  return urlOpenedSince(before);
+}
+
+void HeadlessWindow::chooseSizeRow(int row) { ::chooseSizeRow(form_, row); }
+
+void HeadlessWindow::dragSizeList(int from, int to) { ::dragSizeList(form_, from, to); }
+
+void HeadlessWindow::fileCommand(std::string_view control, const FileAnswers& answers) {
+  port_.dialogAnswers.assign({answers.path});
+  port_.confirmAnswers.clear();
+  if (answers.overwrite) port_.confirmAnswers.push_back(*answers.overwrite);
+  mouseUpControl(form_, control);
+  port_.dialogAnswers.clear();  // a refused save asks nothing
+  port_.confirmAnswers.clear();
+}
+
+WindowView HeadlessWindow::view() {
+  return {form_.msglabel.Caption(), form_.caption(),         form_.newBtn.Down(),
+          form_.playBtn.Down(),     form_.sizebox.Enabled(), form_.hintBtn.Enabled(),
+          form_.sizebox.ItemIndex()};
+}

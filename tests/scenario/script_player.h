@@ -1,0 +1,90 @@
+// script_player: scenario scripts, one event a line, played on a window; after every event the
+// window's state is printed. The script's words are read here once; what an event does to a
+// window is the window's: ScriptWindow has one implementation on the headless port and one on
+// the real Qt window, so that both print the same for the same script.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Unit1.h"
+#include "headless_port.h"
+
+struct ScriptError {
+  std::string why;
+};
+
+// What a window shows of its state: the message line, the caption, the mode buttons, whether
+// the list and the hint picture are enabled, the list's selected row.
+struct WindowView {
+  std::string message;
+  std::string caption;
+  bool newDown, playDown, listEnabled, hintEnabled;
+  int listRow;
+};
+
+// The answers that a file command's dialogs get.
+struct FileAnswers {
+  std::optional<std::string> path;  // nothing: the dialog is cancelled
+  std::optional<bool> overwrite;    // nothing: the question is closed, which is not OK
+};
+
+class ScriptWindow {
+ public:
+  virtual ~ScriptWindow() = default;
+  // (x, y) lies on the board area.
+  virtual void press(int x, int y) = 0;
+  virtual void doublePress(int x, int y) = 0;
+  virtual void key(uint16_t code) = 0;
+  // control takes clicks. The address of a web page that the click opened, if any.
+  virtual std::optional<std::string> click(std::string_view control) = 0;
+  virtual std::optional<std::string> doubleClick(std::string_view control) = 0;
+  virtual void chooseSizeRow(int row) = 0;
+  // A press on row `from` of the size list, dragged to row `to` and released there.
+  virtual void dragSizeList(int from, int to) = 0;
+  // "saveBtn" or "openBtn", its dialogs answered.
+  virtual void fileCommand(std::string_view control, const FileAnswers& answers) = 0;
+  virtual WindowView view() = 0;
+  virtual int boardSide() = 0;  // the board area's width and height, in pixels
+};
+
+// Plays a script from in, printing to out; an error in the script goes to err. Exit status.
+int runScript(ScriptWindow& window, std::istream& in, std::ostream& out, std::ostream& err,
+              const std::string& folder);
+
+// A script line's words.
+std::vector<std::string> scriptWords(const std::string& line);
+// Plays one line's words; returns what it prints: the event's extra lines after the state.
+std::string playLine(ScriptWindow& window, const std::vector<std::string>& words,
+                     const std::string& folder);
+// The state lines printed after every event.
+std::string stateLines(ScriptWindow& window);
+
+// The window logic on the headless port, started as the program starts.
+class HeadlessWindow : public ScriptWindow {
+ public:
+  HeadlessWindow();
+
+  void press(int x, int y) override;
+  void doublePress(int x, int y) override;
+  void key(uint16_t code) override;
+  std::optional<std::string> click(std::string_view control) override;
+  std::optional<std::string> doubleClick(std::string_view control) override;
+  void chooseSizeRow(int row) override;
+  void dragSizeList(int from, int to) override;
+  void fileCommand(std::string_view control, const FileAnswers& answers) override;
+  WindowView view() override;
+  int boardSide() override { return form_.gamebox.Width; }
+
+  TForm1& form() { return form_; }
+
+ private:
+  std::optional<std::string> urlOpenedSince(std::size_t count) const;
+
+  HeadlessPort port_;
+  TForm1 form_{port_};
+};

@@ -1,0 +1,147 @@
+// window_player: mouse and keys through QTest's window-system events, the state read back from
+// the widgets.
+#include "window_player.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+#include <deque>
+
+#include "main_window.h"
+#include "qt_widgets.h"
+
+// The window with its dialogs answered and its web pages noted, at the port.
+class QtScriptWindow::Window : public MainWindow {
+ public:
+  std::deque<std::optional<std::string>> dialogAnswers;
+  std::deque<bool> confirmAnswers;
+  std::vector<std::string> openedUrls;
+
+  std::optional<std::string> openDialog(std::string_view) override { return nextAnswer(); }
+  std::optional<std::string> saveDialog(std::string_view) override { return nextAnswer(); }
+  bool confirm(std::string_view) override {
+    if (confirmAnswers.empty()) return false;
+    const bool ok = confirmAnswers.front();
+    confirmAnswers.pop_front();
+    return ok;
+  }
+  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+
+  QWidget* widget(std::string_view name) const {
+    return findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+  }
+  // A point of the named widget in the window's coordinates, where the window system puts it.
+  QPoint at(std::string_view name, QPoint inside) const {
+    return widget(name)->mapTo(this, inside);
+  }
+
+ private:
+  std::optional<std::string> nextAnswer() {
+    if (dialogAnswers.empty()) return std::nullopt;
+    std::optional<std::string> answer = dialogAnswers.front();
+    dialogAnswers.pop_front();
+    return answer;
+  }
+};
+
+namespace {
+
+// Lets Qt deliver what the events started (repaints, the window's own timers).
+void settle() { QCoreApplication::processEvents(); }
+
+QPoint centreOf(QWidget* widget) { return widget->rect().center(); }
+
+}  // namespace
+
+QtScriptWindow::QtScriptWindow() : window_(std::make_unique<Window>()) {
+  window_->show();
+  if (!QTest::qWaitForWindowExposed(window_.get())) throw ScriptError{"the window did not show"};
+  settle();
+}
+
+QtScriptWindow::~QtScriptWindow() = default;
+
+void QtScriptWindow::press(int x, int y) {
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, window_->at("gamebox", {x, y}));
+  settle();
+}
+
+void QtScriptWindow::doublePress(int x, int y) {
+  QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, window_->at("gamebox", {x, y}));
+  settle();
+}
+
+void QtScriptWindow::key(uint16_t code) {
+  const int qtKey = qtKeyOf(code);
+  if (qtKey == 0) return;  // no key of a keyboard sends it
+  QTest::keyClick(window_->windowHandle(), Qt::Key(qtKey));
+  settle();
+}
+
+std::optional<std::string> QtScriptWindow::click(std::string_view control) {
+  const std::size_t before = window_->openedUrls.size();
+  QWidget* target = window_->widget(control);
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                    window_->at(control, centreOf(target)));
+  settle();
+  if (window_->openedUrls.size() == before) return std::nullopt;
+  return window_->openedUrls.back();
+}
+
+std::optional<std::string> QtScriptWindow::doubleClick(std::string_view control) {
+  const std::size_t before = window_->openedUrls.size();
+  QWidget* target = window_->widget(control);
+  QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {},
+                     window_->at(control, centreOf(target)));
+  settle();
+  if (window_->openedUrls.size() == before) return std::nullopt;
+  return window_->openedUrls.back();
+}
+
+void QtScriptWindow::chooseSizeRow(int row) {
+  auto* list = static_cast<ListBoxWidget*>(window_->widget("sizebox"));
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                    window_->at("sizebox", list->itemRect(row).center()));
+  settle();
+}
+
+void QtScriptWindow::dragSizeList(int from, int to) {
+  auto* list = static_cast<ListBoxWidget*>(window_->widget("sizebox"));
+  QWindow* handle = window_->windowHandle();
+  QTest::mousePress(handle, Qt::LeftButton, {},
+                    window_->at("sizebox", list->itemRect(from).center()));
+  const QPoint end = window_->at("sizebox", list->itemRect(to).center());
+  QTest::mouseMove(handle, end);
+  QTest::mouseRelease(handle, Qt::LeftButton, {}, end);
+  settle();
+}
+
+void QtScriptWindow::fileCommand(std::string_view control, const FileAnswers& answers) {
+  window_->dialogAnswers.assign({answers.path});
+  window_->confirmAnswers.clear();
+  if (answers.overwrite) window_->confirmAnswers.push_back(*answers.overwrite);
+  QWidget* button = window_->widget(control);
+  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
+                    window_->at(control, centreOf(button)));
+  settle();
+  window_->dialogAnswers.clear();
+  window_->confirmAnswers.clear();
+}
+
+WindowView QtScriptWindow::view() {
+  const auto* message = static_cast<QLabel*>(window_->widget("msglabel"));
+  const auto* newButton = static_cast<QAbstractButton*>(window_->widget("newBtn"));
+  const auto* playButton = static_cast<QAbstractButton*>(window_->widget("playBtn"));
+  const auto* list = static_cast<ListBoxWidget*>(window_->widget("sizebox"));
+  return {message->text().toStdString(),
+          window_->windowHandle()->title().toStdString(),
+          newButton->isChecked(),
+          playButton->isChecked(),
+          list->isEnabled(),
+          window_->widget("hintBtn")->isEnabled(),
+          list->currentRow()};
+}
+
+int QtScriptWindow::boardSide() { return window_->widget("gamebox")->width(); }

@@ -1,0 +1,30 @@
+// window_player: the script's events through the real Qt window, as a person's would come: mouse
+// and keys through Qt's own event delivery to the widgets found by their names. Only the dialogs
+// are answered from the script, at the port's dialog interface, and the web pages are not opened
+// but noted.
+#pragma once
+
+#include <memory>
+
+#include "script_player.h"
+
+class QtScriptWindow : public ScriptWindow {
+ public:
+  QtScriptWindow();
+  ~QtScriptWindow() override;
+
+  void press(int x, int y) override;
+  void doublePress(int x, int y) override;
+  void key(uint16_t code) override;
+  std::optional<std::string> click(std::string_view control) override;
+  std::optional<std::string> doubleClick(std::string_view control) override;
+  void chooseSizeRow(int row) override;
+  void dragSizeList(int from, int to) override;
+  void fileCommand(std::string_view control, const FileAnswers& answers) override;
+  WindowView view() override;
+  int boardSide() override;
+
+ private:
+  class Window;
+  std::unique_ptr<Window> window_;
+};
