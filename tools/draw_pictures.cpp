@@ -1,6 +1,6 @@
-// draw_pictures: draws the window's two pictures and the program's icon (a PNG to install, a
-// bitmap for the window). Run by hand when a picture should change; its output is committed in
-// ui/pictures/:
+// draw_pictures: draws the window's two pictures and the program's icon (PNGs in the desktop's
+// sizes to install, a bitmap for the window). Run by hand when a picture should change; its output
+// is committed in ui/pictures/:
 //   draw_pictures ui/pictures
 // The logo and the hint picture are 24-bit bitmaps whose bottom-left pixel gives the colour
 // that the window shows transparent; the drawing keeps clear of that colour.
@@ -13,6 +13,7 @@
 #include <QPainterPath>
 #include <QTextStream>
 #include <QtEndian>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -81,41 +82,86 @@ QImage drawHint() {
   return image;
 }
 
-// 128 x 128: a 4 x 4 board with a given, a played digit, a highlighted hint and the ring.
-QImage drawIcon() {
-  constexpr int side = 128, margin = 8, cell = 28;
+// The icon's sizes in the desktop's hicolor theme. The 128 is also the window's icon.
+constexpr int iconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+struct IconDigit {
+  int column, row;
+  const char* text;
+  QColor color;
+};
+// The icon's 4 x 4 board: givens, a played digit with the ring (the last), a hint at (2, 1).
+const IconDigit iconDigits[] = {{0, 0, "1", maroon},    {1, 0, "0", maroon},   {3, 1, "0", maroon},
+                                {0, 2, "0", Qt::black}, {2, 1, "1", hintGray}, {1, 3, "1", maroon},
+                                {3, 3, "1", Qt::black}};
+constexpr int hintColumn = 2, hintRow = 1, ringColumn = 3, ringRow = 3;
+
+// 48 x 48 and up: the board with its digits, drawn for each size rather than scaled.
+QImage drawIconWithDigits(int side) {
+  const double k = side / 128.0;
+  const int cell = (side - 2 * (side / 16)) / 4;
+  const int margin = (side - 4 * cell) / 2;
   QImage image(side, side, QImage::Format_ARGB32);
   image.fill(Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(QColor(96, 96, 96), 3));
+  p.setPen(QPen(QColor(96, 96, 96), 3 * k));
   p.setBrush(Qt::white);
-  p.drawRoundedRect(QRectF(margin - 4, margin - 4, 4 * cell + 8, 4 * cell + 8), 10, 10);
-  p.fillRect(QRect(margin + 2 * cell, margin + cell, cell, cell), bulbYellow);
-  p.setPen(QPen(Qt::black, 1.5));
-  for (int k = 1; k < 4; ++k) {
-    p.drawLine(QPointF(margin + k * cell, margin), QPointF(margin + k * cell, margin + 4 * cell));
-    p.drawLine(QPointF(margin, margin + k * cell), QPointF(margin + 4 * cell, margin + k * cell));
+  p.drawRoundedRect(QRectF(margin - 4 * k, margin - 4 * k, 4 * cell + 8 * k, 4 * cell + 8 * k),
+                    10 * k, 10 * k);
+  p.fillRect(QRect(margin + hintColumn * cell, margin + hintRow * cell, cell, cell), bulbYellow);
+  p.setPen(QPen(Qt::black, 1.5 * k));
+  for (int i = 1; i < 4; ++i) {
+    p.drawLine(QPointF(margin + i * cell, margin), QPointF(margin + i * cell, margin + 4 * cell));
+    p.drawLine(QPointF(margin, margin + i * cell), QPointF(margin + 4 * cell, margin + i * cell));
   }
-  struct Digit {
-    int column, row;
-    const char* text;
-    QColor color;
-  };
-  const Digit digits[] = {{0, 0, "1", maroon},    {1, 0, "0", maroon},   {3, 1, "0", maroon},
-                          {0, 2, "0", Qt::black}, {2, 1, "1", hintGray}, {1, 3, "1", maroon},
-                          {3, 3, "1", Qt::black}};
-  p.setFont(boldFont("Liberation Mono", 22));
-  for (const Digit& d : digits) {
+  p.setFont(boldFont("Liberation Mono", static_cast<int>(std::lround(22 * k))));
+  for (const IconDigit& d : iconDigits) {
     p.setPen(d.color);
     p.drawText(QRect(margin + d.column * cell, margin + d.row * cell, cell, cell), Qt::AlignCenter,
                QString::fromLatin1(d.text));
   }
-  p.setPen(QPen(rayOrange, 3));
+  p.setPen(QPen(rayOrange, 3 * k));
   p.setBrush(Qt::NoBrush);
-  p.drawEllipse(QRectF(margin + 3 * cell + 3, margin + 3 * cell + 3, cell - 6, cell - 6));
+  p.drawEllipse(QRectF(margin + ringColumn * cell + 3 * k, margin + ringRow * cell + 3 * k,
+                       cell - 6 * k, cell - 6 * k));
   return image;
 }
+
+// Under 48 pixels a digit cannot be read: each becomes a block of its colour, on whole pixels
+// without smoothing, with a pixel's gap between blocks and the ring as an outline in the gap.
+QImage drawSmallIcon(int side) {
+  const int pitch = (side - 3) / 4;  // a block and the gap before it
+  const int block = pitch - 1;
+  const int frame = (side - (4 * pitch + 3)) / 2;
+  const int inner = 4 * pitch + 2;  // from one side of the frame to the other
+  QImage image(side, side, QImage::Format_ARGB32);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  // Filled rectangles only: they cover exactly the pixels they name, unlike pen outlines.
+  const QRect board(frame, frame, inner + 1, inner + 1);
+  p.fillRect(board, QColor(96, 96, 96));
+  p.fillRect(board.adjusted(1, 1, -1, -1), Qt::white);
+  for (const QPoint corner : {board.topLeft(), board.topRight(), board.bottomLeft(),
+                              board.bottomRight()})  // rounded just enough
+    image.setPixel(corner, qRgba(0, 0, 0, 0));
+  const auto blockAt = [&](int column, int row) {
+    return QRect(frame + 2 + column * pitch, frame + 2 + row * pitch, block, block);
+  };
+  p.fillRect(blockAt(ringColumn, ringRow).adjusted(-1, -1, 1, 1), rayOrange);
+  for (const IconDigit& d : iconDigits) {
+    const QRect box = blockAt(d.column, d.row);
+    if (d.column == hintColumn && d.row == hintRow) {
+      p.fillRect(box, bulbYellow);
+      if (block >= 4) p.fillRect(box.adjusted(1, 1, -1, -1), d.color);
+    } else {
+      p.fillRect(box, d.color);
+    }
+  }
+  return image;
+}
+
+QImage drawIcon(int side) { return side >= 48 ? drawIconWithDigits(side) : drawSmallIcon(side); }
 
 // The icon as the window reads it at start-up: a 32-bit bitmap with an alpha mask (version 4
 // header), which Qt reads without an image library. Qt's own writer would drop the alpha.
@@ -161,11 +207,17 @@ int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-  const QImage icon = drawIcon();
-  const bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.bmp")), "BMP") &&
-                  drawHint().save(out.filePath(QStringLiteral("hint.bmp")), "BMP") &&
-                  icon.save(out.filePath(QStringLiteral("kwadrix.png")), "PNG") &&
-                  saveBitmapWithAlpha(icon, out.filePath(QStringLiteral("kwadrix.bmp")));
+  const QImage icon = drawIcon(128);
+  bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.bmp")), "BMP") &&
+            drawHint().save(out.filePath(QStringLiteral("hint.bmp")), "BMP") &&
+            icon.save(out.filePath(QStringLiteral("kwadrix.png")), "PNG") &&
+            saveBitmapWithAlpha(icon, out.filePath(QStringLiteral("kwadrix.bmp")));
+  // The other sizes for the desktop; the 128 is kwadrix.png above, kept under the name the
+  // window's test and older installs know.
+  for (const int side : iconSizes)
+    if (side != 128)
+      ok = ok &&
+           drawIcon(side).save(out.filePath(QStringLiteral("kwadrix-%1.png").arg(side)), "PNG");
   if (!ok) QTextStream(stderr) << "cannot write the pictures into " << out.path() << "\n";
   return ok ? 0 : 1;
 }
