@@ -4,6 +4,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -140,6 +141,9 @@ BookletPdf drawBooklet(const std::vector<BookletPuzzle>& puzzles, const Paper& p
   cairo_surface_finish(surface);
   const cairo_status_t status = cairo_surface_status(surface);
   cairo_surface_destroy(surface);
+  // One booklet a run: the font caches go with it, so that nothing stays allocated at exit.
+  cairo_debug_reset_static_data();
+  FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     pdf.bytes.clear();
     pdf.error = cairo_status_to_string(status);

@@ -98,9 +98,9 @@ void printProgramHelp(std::ostream& out) {
       << inputNote << fileNote
       << "Standard output carries only data; notes such as \"wrote FILE\" go to standard\n"
       << "error, and -q (--quiet) leaves them out. Every command takes --help.\n"
-      << "Exit status: 0 done, 1 a rule broken (check, hint) or no solution (solve, rate),\n"
-      << "2 a usage, text or file error, 3 more than one solution (solve, rate), 130\n"
-      << "stopped by Ctrl-C.\n";
+      << "Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
+      << "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
+      << "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C.\n";
 }
 
 void printCommandHelp(const Command& command, std::ostream& out) {

@@ -11,11 +11,9 @@
 
 #include "command.h"
 #include "puzzle_grid.h"
+#include "text_form.h"
 #include "window_session.h"
 
-// A text puzzle is at most 14 lines of 14 cells with blanks between them; this leaves generous
-// room for comments and still stops /dev/zero or a stray log file after a few reads.
-inline constexpr std::size_t maxPuzzleTextBytes = 64 * 1024;
 
 // The operand as it is shown: "<stdin>" for "-", a file name quoted as ls quotes it.
 std::string displayName(std::string_view operand);

@@ -67,6 +67,14 @@ Forced byFit(const TLine& line, const Fit& fit, const LineFits& fits) {
 
 TLineKind lineKindOf(int dir) { return dir == rowDir ? lkRow : lkColumn; }
 
+// Cell k of line index of a direction, by row and column (all from 0).
+struct CellAt {
+  int row, column;
+};
+CellAt cellOf(int dir, int index, int k) {
+  return dir == rowDir ? CellAt{index, k} : CellAt{k, index};
+}
+
 class Grader {
  public:
   Grader(const PuzzleGrid& puzzle, Grade limit, const PuzzleGrid* solution, Rating* rating,
@@ -134,8 +142,8 @@ class Grader {
     for (uint16_t cells = forced.ones | forced.zeros; cells != 0; cells &= cells - 1) {
       const int cell = std::countr_zero(cells);
       const bool one = (forced.ones >> cell & 1) != 0;
-      const int row = dir == rowDir ? index : cell, column = dir == rowDir ? cell : index;
-      place(row, column, one, reason, dir, index);
+      const CellAt at = cellOf(dir, index, cell);
+      place(at.row, at.column, one, reason, dir, index);
     }
   }
 
@@ -220,11 +228,10 @@ class Grader {
       }
     if (bestDir < 0) return false;
     const int cell = std::countr_zero(static_cast<uint16_t>(~lines_[bestDir][bestIndex].filled));
-    const int row = bestDir == rowDir ? bestIndex : cell;
-    const int column = bestDir == rowDir ? cell : bestIndex;
+    const CellAt at = cellOf(bestDir, bestIndex, cell);
     const auto digit =
-        solution_->digit(static_cast<uint8_t>(column + 1), static_cast<uint8_t>(row + 1));
-    place(row, column, digit.value_or(0) != 0, Reason::search, rowDir, -1);
+        solution_->digit(static_cast<uint8_t>(at.column + 1), static_cast<uint8_t>(at.row + 1));
+    place(at.row, at.column, digit.value_or(0) != 0, Reason::search, rowDir, -1);
     return true;
   }
 

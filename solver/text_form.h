@@ -17,6 +17,10 @@ struct TextError {
   std::string message;
 };
 
+// A text puzzle is at most 14 lines of 14 cells with blanks between them; this leaves generous
+// room for comments and still stops /dev/zero or a stray log file after a few reads.
+inline constexpr std::size_t maxPuzzleTextBytes = 64 * 1024;
+
 // Exactly one puzzle.
 std::variant<PuzzleGrid, TextError> parsePuzzleText(std::string_view text);
 
