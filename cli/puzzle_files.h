@@ -14,7 +14,6 @@
 #include "text_form.h"
 #include "window_session.h"
 
-
 // The operand as it is shown: "<stdin>" for "-", a file name quoted as ls quotes it.
 std::string displayName(std::string_view operand);
 

@@ -3,6 +3,7 @@
 // an empty cell, blanks between cells, blank lines around the grid and '#' comment lines.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
