@@ -40,12 +40,15 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Kwadrix"));
-  QApplication::setDesktopFileName(QStringLiteral("kwadrix"));
+  QApplication::setDesktopFileName(QStringLiteral("io.github.kwadrix.Kwadrix"));
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/kwadrix.bmp")))));
   MainWindow form1;
   if (!options.file.isEmpty())
     openFileAtStart(form1.form(), QFile::encodeName(options.file).toStdString());
   form1.show();
+  if (options.newSize)
+    form1.makePuzzle(
+        {*options.newSize, options.difficulty, options.seed ? *options.seed : form1.randomSeed()});
   return QApplication::exec();
 }

@@ -4,11 +4,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <optional>
+
+#include "grader.h"
 
 struct StartOptions {
   enum class Action { Run, Help, Version, Error };
   Action action = Action::Run;
-  QString file;     // a puzzle file to open at start; empty for none
+  QString file;  // a puzzle file to open at start; empty for none
+  // --new SIZE [--difficulty LEVEL] [--seed S]: a new puzzle at start.
+  std::optional<uint8_t> newSize;
+  Grade difficulty = Grade::easy;
+  std::optional<uint64_t> seed;
   QString message;  // the help, the version, or what is wrong
 };
 

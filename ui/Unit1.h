@@ -50,6 +50,8 @@ inline constexpr std::string_view indexPagePath = "/math/index.html";
 
 // The site root of the two web pages, as the build set it.
 std::string siteRoot();
+// The program's version, as the build set it.
+std::string programVersion();
 
 class TForm1 {
  public:
@@ -127,6 +129,7 @@ class TForm1 {
   void showSolved();
 
   std::string caption() const { return port_.caption(); }
+  WindowPort& port() { return port_; }
 
  private:
   void setCaption(std::string_view text) { port_.setCaption(text); }

@@ -44,6 +44,9 @@ class HeadlessPort : public WindowPort {
   int invalidations = 0;
   int focusClears = 0;
   std::vector<std::string> openedUrls;
+  std::string clipboard;
+  std::string aboutShown;
+  uint64_t seedsDrawn = 0;
 
   // Scripted answers. A file dialog with no answer left is cancelled; a confirmation box with
   // no answer left is closed, which is not OK.
@@ -58,6 +61,11 @@ class HeadlessPort : public WindowPort {
   void invalidate() override { ++invalidations; }
   void clearFocus() override { ++focusClears; }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  std::string clipboardText() override { return clipboard; }
+  void setClipboardText(std::string_view text) override { clipboard = text; }
+  void showAbout(std::string_view text) override { aboutShown = text; }
+  // Seeds 1, 2, 3 ...: a script's new puzzles are the same at every run.
+  uint64_t randomSeed() override { return ++seedsDrawn; }
 
   std::optional<std::string> openDialog(std::string_view filter) override;
   std::optional<std::string> saveDialog(std::string_view filter) override;

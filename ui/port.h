@@ -165,4 +165,11 @@ class WindowPort : public FileDialogs {
   virtual void clearFocus() = 0;
   // Opens the address in the default browser; a failure shows nothing.
   virtual void openUrl(const std::string& url) = 0;
+  // The clipboard's text, and text put there.
+  virtual std::string clipboardText() = 0;
+  virtual void setClipboardText(std::string_view text) = 0;
+  // A box with the text and an OK button.
+  virtual void showAbout(std::string_view text) = 0;
+  // A seed for a new puzzle, each different.
+  virtual uint64_t randomSeed() = 0;
 };

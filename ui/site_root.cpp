@@ -1,4 +1,5 @@
-// site_root: the build's setting, alone in its file so that changing it rebuilds one file.
+// site_root: the build's settings (the pages' root, the version), alone in its file so that
+// changing it rebuilds one file.
 #include "Unit1.h"
 
 #ifndef KWADRIX_SITE_ROOT
@@ -6,3 +7,5 @@
 #endif
 
 std::string siteRoot() { return KWADRIX_SITE_ROOT; }
+
+std::string programVersion() { return KWADRIX_VERSION; }

@@ -1,9 +1,12 @@
 // window_events: which handler an event reaches, and when it reaches none.
 #include "window_events.h"
 
+#include <fstream>
 #include <utility>
 
 #include "layout.h"
+#include "puzzle_menu.h"
+#include "text_form.h"
 
 namespace {
 
@@ -80,7 +83,22 @@ class ChosenFile : public FileDialogs {
 
 }  // namespace
 
+// A file that starts with the mark is a puzzle file; any other that can be read is taken as a
+// puzzle in the text form, read no further than the largest such text.
+std::optional<std::string> puzzleTextIn(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::string text(maxPuzzleTextBytes + 1, '\0');
+  file.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(file.gcount()));
+  if (text.starts_with(namePrefix) || text.size() > maxPuzzleTextBytes) return std::nullopt;
+  return text;
+}
+
 TFileOutcome openFileAtStart(TForm1& form, const std::string& path) {
+  if (const std::optional<std::string> text = puzzleTextIn(path)) {
+    return enterPuzzleText(form, *text, splitPath(path).name) ? foDone : foBadData;
+  }
   ChosenFile chosen(path);
   return form.openGame(chosen);
 }

@@ -34,8 +34,9 @@ void pressBoard(TForm1& form, int x, int y);
 void doublePressBoard(TForm1& form, int x, int y);
 
 // A puzzle file named when the program starts, opened as the "open" button opens a file chosen
-// in its dialog.
+// in its dialog; a file in the text form (no "BIN_" mark) enters as a pasted puzzle does.
 TFileOutcome openFileAtStart(TForm1& form, const std::string& path);
+// The context menu's items (puzzle_menu.h): chooseMenuItem.
 // The window is about to close: true lets it.
 bool closeWindow(TForm1& form);
 

@@ -1,6 +1,8 @@
 // window_texts: the messages that are put together from the named words and numbers.
 #include "window_texts.h"
 
+#include "Unit1.h"
+
 using namespace texts;
 
 namespace {
@@ -58,4 +60,26 @@ std::string_view openMessage(uint8_t outcome) {
     case foBadData: return badData;
     default: return {};
   }
+}
+
+std::string_view gradeText(Grade grade) {
+  const auto index = static_cast<std::size_t>(grade) - static_cast<std::size_t>(Grade::easy);
+  return index < menuGrades.size() ? menuGrades[index] : gradeName(grade);
+}
+
+std::string newPuzzleText(Grade grade) { return joined({newPuzzle, gradeText(grade)}); }
+
+std::string noPuzzleOfGradeText(Grade grade, uint8_t size) {
+  const std::string n = number(size);
+  return joined({noPuzzleOfGrade, n, " x ", n, ": ", gradeText(grade)});
+}
+
+std::string notAPuzzleText(int line, int column) {
+  if (column <= 0) return joined({notAPuzzle, number(line)});
+  return joined({notAPuzzle, number(line), notAPuzzleColumn, number(column)});
+}
+
+std::string aboutText() {
+  return joined({versionWord, programVersion(), "\n", about, siteRoot(), helpPagePath, aboutIndex,
+                 siteRoot(), indexPagePath});
 }

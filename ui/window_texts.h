@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "binp_unit.h"
+#include "grader.h"
 #include "io_unit.h"
 
 namespace texts {
@@ -86,6 +87,34 @@ inline constexpr std::string_view readError = "Leesfout";
 inline constexpr std::string_view badMark = "Onbekende bestandsnaam";
 inline constexpr std::string_view badData = "Data fout.";
 
+// ---- The context menu and its messages ----
+inline constexpr std::string_view menuNewPuzzle = "Nieuwe puzzel";
+inline constexpr std::array<std::string_view, 4> menuGrades = {  // easy to expert
+    "makkelijk", "gemiddeld", "moeilijk", "expert"};
+inline constexpr std::string_view menuPaste = "Puzzel plakken";
+inline constexpr std::string_view menuCopyPuzzle = "Puzzel kopi\u00ebren";
+inline constexpr std::string_view menuCopyPosition = "Stand kopi\u00ebren";
+inline constexpr std::string_view menuCount = "Oplossingen tellen";
+inline constexpr std::string_view menuHelp = "Help";
+inline constexpr std::string_view menuAbout = "Over Kwadrix";
+inline constexpr std::string_view newPuzzle = "Nieuwe puzzel: ";
+inline constexpr std::string_view noPuzzleOfGrade = "Geen puzzel van die moeilijkheid bij ";
+inline constexpr std::string_view puzzleEntered = "Puzzel ingevoerd";
+inline constexpr std::string_view pastedName = "klembord";
+inline constexpr std::string_view notAPuzzle = "Geen puzzel: regel ";
+inline constexpr std::string_view notAPuzzleColumn = ", kolom ";
+inline constexpr std::string_view puzzleCopied = "Puzzel gekopieerd";
+inline constexpr std::string_view positionCopied = "Stand gekopieerd";
+inline constexpr std::string_view noSolution = "Geen oplossing";
+inline constexpr std::string_view oneSolution = "Precies \u00e9\u00e9n oplossing";
+inline constexpr std::string_view manySolutions =
+    "Meer dan \u00e9\u00e9n oplossing: de ring staat op een cel waar er twee verschillen";
+inline constexpr std::string_view about =
+    "Kwadrix: binaire puzzels invoeren en oplossen, met hints die zeggen waarom.\n\n"
+    "Vrije software onder de MIT-licentie.\nHelp: ";
+inline constexpr std::string_view aboutIndex = "\nKwadrix: ";
+inline constexpr std::string_view versionWord = "Versie ";
+
 }  // namespace texts
 
 // "fout in rij 3: 000 gevonden", "fout: zelfde kolommen 1 , 4", ...
@@ -99,3 +128,10 @@ std::string twinHintText(char dir, uint8_t complete, uint8_t twin);
 // The message line after a save or an open; empty for an outcome the command does not produce.
 std::string_view saveMessage(uint8_t outcome);
 std::string_view openMessage(uint8_t outcome);
+// The menu's grade names, and its messages about puzzles.
+std::string_view gradeText(Grade grade);
+std::string newPuzzleText(Grade grade);
+std::string noPuzzleOfGradeText(Grade grade, uint8_t size);
+std::string notAPuzzleText(int line, int column);
+// The about box: version, licence, the two pages.
+std::string aboutText();

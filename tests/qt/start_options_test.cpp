@@ -36,6 +36,14 @@ void StartOptionsTest::commandLineIsRead_data() {
   QTest::newRow("unknown option") << args({"--bogus"}) << Action::Error << QString() << "bogus";
   QTest::newRow("two files") << args({"a", "b"}) << Action::Error << QString() << "b";
   QTest::newRow("value missing") << args({"-platform"}) << Action::Error << QString() << "platform";
+  QTest::newRow("new puzzle") << args({"--new", "14", "--difficulty", "hard", "--seed", "7"})
+                              << Action::Run << QString() << QString();
+  QTest::newRow("new of no size") << args({"--new", "7"}) << Action::Error << QString() << "7";
+  QTest::newRow("no such grade") << args({"--new", "6", "--difficulty", "odd"}) << Action::Error
+                                 << QString() << "odd";
+  QTest::newRow("seed alone") << args({"--seed", "3"}) << Action::Error << QString() << "--new";
+  QTest::newRow("new and a file") << args({"--new", "6", "f"}) << Action::Error << "f"
+                                  << "file";
 }
 
 void StartOptionsTest::commandLineIsRead() {
@@ -45,6 +53,11 @@ void StartOptionsTest::commandLineIsRead() {
   QFETCH(QString, message);
   const StartOptions options = readStartOptions(args);
   QCOMPARE(options.action, action);
+  if (QTest::currentDataTag() == QByteArray("new puzzle")) {
+    QCOMPARE(options.newSize, std::optional<uint8_t>(14));
+    QCOMPARE(options.difficulty, Grade::hard);
+    QCOMPARE(options.seed, std::optional<uint64_t>(7));
+  }
   QCOMPARE(options.file, file);
   QVERIFY2(options.message.contains(message), qPrintable(options.message));
 }

@@ -2,12 +2,16 @@
 // its widgets found by name; results read back from the message line, the caption, the file on
 // disk and the pixels of the grabbed board.
 #include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -105,6 +109,8 @@ class WindowTest : public QObject {
   void captionShowsTheNameAsWritten();
   void fileNamedAtStartOpensAsTheOpenButtonWould();
   void closingAskedOnlyWhenAPlayedGameWouldBeLost();
+  void menuOpensOnTheFreeAreaAndLabelsOnly();
+  void menuItemsDealCopyPasteAndCount();
   void picturesAreReadFromTheResources_data();
   void picturesAreReadFromTheResources();
 
@@ -561,6 +567,92 @@ void WindowTest::closingAskedOnlyWhenAPlayedGameWouldBeLost() {
   QTest::keyClick(window.get(), Qt::Key_Space);
   answerQuestion(QMessageBox::Ok, nullptr);
   QVERIFY(window->close());
+}
+
+// ---- The context menu ----
+
+void WindowTest::menuOpensOnTheFreeAreaAndLabelsOnly() {
+  const auto menuShown = [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const bool shown = menu != nullptr && menu->objectName() == QStringLiteral("puzzleMenu");
+    if (menu != nullptr) menu->close();
+    return shown;
+  };
+  const auto rightClick = [this](QWidget* where, QPoint at) {
+    QWindow* handle = window->windowHandle();
+    const QPoint point = where->mapTo(window.get(), at);
+    QTest::mouseClick(handle, Qt::RightButton, {}, point);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, where->mapToGlobal(at));
+    QApplication::sendEvent(where, &event);
+  };
+  rightClick(widget("clientArea"), QPoint(650, 600));
+  QVERIFY(menuShown());
+  rightClick(widget("Label1"), QPoint(5, 5));
+  QVERIFY(menuShown());
+  for (const char* name : {"gamebox", "playBtn", "hintBtn", "sizebox"}) {
+    rightClick(widget(name), QPoint(3, 3));
+    QVERIFY2(!menuShown(), name);
+  }
+  // The right press on the board stays a press, as any button's is.
+  QCOMPARE(board[1][1].kind, ckGiven);
+}
+
+void WindowTest::menuItemsDealCopyPasteAndCount() {
+  const auto trigger = [this](const char* name) {
+    auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+    QVERIFY2(action != nullptr, name);
+    action->trigger();
+  };
+  auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
+  QTest::mouseClick(sizes, Qt::LeftButton, {}, sizes->itemRect(1).center());  // 6 x 6
+  trigger("menuNewMedium");
+  QTRY_VERIFY(!window->makingPuzzle());
+  QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: gemiddeld"));
+  QVERIFY(window->windowTitle().startsWith(QStringLiteral("Kwadrix: 6x6_medium_")));
+  QVERIFY(button("playBtn")->isChecked());
+  QCOMPARE(gameSize, 6);
+  int givens = 0;
+  for (int r = 1; r <= 6; ++r)
+    for (int c = 1; c <= 6; ++c) givens += cellShows(boardPixels(), c, r, maroon);
+  QCOMPARE(givens, cellCount(givenKinds));
+  QVERIFY(givens > 0);
+
+  // Copied with Ctrl+C, the givens come back with Ctrl+V onto an emptied board.
+  QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+  QCOMPARE(message(), QStringLiteral("Puzzel gekopieerd"));
+  const QString copied = QGuiApplication::clipboard()->text();
+  QCOMPARE(copied.count(QLatin1Char('\n')), 6);
+  QTest::mouseClick(button("newBtn"), Qt::LeftButton);
+  QTest::mouseClick(button("clearBtn"), Qt::LeftButton);
+  QCOMPARE(cellCount(givenKinds), 0);
+  QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(message(), QStringLiteral("Puzzel ingevoerd"));
+  QCOMPARE(cellCount(givenKinds), givens);
+  QVERIFY(button("playBtn")->isChecked());
+
+  trigger("menuCount");
+  QCOMPARE(message(), QStringLiteral("Precies \u00e9\u00e9n oplossing"));
+
+  // A text that is no puzzle changes nothing and says where.
+  QGuiApplication::clipboard()->setText(QStringLiteral("01\n0x0\n"));
+  trigger("menuPaste");
+  QVERIFY(message().startsWith(QStringLiteral("Geen puzzel: regel ")));
+  QCOMPARE(cellCount(givenKinds), givens);
+
+  // Ctrl+N: the grade asked for last, again.
+  QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+  QTRY_VERIFY(!window->makingPuzzle());
+  QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: gemiddeld"));
+
+  QString about;
+  answerNext<QMessageBox>([&about](QMessageBox* box) {
+    about = box->text();
+    box->accept();
+    return true;
+  });
+  trigger("menuAbout");
+  QVERIFY(about.contains(QStringLiteral("MIT")));
+  QVERIFY(about.contains(QStringLiteral("/math/kwadrix.html")));
 }
 
 // ---- Web pages ----

@@ -23,12 +23,12 @@ int usage() {
   return 2;
 }
 
-int play(ScriptWindow& window, std::istream& in, const std::string& folder) {
-  return runScript(window, in, std::cout, std::cerr, folder);
+int play(ScriptWindow& window, std::istream& in, const ScriptFolders& folders) {
+  return runScript(window, in, std::cout, std::cerr, folders);
 }
 
 #ifdef KWADRIX_SCRIPT_WINDOW
-int playInWindow(int argc, char** argv, std::istream& in, const std::string& folder) {
+int playInWindow(int argc, char** argv, std::istream& in, const ScriptFolders& folders) {
   // Offscreen unless there is a display to show the window on.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
@@ -36,7 +36,7 @@ int playInWindow(int argc, char** argv, std::istream& in, const std::string& fol
   QApplication app(argc, argv);
   try {
     QtScriptWindow window;
-    return play(window, in, folder);
+    return play(window, in, folders);
   } catch (const ScriptError& error) {
     std::cerr << "error: " << error.why << "\n";
     return 2;
@@ -69,16 +69,19 @@ int main(int argc, char** argv) {
     }
   }
   std::istream& in = file.is_open() ? file : std::cin;
+  const std::size_t slash = scriptPath.find_last_of('/');
+  const ScriptFolders folders{folder,
+                              slash == std::string::npos ? "" : scriptPath.substr(0, slash)};
 
   if (inWindow) {
 #ifdef KWADRIX_SCRIPT_WINDOW
     int qtArgc = 1;
-    return playInWindow(qtArgc, argv, in, folder);
+    return playInWindow(qtArgc, argv, in, folders);
 #else
     std::cerr << "kwadrix-script: built without the Qt window\n";
     return 2;
 #endif
   }
   HeadlessWindow window;
-  return play(window, in, folder);
+  return play(window, in, folders);
 }

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <sstream>
 
@@ -78,6 +80,35 @@ void fileCommand(ScriptWindow& window, const std::vector<std::string>& w,
   window.fileCommand(w[0] == "save" ? "saveBtn" : "openBtn", answers);
 }
 
+// "menu new LEVEL", "menu paste TEXTFILE" (beside the script), "menu count", "menu copy",
+// "menu copyposition".
+void menuCommand(ScriptWindow& window, const std::vector<std::string>& w,
+                 const std::string& scriptFolder) {
+  static const std::pair<std::string_view, TMenuItem> newItems[] = {
+      {"easy", TMenuItem::NewEasy},
+      {"medium", TMenuItem::NewMedium},
+      {"hard", TMenuItem::NewHard},
+      {"expert", TMenuItem::NewExpert}};
+  static const std::pair<std::string_view, TMenuItem> plainItems[] = {
+      {"count", TMenuItem::CountSolutions},
+      {"copy", TMenuItem::CopyPuzzle},
+      {"copyposition", TMenuItem::CopyPosition}};
+  const std::string& what = w[1];
+  if (what == "new" && w.size() == 3) {
+    for (const auto& [level, item] : newItems)
+      if (level == w[2]) return window.menu(item, std::nullopt);
+    throw ScriptError{"not a level: " + w[2]};
+  }
+  if (what == "paste" && w.size() == 3) {
+    std::ifstream file(inFolder(scriptFolder, w[2]), std::ios::binary);
+    if (!file) throw ScriptError{"cannot read " + w[2]};
+    return window.menu(TMenuItem::Paste, std::string(std::istreambuf_iterator<char>(file), {}));
+  }
+  for (const auto& [name, item] : plainItems)
+    if (name == what && w.size() == 2) return window.menu(item, std::nullopt);
+  throw ScriptError{"unknown menu item: " + what};
+}
+
 std::string boardLines() {
   std::ostringstream out;
   for (uint8_t r = 1; r <= gameSize; ++r) {
@@ -101,7 +132,7 @@ std::vector<std::string> scriptWords(const std::string& line) {
 }
 
 std::string playLine(ScriptWindow& window, const std::vector<std::string>& w,
-                     const std::string& folder) {
+                     const ScriptFolders& folders) {
   const std::string& verb = w[0];
   if (verb == "press" || verb == "dblpress") {
     expectWords(w, 3, 3);
@@ -133,7 +164,10 @@ std::string playLine(ScriptWindow& window, const std::vector<std::string>& w,
     window.dragSizeList(listRowNumber(w[1]), listRowNumber(w[2]));
   } else if (verb == "save" || verb == "open") {
     expectWords(w, 2, verb == "save" ? 3 : 2);
-    fileCommand(window, w, folder);
+    fileCommand(window, w, folders.files);
+  } else if (verb == "menu") {
+    expectWords(w, 2, 3);
+    menuCommand(window, w, folders.script);
   } else if (verb == "board") {
     expectWords(w, 1, 1);
     return boardLines();
@@ -154,14 +188,14 @@ std::string stateLines(ScriptWindow& window) {
 }
 
 int runScript(ScriptWindow& window, std::istream& in, std::ostream& out, std::ostream& err,
-              const std::string& folder) {
+              const ScriptFolders& folders) {
   std::string line;
   for (int number = 1; std::getline(in, line); ++number) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::vector<std::string> w = scriptWords(line);
     if (w.empty() || line.front() == '#') continue;
     try {
-      const std::string extra = playLine(window, w, folder);
+      const std::string extra = playLine(window, w, folders);
       out << "> " << line << "\n" << stateLines(window) << extra;
     } catch (const ScriptError& error) {
       out.flush();
@@ -210,6 +244,11 @@ void HeadlessWindow::fileCommand(std::string_view control, const FileAnswers& an
   mouseUpControl(form_, control);
   port_.dialogAnswers.clear();  // a refused save asks nothing
   port_.confirmAnswers.clear();
+}
+
+void HeadlessWindow::menu(TMenuItem item, const std::optional<std::string>& clipboard) {
+  if (clipboard) port_.clipboard = *clipboard;
+  chooseMenuItem(form_, item);
 }
 
 WindowView HeadlessWindow::view() {

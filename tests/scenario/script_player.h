@@ -13,6 +13,7 @@
 
 #include "Unit1.h"
 #include "headless_port.h"
+#include "puzzle_menu.h"
 
 struct ScriptError {
   std::string why;
@@ -48,19 +49,27 @@ class ScriptWindow {
   virtual void dragSizeList(int from, int to) = 0;
   // "saveBtn" or "openBtn", its dialogs answered.
   virtual void fileCommand(std::string_view control, const FileAnswers& answers) = 0;
+  // A menu item; for Paste, the clipboard holds clipboard first.
+  virtual void menu(TMenuItem item, const std::optional<std::string>& clipboard) = 0;
   virtual WindowView view() = 0;
   virtual int boardSide() = 0;  // the board area's width and height, in pixels
 };
 
+// Where a script's files are: saves and opens in files, texts to paste beside the script.
+struct ScriptFolders {
+  std::string files;
+  std::string script;
+};
+
 // Plays a script from in, printing to out; an error in the script goes to err. Exit status.
 int runScript(ScriptWindow& window, std::istream& in, std::ostream& out, std::ostream& err,
-              const std::string& folder);
+              const ScriptFolders& folders);
 
 // A script line's words.
 std::vector<std::string> scriptWords(const std::string& line);
 // Plays one line's words; returns what it prints: the event's extra lines after the state.
 std::string playLine(ScriptWindow& window, const std::vector<std::string>& words,
-                     const std::string& folder);
+                     const ScriptFolders& folders);
 // The state lines printed after every event.
 std::string stateLines(ScriptWindow& window);
 
@@ -77,6 +86,7 @@ class HeadlessWindow : public ScriptWindow {
   void chooseSizeRow(int row) override;
   void dragSizeList(int from, int to) override;
   void fileCommand(std::string_view control, const FileAnswers& answers) override;
+  void menu(TMenuItem item, const std::optional<std::string>& clipboard) override;
   WindowView view() override;
   int boardSide() override { return form_.gamebox.Width; }
 

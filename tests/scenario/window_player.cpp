@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTest>
 #include <QWindow>
@@ -28,6 +29,9 @@ class QtScriptWindow::Window : public MainWindow {
     return ok;
   }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  // Seeds 1, 2, 3 ..., as the headless port draws them.
+  uint64_t randomSeed() override { return ++seedsDrawn; }
+  uint64_t seedsDrawn = 0;
 
   QWidget* widget(std::string_view name) const {
     return findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
@@ -128,6 +132,15 @@ void QtScriptWindow::fileCommand(std::string_view control, const FileAnswers& an
   settle();
   window_->dialogAnswers.clear();
   window_->confirmAnswers.clear();
+}
+
+void QtScriptWindow::menu(TMenuItem item, const std::optional<std::string>& clipboard) {
+  if (clipboard) QGuiApplication::clipboard()->setText(QString::fromStdString(*clipboard));
+  window_->chooseMenuAction(item);
+  // A new puzzle is made off the GUI thread; the window answers meanwhile.
+  while (window_->makingPuzzle())
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  settle();
 }
 
 WindowView QtScriptWindow::view() {

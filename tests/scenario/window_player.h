@@ -21,6 +21,7 @@ class QtScriptWindow : public ScriptWindow {
   void chooseSizeRow(int row) override;
   void dragSizeList(int from, int to) override;
   void fileCommand(std::string_view control, const FileAnswers& answers) override;
+  void menu(TMenuItem item, const std::optional<std::string>& clipboard) override;
   WindowView view() override;
   int boardSide() override;
 

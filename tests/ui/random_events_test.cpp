@@ -78,7 +78,7 @@ TEST_F(RandomEvents, KeepMasksChainAndMessagesSound) {
   HeadlessWindow window;
   for (uint32_t seed = 1; seed <= 150; ++seed) {
     for (const std::string& line : randomScript(seed, 40, false)) {
-      playLine(window, scriptWords(line), "");
+      playLine(window, scriptWords(line), {});
       const std::string& message = window.form().msglabel.Caption();
       ASSERT_TRUE(masksMirrorCells()) << "seed " << seed << ": " << line;
       ASSERT_TRUE(chainEndsInsideTheSquare()) << "seed " << seed << ": " << line;

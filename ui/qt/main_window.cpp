@@ -2,14 +2,17 @@
 #include "main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
@@ -19,6 +22,8 @@
 #include <array>
 #include <utility>
 
+#include "generator.h"
+#include "line_fits.h"
 #include "qt_widgets.h"
 #include "window_events.h"
 
@@ -111,6 +116,9 @@ MainWindow::MainWindow()
   formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
   for (const TControlSpec& row : formControls) makeWidget(row);
 
+  makeMenuActions();
+  client_->menuAsked = [this](const QPoint& at) { showMenu(at); };
+
   qApp->installEventFilter(this);
   form_->FormCreate();
 }
@@ -169,7 +177,101 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  stopMaking_ = true;
+  if (maker_.joinable()) maker_.join();
+  qApp->removeEventFilter(this);
+}
+
+// ---- The context menu ----
+
+void MainWindow::makeMenuActions() {
+  struct Row {
+    TMenuItem item;
+    std::string_view text;
+    const char* name;
+    QKeySequence::StandardKey key;
+  };
+  const Row rows[] = {
+      {TMenuItem::NewEasy, texts::menuGrades[0], "menuNewEasy", QKeySequence::UnknownKey},
+      {TMenuItem::NewMedium, texts::menuGrades[1], "menuNewMedium", QKeySequence::UnknownKey},
+      {TMenuItem::NewHard, texts::menuGrades[2], "menuNewHard", QKeySequence::UnknownKey},
+      {TMenuItem::NewExpert, texts::menuGrades[3], "menuNewExpert", QKeySequence::UnknownKey},
+      {TMenuItem::Paste, texts::menuPaste, "menuPaste", QKeySequence::Paste},
+      {TMenuItem::CopyPuzzle, texts::menuCopyPuzzle, "menuCopyPuzzle", QKeySequence::Copy},
+      {TMenuItem::CopyPosition, texts::menuCopyPosition, "menuCopyPosition",
+       QKeySequence::UnknownKey},
+      {TMenuItem::CountSolutions, texts::menuCount, "menuCount", QKeySequence::UnknownKey},
+      {TMenuItem::Help, texts::menuHelp, "menuHelp", QKeySequence::UnknownKey},
+      {TMenuItem::About, texts::menuAbout, "menuAbout", QKeySequence::UnknownKey}};
+  for (const Row& row : rows) {
+    auto* action = new QAction(qText(row.text), this);
+    action->setObjectName(QString::fromLatin1(row.name));
+    if (row.key != QKeySequence::UnknownKey) action->setShortcut(row.key);
+    const TMenuItem item = row.item;
+    connect(action, &QAction::triggered, this, [this, item] { chooseMenuAction(item); });
+    addAction(action);
+    actions_.emplace_back(item, action);
+  }
+  // Ctrl+N: a new puzzle of the grade asked for last.
+  auto* again = new QAction(this);
+  again->setObjectName(QStringLiteral("menuNewAgain"));
+  again->setShortcut(QKeySequence::New);
+  connect(again, &QAction::triggered, this, [this] { makePuzzleOfGrade(lastGrade_); });
+  addAction(again);
+}
+
+void MainWindow::showMenu(const QPoint& at) {
+  if (menu_ == nullptr) {
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("puzzleMenu"));
+    QMenu* grades = menu_->addMenu(qText(texts::menuNewPuzzle));
+    grades->setObjectName(QStringLiteral("newPuzzleMenu"));
+    for (const auto& [item, action] : actions_) {
+      if (newPuzzleGrade(item)) {
+        grades->addAction(action);
+        continue;
+      }
+      if (item == TMenuItem::Help) menu_->addSeparator();
+      menu_->addAction(action);
+    }
+  }
+  menu_->popup(at);
+}
+
+void MainWindow::chooseMenuAction(TMenuItem item) {
+  if (const auto grade = newPuzzleGrade(item))
+    makePuzzleOfGrade(*grade);
+  else
+    chooseMenuItem(*form_, item);
+}
+
+void MainWindow::makePuzzleOfGrade(Grade grade) {
+  if (making_) return;
+  lastGrade_ = grade;
+  makePuzzle(newPuzzleRequest(*form_, grade));
+}
+
+void MainWindow::makePuzzle(const TNewPuzzle& request) {
+  if (making_) return;  // one at a time; a second request is not queued
+  making_ = true;
+  lineTableFor(request.size);  // built here: the tables are made once, on the GUI thread
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  if (maker_.joinable()) maker_.join();
+  maker_ = std::thread([this, request] {
+    const std::optional<PuzzleGrid> made = generateGraded(request.size, request.seed, request.grade,
+                                                          [this] { return stopMaking_.load(); });
+    if (stopMaking_) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, request, made] {
+          QApplication::restoreOverrideCursor();
+          making_ = false;
+          enterNewPuzzle(*form_, request, made);
+        },
+        Qt::QueuedConnection);
+  });
+}
 
 const QImage& MainWindow::boardImage() const { return board_->image(); }
 
@@ -183,6 +285,8 @@ QWidget* MainWindow::makeWidget(const TControlSpec& row) {
     case TControlKind::ListBox: widget = makeListBox(); break;
   }
   widget->setObjectName(qText(row.name));
+  // A right click on a control is the control's; the menu opens on the free area and labels.
+  if (row.kind != TControlKind::Label) widget->setContextMenuPolicy(Qt::PreventContextMenu);
   if (row.font.face.size() > 0) widget->setFont(layoutFont(row.font));
   if (row.handCursor) widget->setCursor(Qt::PointingHandCursor);
   return widget;
@@ -345,6 +449,25 @@ std::optional<std::string> MainWindow::saveDialog(std::string_view filter) {
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the form asks its own question
   dialog.setNameFilter(qtNameFilter(filter));
   return runFileDialog(dialog);
+}
+
+std::string MainWindow::clipboardText() {
+  return QGuiApplication::clipboard()->text().toStdString();
+}
+
+void MainWindow::setClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(qText(text));
+}
+
+void MainWindow::showAbout(std::string_view text) {
+  QMessageBox box(QMessageBox::Information, qText(texts::menuAbout), qText(text), QMessageBox::Ok,
+                  this);
+  box.setObjectName(QStringLiteral("aboutBox"));
+  box.exec();
+}
+
+uint64_t MainWindow::randomSeed() {
+  return QRandomGenerator::system()->generate64() % (uint64_t{1} << 53);
 }
 
 bool MainWindow::confirm(std::string_view question) {

@@ -5,19 +5,25 @@
 #pragma once
 
 #include <QWidget>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "Unit1.h"
 #include "layout.h"
+#include "puzzle_menu.h"
 #include "qt_canvas.h"
 
 class BoardWidget;
 class ClientArea;
 class QFileDialog;
 class QScrollArea;
+class QMenu;
+class QAction;
 
 // The Windows-style key code of a Qt key, 0 for keys the window has no code for.
 uint16_t virtualKey(int qtKey);
@@ -51,6 +57,17 @@ class MainWindow : public QWidget, public WindowPort {
   std::optional<std::string> openDialog(std::string_view filter) override;
   std::optional<std::string> saveDialog(std::string_view filter) override;
   bool confirm(std::string_view question) override;
+  std::string clipboardText() override;
+  void setClipboardText(std::string_view text) override;
+  void showAbout(std::string_view text) override;
+  uint64_t randomSeed() override;
+
+  // The context menu's item, as its action does it; new puzzles are made off the GUI thread.
+  void chooseMenuAction(TMenuItem item);
+  // The puzzle put on the board once made, off the GUI thread; ignored while one is being made.
+  void makePuzzle(const TNewPuzzle& request);
+  // True while a new puzzle is being made.
+  bool makingPuzzle() const { return making_; }
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -62,6 +79,9 @@ class MainWindow : public QWidget, public WindowPort {
  private:
   // The layout's place, or the nearest where the whole window shows on its screen.
   void placeOnScreen();
+  void makeMenuActions();
+  void showMenu(const QPoint& at);
+  void makePuzzleOfGrade(Grade grade);
   QWidget* makeWidget(const TControlSpec& row);
   QWidget* makeBoard();
   QWidget* makeSpeedButton(const TControlSpec& row);
@@ -79,6 +99,12 @@ class MainWindow : public QWidget, public WindowPort {
   ClientArea* client_ = nullptr;   // the form's client area: the controls, the frames, the numbers
   QScrollArea* scroll_ = nullptr;  // only on a screen too small for the client area
   bool placedWithFrame_ = false;
+  QMenu* menu_ = nullptr;  // made at the first right click; its actions exist from the start
+  std::vector<std::pair<TMenuItem, QAction*>> actions_;
+  Grade lastGrade_ = Grade::easy;
+  bool making_ = false;
+  std::atomic<bool> stopMaking_ = false;
+  std::thread maker_;
   std::string caption_;
   std::unique_ptr<TForm1> form_;
 };

@@ -3,6 +3,7 @@
 
 #include <qdrawutil.h>
 
+#include <QContextMenuEvent>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +14,11 @@
 void ClientArea::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   if (painted) painted(painter);
+}
+
+void ClientArea::contextMenuEvent(QContextMenuEvent* event) {
+  if (menuAsked) menuAsked(event->globalPos());
+  event->accept();
 }
 
 // ---- Board ----

@@ -19,9 +19,11 @@ class ClientArea : public QWidget {
   explicit ClientArea(QWidget* parent) : QWidget(parent) {}
 
   std::function<void(QPainter&)> painted;
+  std::function<void(const QPoint& global)> menuAsked;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 // The paint box: immediate drawing goes into the backing image and shows from there; a paint

@@ -1,0 +1,112 @@
+// puzzle_menu: each item's work, through the solver library and the window's own routines.
+#include "puzzle_menu.h"
+
+#include <variant>
+
+#include "generator.h"
+#include "io_unit.h"
+#include "layout.h"
+#include "line_search.h"
+#include "text_form.h"
+#include "window_texts.h"
+
+namespace {
+
+constexpr std::pair<TMenuItem, Grade> newItems[] = {{TMenuItem::NewEasy, Grade::easy},
+                                                    {TMenuItem::NewMedium, Grade::medium},
+                                                    {TMenuItem::NewHard, Grade::hard},
+                                                    {TMenuItem::NewExpert, Grade::expert}};
+
+// Givens on the board, Play mode, the chain empty; the game counts as kept, as after an open.
+void enterGivens(TForm1& form, const PuzzleGrid& givens, std::string_view name,
+                 std::string_view message) {
+  loadGridAsGivens(givens);
+  form.startOpenedGame();
+  keptGame = currentGame();
+  puzzleName = name;
+  form.msglabel.setCaption(message);
+  form.port().setCaption(std::string(texts::captionPrefix) + puzzleName);
+}
+
+std::optional<TPos> cellWhereTheyDiffer(const PuzzleGrid& a, const PuzzleGrid& b) {
+  for (uint8_t r = 1; r <= a.size; ++r)
+    for (uint8_t c = 1; c <= a.size; ++c)
+      if (a.digit(c, r) != b.digit(c, r)) return makePos(c, r);
+  return std::nullopt;
+}
+
+void countSolutionsOfTheGivens(TForm1& form) {
+  const SolutionCount found = countSolutions(gridFromBoard(givenKinds), 2);
+  if (found.count == 0) {
+    form.msglabel.setCaption(texts::noSolution);
+  } else if (found.count == 1) {
+    form.msglabel.setCaption(texts::oneSolution);
+  } else {
+    form.msglabel.setCaption(texts::manySolutions);
+    if (const auto cell = cellWhereTheyDiffer(found.solutions[0], found.solutions[1]))
+      form.moveRing(*cell);
+  }
+}
+
+void copyBoard(TForm1& form, uint16_t kinds, std::string_view message) {
+  form.port().setClipboardText(puzzleText(gridFromBoard(kinds)));
+  form.msglabel.setCaption(message);
+}
+
+}  // namespace
+
+std::optional<Grade> newPuzzleGrade(TMenuItem item) {
+  for (const auto& [newItem, grade] : newItems)
+    if (newItem == item) return grade;
+  return std::nullopt;
+}
+
+TNewPuzzle newPuzzleRequest(TForm1& form, Grade grade) {
+  const int row = form.sizebox.ItemIndex();
+  const auto size = static_cast<uint8_t>(row >= 0 ? sizeOfRow(row) : gameSize);
+  return {size, grade, form.port().randomSeed()};
+}
+
+std::string newPuzzleName(const TNewPuzzle& request) {
+  const std::string n = std::to_string(request.size);
+  return n + "x" + n + "_" + std::string(gradeName(request.grade)) + "_" +
+         std::to_string(request.seed);
+}
+
+void enterNewPuzzle(TForm1& form, const TNewPuzzle& request,
+                    const std::optional<PuzzleGrid>& made) {
+  if (!made) {
+    form.msglabel.setCaption(noPuzzleOfGradeText(request.grade, request.size));
+    return;
+  }
+  enterGivens(form, *made, newPuzzleName(request), newPuzzleText(request.grade));
+}
+
+bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name) {
+  const auto parsed = parsePuzzleText(text);
+  if (const auto* error = std::get_if<TextError>(&parsed)) {
+    form.msglabel.setCaption(notAPuzzleText(error->line, error->column));
+    return false;
+  }
+  enterGivens(form, std::get<PuzzleGrid>(parsed), name, texts::puzzleEntered);
+  return true;
+}
+
+void chooseMenuItem(TForm1& form, TMenuItem item) {
+  switch (item) {
+    case TMenuItem::Paste:
+      enterPuzzleText(form, form.port().clipboardText(), texts::pastedName);
+      break;
+    case TMenuItem::CopyPuzzle: copyBoard(form, givenKinds, texts::puzzleCopied); break;
+    case TMenuItem::CopyPosition: copyBoard(form, filledKinds, texts::positionCopied); break;
+    case TMenuItem::CountSolutions: countSolutionsOfTheGivens(form); break;
+    case TMenuItem::Help: form.helpBtnClick(); break;
+    case TMenuItem::About: form.port().showAbout(aboutText()); break;
+    default:
+      if (const auto grade = newPuzzleGrade(item)) {
+        const TNewPuzzle request = newPuzzleRequest(form, *grade);
+        enterNewPuzzle(form, request, generateGraded(request.size, request.seed, request.grade));
+      }
+      break;
+  }
+}
