@@ -84,24 +84,24 @@ void QtScriptWindow::key(uint16_t code) {
   settle();
 }
 
-std::optional<std::string> QtScriptWindow::click(std::string_view control) {
+std::optional<std::string> QtScriptWindow::clickOn(std::string_view control, bool twice) {
   const std::size_t before = window_->openedUrls.size();
-  QWidget* target = window_->widget(control);
-  QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
-                    window_->at(control, centreOf(target)));
+  const QPoint at = window_->at(control, centreOf(window_->widget(control)));
+  if (twice)
+    QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {}, at);
+  else
+    QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {}, at);
   settle();
   if (window_->openedUrls.size() == before) return std::nullopt;
   return window_->openedUrls.back();
 }
 
+std::optional<std::string> QtScriptWindow::click(std::string_view control) {
+  return clickOn(control, false);
+}
+
 std::optional<std::string> QtScriptWindow::doubleClick(std::string_view control) {
-  const std::size_t before = window_->openedUrls.size();
-  QWidget* target = window_->widget(control);
-  QTest::mouseDClick(window_->windowHandle(), Qt::LeftButton, {},
-                     window_->at(control, centreOf(target)));
-  settle();
-  if (window_->openedUrls.size() == before) return std::nullopt;
-  return window_->openedUrls.back();
+  return clickOn(control, true);
 }
 
 void QtScriptWindow::chooseSizeRow(int row) {

@@ -26,6 +26,9 @@ class QtScriptWindow : public ScriptWindow {
   int boardSide() override;
 
  private:
+  // A click, or a double click, in the middle of the control; the page it opened, if any.
+  std::optional<std::string> clickOn(std::string_view control, bool twice);
+
   class Window;
   std::unique_ptr<Window> window_;
 };
