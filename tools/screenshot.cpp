@@ -1,8 +1,11 @@
 // screenshot: renders the README's picture of the window: Play mode, a few moves, a hint
 // highlighted. It runs on the offscreen platform and plays through the form's own handlers.
-//   kwadrix_screenshot docs/screenshot.png
+//   kwadrix_screenshot docs/screenshot.png [docs/menu.png]
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
+#include <QPainter>
 #include <QTextStream>
 #include <array>
 
@@ -20,6 +23,31 @@ constexpr std::array<const char*, 10> givens = {
 void pressCell(TForm1& form, int column, int row, int times = 1) {
   for (int i = 0; i < times; ++i)
     pressBoard(form, (column - 1) * cell + middle, (row - 1) * cell + middle);
+}
+
+// The context menu opened on the window's free area, its submenu of grades open too, drawn over
+// the window where they stand.
+bool saveMenuPicture(MainWindow& window, const QString& out) {
+  QWidget* client = window.findChild<QWidget*>(QStringLiteral("clientArea"));
+  const QPoint at(470, 430);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
+  QApplication::sendEvent(client, &event);
+  QApplication::processEvents();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (menu == nullptr) return false;
+  menu->setActiveAction(menu->actions().value(0));
+  auto* grades = menu->findChild<QMenu*>(QStringLiteral("newPuzzleMenu"));
+  // On the left, where the window still shows it whole.
+  grades->popup(menu->pos() - QPoint(grades->sizeHint().width() - 4, 0));
+  QApplication::processEvents();
+  QImage picture = window.grab().toImage();
+  QPainter painter(&picture);
+  for (QMenu* shown : {menu, grades})
+    painter.drawPixmap(window.mapFromGlobal(shown->pos()), shown->grab());
+  painter.end();
+  const bool ok = picture.save(out, "PNG");
+  if (!ok) QTextStream(stderr) << "cannot write " << out << "\n";
+  return ok;
 }
 
 }  // namespace
@@ -44,7 +72,8 @@ int main(int argc, char** argv) {
   pressKey(form, vkSpace);   // the hint, highlighted, with its message
   QApplication::processEvents();
 
-  const bool ok = window.grab().toImage().save(out, "PNG");
+  bool ok = window.grab().toImage().save(out, "PNG");
   if (!ok) QTextStream(stderr) << "cannot write " << out << "\n";
+  if (argc > 2) ok = saveMenuPicture(window, QString::fromLocal8Bit(argv[2])) && ok;
   return ok ? 0 : 1;
 }

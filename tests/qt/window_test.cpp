@@ -633,6 +633,19 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   trigger("menuCount");
   QCOMPARE(message(), QStringLiteral("Precies \u00e9\u00e9n oplossing"));
 
+  // The position has the player's digits too; the puzzle only the givens.
+  int column = 1;
+  while (board[column][1].kind != ckEmpty) ++column;
+  clickCell(column, 1);
+  trigger("menuCopyPosition");
+  QCOMPARE(message(), QStringLiteral("Stand gekopieerd"));
+  const QString position = QGuiApplication::clipboard()->text();
+  QCOMPARE(position.at(column - 1), QLatin1Char('0'));
+  QCOMPARE(copied.at(column - 1), QLatin1Char('.'));
+  trigger("menuHelp");
+  QCOMPARE(openedUrls.size(), 1);
+  QVERIFY(openedUrls[0].path().endsWith(QStringLiteral("/math/kwadrix.html")));
+
   // A text that is no puzzle changes nothing and says where.
   QGuiApplication::clipboard()->setText(QStringLiteral("01\n0x0\n"));
   trigger("menuPaste");
