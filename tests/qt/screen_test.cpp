@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QtTest>
 
+#include "fresh_window.h"
 #include "main_window.h"
 
 class ScreenTest : public QObject {
@@ -21,10 +22,7 @@ class ScreenTest : public QObject {
 };
 
 void ScreenTest::init() {
-  resetEngineState();
-  resetFileState();
-  resetWindowState();
-  window = std::make_unique<MainWindow>();
+  window = freshWindow();
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   QTest::qWait(50);  // the second placement, once the frame is known

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "fresh_window.h"
 #include "main_window.h"
 #include "qt_widgets.h"
 #include "window_events.h"
@@ -146,11 +147,7 @@ void WindowTest::cleanupTestCase() {
 }
 
 void WindowTest::init() {
-  // One window per test; the units' state outlives a window, so it starts afresh here.
-  resetEngineState();
-  resetFileState();
-  resetWindowState();
-  window = std::make_unique<MainWindow>();
+  window = freshWindow();  // one window per test
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
   openedUrls.clear();
@@ -526,10 +523,7 @@ void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
   playRowOneHints();
   saveAs(folder.filePath(QStringLiteral("start")));
   window.reset();
-  resetEngineState();
-  resetFileState();
-  resetWindowState();
-  window = std::make_unique<MainWindow>();
+  window = freshWindow();
 
   const std::string path = folder.filePath(QStringLiteral("BIN_start")).toStdString();
   QCOMPARE(openFileAtStart(window->form(), path), foDone);
