@@ -51,6 +51,8 @@ struct Option {
 inline constexpr Option helpOption{"--help", false};
 inline constexpr Option outputOption{"-o", true};
 inline constexpr Option forceOption{"--force", false};
+// rate and solve: every step, not only the outcome.
+inline constexpr Option explainOption{"--explain", false};
 // Every command takes it; "-q" is its short spelling.
 inline constexpr Option quietOption{"--quiet", false};
 

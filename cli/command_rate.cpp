@@ -26,7 +26,6 @@ constexpr std::string_view rateHelp =
     "the line it looked at. With several puzzles a summary follows on standard error.\n"
     "Exit status 1 when a puzzle has no solution, 3 when one has more than one (neither gets\n"
     "a grade), 2 when a file cannot be read.\n";
-constexpr Option explainOption{"--explain", false};
 constexpr Option rateOptions[] = {helpOption, explainOption};
 
 std::string lineName(TLineKind kind, uint8_t line) {

@@ -27,7 +27,6 @@ constexpr std::string_view solveHelp =
     "far the hints got; a summary follows on standard error.\n"
     "Exit status 0 for one solution, 1 for none, 3 for more than one (with several puzzles:\n"
     "1 when any has none, else 3 when any has more than one; 2 when a file cannot be read).\n";
-constexpr Option explainOption{"--explain", false};
 constexpr Option solveOptions[] = {helpOption, explainOption};
 
 struct Outcome {
