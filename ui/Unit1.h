@@ -44,9 +44,6 @@ inline constexpr int cellPixels = 40;  // a cell with its grid line
 inline constexpr uint8_t startSize = 10;
 // Key codes that FormKeyDown acts on.
 inline constexpr uint16_t vkBack = 8, vkReturn = 13, vkEscape = 27, vkSpace = 32;
-// The maker's pages, behind the site root (a build setting).
-inline constexpr std::string_view helpPagePath = "/math/kwadrix.html";
-inline constexpr std::string_view indexPagePath = "/math/index.html";
 
 // The site root of the two web pages, as the build set it.
 std::string siteRoot();

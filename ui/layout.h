@@ -33,7 +33,7 @@ struct TControlSpec {
   std::string_view name;
   TControlKind kind;
   int left, top, width, height;
-  std::string_view caption = {};  // from window_texts; empty for the board, pictures and list
+  Text caption = {};              // from window_texts; empty for the board, pictures and list
   std::string_view picture = {};  // a picture's resource name
   TFontSpec font{};               // no face: the window's font
   TControlEvent event = TControlEvent::None;

@@ -118,7 +118,7 @@ std::optional<uint16_t> namedKey(std::string_view name) {
 
 std::optional<std::string_view> clickableControl(std::string_view word) {
   for (const TControlSpec& row : formControls)
-    if (row.event == TControlEvent::Click && (row.caption == word || row.picture == word))
+    if (row.event == TControlEvent::Click && (row.caption.source() == word || row.picture == word))
       return row.name;
   return std::nullopt;
 }

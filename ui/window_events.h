@@ -42,6 +42,7 @@ bool closeWindow(TForm1& form);
 
 // The key code of a key that the drivers name: "backspace", "enter", "escape", "space".
 std::optional<uint16_t> namedKey(std::string_view name);
-// The name of the control that takes clicks and shows this caption or picture ("nieuw",
-// "hint", "logo" ...), as the drivers name controls; nothing for any other word.
+// The name of the control that takes clicks and shows this caption (as written, whatever the
+// language) or picture ("nieuw", "hint", "logo" ...), as the drivers name controls; nothing for
+// any other word.
 std::optional<std::string_view> clickableControl(std::string_view word);

@@ -40,9 +40,9 @@ void TForm1::sizeboxClick() {
 
 void TForm1::hintBtnClick() { hintStep(); }
 
-void TForm1::helpBtnClick() { port_.openUrl(siteRoot() + std::string(helpPagePath)); }
+void TForm1::helpBtnClick() { port_.openUrl(helpPageUrl()); }
 
-void TForm1::Image1Click() { port_.openUrl(siteRoot() + std::string(indexPagePath)); }
+void TForm1::Image1Click() { port_.openUrl(indexPageUrl()); }
 
 void TForm1::saveBtnMouseUp() {
   if (!inPlayMode()) {

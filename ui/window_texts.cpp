@@ -5,41 +5,27 @@
 
 using namespace texts;
 
-namespace {
-
-std::string joined(std::initializer_list<std::string_view> parts) {
-  std::string text;
-  for (std::string_view part : parts) text += part;
-  return text;
-}
-
-std::string number(int value) { return std::to_string(value); }
-
-}  // namespace
-
 std::string errorText(const TCheckResult& result) {
   const bool row = result.lineKind == lkRow;
   if (result.errKind == ekEqualLines)
-    return joined({row ? equalRows : equalColumns, number(result.line1), equalSeparator,
-                   number(result.line2)});
+    return fill(row ? equalRows : equalColumns,
+                {{"first", result.line1}, {"second", result.line2}});
   const std::string_view words =
-      result.errKind < faultWords.size() ? faultWords[result.errKind] : "";
-  return joined({row ? faultInRow : faultInColumn, number(result.line1), faultSeparator, words});
+      result.errKind < faultWords.size() ? std::string_view(faultWords[result.errKind]) : "";
+  return fill(row ? faultInRow : faultInColumn, {{"line", result.line1}, {"fault", words}});
 }
 
 std::string solvedText(int hintCells) {
-  if (hintCells == 0) return joined({solved, solvedAlone});
-  return joined({solved, solvedWithHints, number(hintCells)});
+  if (hintCells == 0) return std::string(std::string_view(solvedAlone));
+  return fill(solvedWithHints, {{"hints", hintCells}});
 }
 
 std::string lineHintText(char dir, uint8_t line) {
-  return joined(
-      {hintFound, hintInLine, dir == dirRows ? hintRow : hintColumn, number(line), hintTail});
+  return fill(dir == dirRows ? hintInRow : hintInColumn, {{"line", line}});
 }
 
 std::string twinHintText(char dir, uint8_t complete, uint8_t twin) {
-  return joined({hintFound, hintCompare, dir == dirRows ? hintRows : hintColumns, number(complete),
-                 hintPairSeparator, number(twin), hintTail});
+  return fill(dir == dirRows ? hintRows : hintColumns, {{"complete", complete}, {"twin", twin}});
 }
 
 std::string_view saveMessage(uint8_t outcome) {
@@ -64,22 +50,25 @@ std::string_view openMessage(uint8_t outcome) {
 
 std::string_view gradeText(Grade grade) {
   const auto index = static_cast<std::size_t>(grade) - static_cast<std::size_t>(Grade::easy);
-  return index < menuGrades.size() ? menuGrades[index] : gradeName(grade);
+  return index < menuGrades.size() ? std::string_view(menuGrades[index]) : gradeName(grade);
 }
 
-std::string newPuzzleText(Grade grade) { return joined({newPuzzle, gradeText(grade)}); }
+std::string newPuzzleText(Grade grade) { return fill(newPuzzle, {{"grade", gradeText(grade)}}); }
 
 std::string noPuzzleOfGradeText(Grade grade, uint8_t size) {
-  const std::string n = number(size);
-  return joined({noPuzzleOfGrade, n, " x ", n, ": ", gradeText(grade)});
+  return fill(noPuzzleOfGrade, {{"size", size}, {"grade", gradeText(grade)}});
 }
 
 std::string notAPuzzleText(int line, int column) {
-  if (column <= 0) return joined({notAPuzzle, number(line)});
-  return joined({notAPuzzle, number(line), notAPuzzleColumn, number(column)});
+  if (column <= 0) return fill(notAPuzzle, {{"line", line}});
+  return fill(notAPuzzleAt, {{"line", line}, {"column", column}});
 }
 
+std::string helpPageUrl() { return siteRoot() + std::string(std::string_view(helpPage)); }
+
+std::string indexPageUrl() { return siteRoot() + std::string(std::string_view(indexPage)); }
+
 std::string aboutText() {
-  return joined({versionWord, programVersion(), "\n", about, siteRoot(), helpPagePath, aboutIndex,
-                 siteRoot(), indexPagePath});
+  return fill(about,
+              {{"version", programVersion()}, {"help", helpPageUrl()}, {"index", indexPageUrl()}});
 }

@@ -2,9 +2,10 @@
 // caption's prefix, the dialogs' texts and filters, the captions of buttons and labels, the size
 // list's rows.
 //
-// These are the program's own texts and are kept byte for byte, spelling included ("colom",
-// "geruik"): saved expectations, scripts and users rely on them. Do not correct them here; a
-// translation goes beside them, never in their place.
+// These are the program's own texts, written in Dutch, and are kept byte for byte, spelling
+// included ("colom", "geruik"): saved expectations, scripts and users rely on them. Do not
+// correct them here; they are the catalogue's source texts, and a language's own wording goes in
+// its catalogue (po/). Texts with numbers in them are whole sentences with named places.
 #pragma once
 
 #include <array>
@@ -15,109 +16,114 @@
 #include "binp_unit.h"
 #include "grader.h"
 #include "io_unit.h"
+#include "translate.h"
 
 namespace texts {
 
 // ---- Caption ----
-inline constexpr std::string_view captionPrefix = "Kwadrix: ";
+inline constexpr Text captionPrefix = N_("Kwadrix: ");
 
 // ---- Buttons and labels ----
-inline constexpr std::string_view saveButton = "save";
-inline constexpr std::string_view openButton = "open";
-inline constexpr std::string_view newButton = "nieuw";
-inline constexpr std::string_view playButton = "play";
-inline constexpr std::string_view clearButton = "clear";
-inline constexpr std::string_view orgButton = "org";
-inline constexpr std::string_view helpButton = "help";
-inline constexpr std::string_view backButton = "terug";
-inline constexpr std::string_view sizeLabel = "game size";
-inline constexpr std::string_view nameLabel = "Kwadrix ";
-inline constexpr std::string_view versionLabel = "version 1.0";
-inline constexpr std::string_view newLabel = "new";
-inline constexpr std::string_view playLabel = "play";
+inline constexpr Text saveButton = N_("save");
+inline constexpr Text openButton = N_("open");
+inline constexpr Text newButton = N_("nieuw");
+inline constexpr Text playButton = N_("play");
+inline constexpr Text clearButton = N_("clear");
+inline constexpr Text orgButton = N_("org");
+inline constexpr Text helpButton = N_("help");
+inline constexpr Text backButton = N_("terug");
+inline constexpr Text sizeLabel = N_("game size");
+inline constexpr Text nameLabel = N_("Kwadrix ");
+inline constexpr Text versionLabel = N_("version 1.0");
+inline constexpr Text newLabel = N_("new");
+inline constexpr Text playLabel = N_("play");
 
 // The size list: row i stands for size 4 + 2i; a fixed-pitch face keeps the columns aligned.
+// Numbers only, the same in every language.
 inline constexpr std::array<std::string_view, 6> sizeRows = {" 4 x  4", " 6 x  6", " 8 x  8",
                                                              "10 x 10", "12 x 12", "14 x 14"};
 
 // ---- Dialogs: "description|pattern" pairs, as the file dialogs take them ----
-inline constexpr std::string_view openFilter = "Binary puzzles|BIN_*";
-inline constexpr std::string_view saveFilter = "Binary puzzle|BIN_*";
-inline constexpr std::string_view overwriteQuestion = "Puzzel bestaat al. Overschrijven?";
-inline constexpr std::string_view closeUnsavedQuestion =
-    "De puzzel is gewijzigd en niet opgeslagen. Toch afsluiten?";
+inline constexpr Text openFilter = N_("Binary puzzles|BIN_*");
+inline constexpr Text saveFilter = N_("Binary puzzle|BIN_*");
+inline constexpr Text overwriteQuestion = N_("Puzzel bestaat al. Overschrijven?");
+inline constexpr Text closeUnsavedQuestion =
+    N_("De puzzel is gewijzigd en niet opgeslagen. Toch afsluiten?");
 
 // ---- Messages ----
-inline constexpr std::string_view saveNeedsPlay = "selecteer PLAY om puzzel op te slaan";
-inline constexpr std::string_view useBackButton = "geruik <TERUG> knop.";
-inline constexpr std::string_view hintUnchangeable = "kan geen hint veranderen";
-inline constexpr std::string_view noHintsFound = "Geen hints gevonden.";
+inline constexpr Text saveNeedsPlay = N_("selecteer PLAY om puzzel op te slaan");
+inline constexpr Text useBackButton = N_("geruik <TERUG> knop.");
+inline constexpr Text hintUnchangeable = N_("kan geen hint veranderen");
+inline constexpr Text noHintsFound = N_("Geen hints gevonden.");
 
-// Rule check: "fout in rij 3: 000 gevonden", "fout: zelfde kolommen 1 , 4".
-inline constexpr std::string_view faultInRow = "fout in rij ";
-inline constexpr std::string_view faultInColumn = "fout in colom ";
-inline constexpr std::string_view faultSeparator = ": ";
-inline constexpr std::array<std::string_view, 4> faultWords = {  // by TErrKind
-    "000 gevonden", "111 gevonden", "teveel nullen", "teveel enen"};
-inline constexpr std::string_view equalRows = "fout: zelfde rijen ";
-inline constexpr std::string_view equalColumns = "fout: zelfde kolommen ";
-inline constexpr std::string_view equalSeparator = " , ";
-inline constexpr std::string_view solved = "Puzzel opgelost. ";
-inline constexpr std::string_view solvedAlone = "Gefeliciteerd!";
-inline constexpr std::string_view solvedWithHints = "Hints: ";
+// Rule check, by TErrKind and direction.
+inline constexpr Text faultInRow = N_("fout in rij {line}: {fault}");
+inline constexpr Text faultInColumn = N_("fout in colom {line}: {fault}");
+inline constexpr std::array<Text, 4> faultWords = {  // by TErrKind
+    N_("000 gevonden"), N_("111 gevonden"), N_("teveel nullen"), N_("teveel enen")};
+inline constexpr Text equalRows = N_("fout: zelfde rijen {first} , {second}");
+inline constexpr Text equalColumns = N_("fout: zelfde kolommen {first} , {second}");
+inline constexpr Text solvedAlone = N_("Puzzel opgelost. Gefeliciteerd!");
+inline constexpr Text solvedWithHints = N_("Puzzel opgelost. Hints: {hints}");
 
-// Hints: "Hint gevonden in rij 3 <SPACE> ...", "Hint gevonden vergelijk kolommen 2, 5 <SPACE> ...".
-inline constexpr std::string_view hintFound = "Hint gevonden ";
-inline constexpr std::string_view hintInLine = "in ";
-inline constexpr std::string_view hintRow = "rij ";
-inline constexpr std::string_view hintColumn = "kolom ";
-inline constexpr std::string_view hintCompare = "vergelijk ";
-inline constexpr std::string_view hintRows = "rijen ";
-inline constexpr std::string_view hintColumns = "kolommen ";
-inline constexpr std::string_view hintPairSeparator = ", ";
-inline constexpr std::string_view hintTail = " <SPACE> voor volgende hint, <ESC> stop met hints";
+// Hints: one line, or a complete line and its twin.
+inline constexpr Text hintInRow =
+    N_("Hint gevonden in rij {line} <SPACE> voor volgende hint, <ESC> stop met hints");
+inline constexpr Text hintInColumn =
+    N_("Hint gevonden in kolom {line} <SPACE> voor volgende hint, <ESC> stop met hints");
+inline constexpr Text hintRows = N_(
+    "Hint gevonden vergelijk rijen {complete}, {twin} <SPACE> voor volgende hint, <ESC> stop met "
+    "hints");
+inline constexpr Text hintColumns =
+    N_("Hint gevonden vergelijk kolommen {complete}, {twin} <SPACE> voor volgende hint, <ESC> stop "
+       "met hints");
 
 // Save and open, by TFileOutcome.
-inline constexpr std::string_view saved = "puzzel opgeslagen";
-inline constexpr std::string_view saveCancelled = "Opslag afgebroken.";
-inline constexpr std::string_view writeError = "Schrijffout.";
-inline constexpr std::string_view opened = "Puzzel geopend";
-inline constexpr std::string_view openCancelled = "Openen afgebroken";
-inline constexpr std::string_view readError = "Leesfout";
-inline constexpr std::string_view badMark = "Onbekende bestandsnaam";
-inline constexpr std::string_view badData = "Data fout.";
+inline constexpr Text saved = N_("puzzel opgeslagen");
+inline constexpr Text saveCancelled = N_("Opslag afgebroken.");
+inline constexpr Text writeError = N_("Schrijffout.");
+inline constexpr Text opened = N_("Puzzel geopend");
+inline constexpr Text openCancelled = N_("Openen afgebroken");
+inline constexpr Text readError = N_("Leesfout");
+inline constexpr Text badMark = N_("Onbekende bestandsnaam");
+inline constexpr Text badData = N_("Data fout.");
 
 // ---- The context menu and its messages ----
-inline constexpr std::string_view menuNewPuzzle = "Nieuwe puzzel";
-inline constexpr std::array<std::string_view, 4> menuGrades = {  // easy to expert
-    "makkelijk", "gemiddeld", "moeilijk", "expert"};
-inline constexpr std::string_view menuPaste = "Puzzel plakken";
-inline constexpr std::string_view menuCopyPuzzle = "Puzzel kopi\u00ebren";
-inline constexpr std::string_view menuCopyPosition = "Stand kopi\u00ebren";
-inline constexpr std::string_view menuCount = "Oplossingen tellen";
-inline constexpr std::string_view menuHelp = "Help";
-inline constexpr std::string_view menuAbout = "Over Kwadrix";
-inline constexpr std::string_view newPuzzle = "Nieuwe puzzel: ";
-inline constexpr std::string_view noPuzzleOfGrade = "Geen puzzel van die moeilijkheid bij ";
-inline constexpr std::string_view puzzleEntered = "Puzzel ingevoerd";
-inline constexpr std::string_view pastedName = "klembord";
-inline constexpr std::string_view notAPuzzle = "Geen puzzel: regel ";
-inline constexpr std::string_view notAPuzzleColumn = ", kolom ";
-inline constexpr std::string_view puzzleCopied = "Puzzel gekopieerd";
-inline constexpr std::string_view positionCopied = "Stand gekopieerd";
-inline constexpr std::string_view noSolution = "Geen oplossing";
-inline constexpr std::string_view oneSolution = "Precies \u00e9\u00e9n oplossing";
-inline constexpr std::string_view manySolutions =
-    "Meer dan \u00e9\u00e9n oplossing: de ring staat op een cel waar er twee verschillen";
-inline constexpr std::string_view about =
-    "Kwadrix: binaire puzzels invoeren en oplossen, met hints die zeggen waarom.\n\n"
-    "Vrije software onder de MIT-licentie.\nHelp: ";
-inline constexpr std::string_view aboutIndex = "\nKwadrix: ";
-inline constexpr std::string_view versionWord = "Versie ";
+inline constexpr Text menuNewPuzzle = N_("Nieuwe puzzel");
+inline constexpr std::array<Text, 4> menuGrades = {  // easy to expert
+    N_("makkelijk"), N_("gemiddeld"), N_("moeilijk"), N_("expert")};
+inline constexpr Text menuPaste = N_("Puzzel plakken");
+inline constexpr Text menuCopyPuzzle = N_("Puzzel kopiëren");
+inline constexpr Text menuCopyPosition = N_("Stand kopiëren");
+inline constexpr Text menuCount = N_("Oplossingen tellen");
+inline constexpr Text menuHelp = N_("Help");
+inline constexpr Text menuAbout = N_("Over Kwadrix");
+inline constexpr Text newPuzzle = N_("Nieuwe puzzel: {grade}");
+inline constexpr Text noPuzzleOfGrade =
+    N_("Geen puzzel van die moeilijkheid bij {size} x {size}: {grade}");
+inline constexpr Text puzzleEntered = N_("Puzzel ingevoerd");
+inline constexpr Text pastedName = N_("klembord");
+inline constexpr Text notAPuzzle = N_("Geen puzzel: regel {line}");
+inline constexpr Text notAPuzzleAt = N_("Geen puzzel: regel {line}, kolom {column}");
+inline constexpr Text puzzleCopied = N_("Puzzel gekopieerd");
+inline constexpr Text positionCopied = N_("Stand gekopieerd");
+inline constexpr Text noSolution = N_("Geen oplossing");
+inline constexpr Text oneSolution = N_("Precies één oplossing");
+inline constexpr Text manySolutions =
+    N_("Meer dan één oplossing: de ring staat op een cel waar er twee verschillen");
+inline constexpr Text about =
+    N_("Versie {version}\nKwadrix: binaire puzzels invoeren en oplossen, met hints die zeggen "
+       "waarom.\n\nVrije software onder de MIT-licentie.\nHelp: {help}\nKwadrix: {index}");
+
+// ---- The maker's pages, behind the site root (a build setting) ----
+// TRANSLATORS: the help page in your language under site/math/; keep the English page's name
+// (/math/kwadrix.en.html) until there is one.
+inline constexpr Text helpPage = N_("/math/kwadrix.html");
+inline constexpr Text indexPage = N_("/math/index.html");
 
 }  // namespace texts
 
-// "fout in rij 3: 000 gevonden", "fout: zelfde kolommen 1 , 4", ...
+// "fout in rij 3: 000 gevonden", "fout: zelfde kolommen 1 , 4", ... in the chosen language.
 std::string errorText(const TCheckResult& result);
 // "Puzzel opgelost. Gefeliciteerd!", or "Puzzel opgelost. Hints: 7" with hint cells on the board.
 std::string solvedText(int hintCells);
@@ -133,5 +139,8 @@ std::string_view gradeText(Grade grade);
 std::string newPuzzleText(Grade grade);
 std::string noPuzzleOfGradeText(Grade grade, uint8_t size);
 std::string notAPuzzleText(int line, int column);
+// The maker's pages in the chosen language, behind the site root.
+std::string helpPageUrl();
+std::string indexPageUrl();
 // The about box: version, licence, the two pages.
 std::string aboutText();

@@ -1,0 +1,103 @@
+// language: the choice of language and gettext's set-up for it.
+#include "language.h"
+
+#include <libintl.h>
+
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#ifndef KWADRIX_LANGUAGES
+#error "the build sets KWADRIX_LANGUAGES from po/LINGUAS"
+#endif
+#ifndef KWADRIX_LOCALEDIR
+#error "the build sets KWADRIX_LOCALEDIR"
+#endif
+
+namespace {
+
+constexpr const char* domain = "kwadrix";
+constexpr const char* english = "en";
+
+std::string chosen;
+
+std::vector<std::string> words(std::string_view text, char separator) {
+  std::vector<std::string> result;
+  std::string word;
+  std::istringstream in{std::string(text)};
+  while (std::getline(in, word, separator))
+    if (!word.empty()) result.push_back(word);
+  return result;
+}
+
+}  // namespace
+
+const std::vector<std::string>& knownLanguages() {
+  static const std::vector<std::string> languages = words(KWADRIX_LANGUAGES, ' ');
+  return languages;
+}
+
+bool isKnownLanguage(std::string_view language) {
+  for (const std::string& known : knownLanguages())
+    if (known == language) return true;
+  return false;
+}
+
+std::string languageOfLocale(std::string_view locale) {
+  const std::size_t end = locale.find_first_of("_.@");
+  std::string language(locale.substr(0, end));
+  for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (language == "c" || language == "posix") return {};
+  return language;
+}
+
+std::optional<std::string> processEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  if (value == nullptr || *value == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+std::string chooseLanguage(std::optional<std::string_view> option, const Environment& environment) {
+  if (option) return std::string(*option);
+  if (const auto own = environment("KWADRIX_LANG"); own && isKnownLanguage(*own)) return *own;
+  // LANGUAGE is a list in order of preference ("fr:nl"); the others name one locale each.
+  std::vector<std::string> locales;
+  if (const auto list = environment("LANGUAGE")) locales = words(*list, ':');
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (const auto locale = environment(name)) locales.push_back(*locale);
+  for (const std::string& locale : locales) {
+    const std::string language = languageOfLocale(locale);
+    // The C locale speaks the untranslated texts, as every program does there: English.
+    if (language.empty() && !locale.empty()) return english;
+    if (isKnownLanguage(language)) return language;
+  }
+  return english;
+}
+
+std::string programLocaleDir() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (!error) {
+    const std::filesystem::path beside = program.parent_path().parent_path() / "share" / "locale";
+    if (std::filesystem::is_directory(beside, error)) return beside.string();
+  }
+  return KWADRIX_LOCALEDIR;
+}
+
+void useLanguage(const std::string& language, const std::string& localeDir) {
+  chosen = language;
+  // gettext reads the language from LANGUAGE, but not in the plain C locale; C.UTF-8 is the C
+  // locale under another name and is always there, so no locale needs to be installed.
+  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
+  if (messages == nullptr || std::string_view(messages) == "C" ||
+      std::string_view(messages) == "POSIX")
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+  setenv("LANGUAGE", language.c_str(), 1);
+  bindtextdomain(domain, localeDir.c_str());
+  bind_textdomain_codeset(domain, "UTF-8");
+  textdomain(domain);  // also forgets translations looked up in another language
+}
+
+const std::string& currentLanguage() { return chosen; }

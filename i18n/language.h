@@ -1,0 +1,38 @@
+// language: which language the program speaks, chosen once at start, the same way for the window
+// and the command line: --lang if given, else KWADRIX_LANG, else the first language of the
+// user's locale settings (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that Kwadrix has, else English.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The languages Kwadrix has, as po/LINGUAS lists them ("en", "nl", ...).
+const std::vector<std::string>& knownLanguages();
+bool isKnownLanguage(std::string_view language);
+
+// The language of one locale setting ("nl_BE.UTF-8@euro" -> "nl"), or empty for "C", "POSIX"
+// and a setting without a language.
+std::string languageOfLocale(std::string_view locale);
+
+using Environment = std::function<std::optional<std::string>(const char* name)>;
+// The process's own environment.
+std::optional<std::string> processEnvironment(const char* name);
+
+// The language to speak. option is the value of --lang (checked by the caller, see
+// isKnownLanguage); a KWADRIX_LANG that Kwadrix does not have falls through to the locale.
+std::string chooseLanguage(std::optional<std::string_view> option,
+                           const Environment& environment = processEnvironment);
+
+// Where the catalogues are: beside the program as an install lays them out (a build that is
+// not installed has its own there), else where the build says they are installed.
+std::string programLocaleDir();
+
+// From now on tr() answers in language, from the catalogues under localeDir
+// (localeDir/LANG/LC_MESSAGES/kwadrix.mo). Also sets LANGUAGE for gettext, so programs that
+// this one starts (a browser for the help) hear the same language.
+void useLanguage(const std::string& language, const std::string& localeDir = programLocaleDir());
+// The language that tr() answers in; empty before useLanguage.
+const std::string& currentLanguage();
