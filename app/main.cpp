@@ -7,9 +7,12 @@
 #include <QPixmap>
 #include <cstdio>
 
+#include "language.h"
 #include "main_window.h"
+#include "qt_language.h"
 #include "qt_widgets.h"
 #include "start_options.h"
+#include "translate.h"
 #include "window_events.h"
 
 namespace {
@@ -25,20 +28,25 @@ QStringList commandLine(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const StartOptions options = readStartOptions(commandLine(argc, argv));
+  const QStringList args = commandLine(argc, argv);
+  // The language first, so that the help and the errors below are worded in it.
+  const std::string language = chooseLanguage(languageOption(args));
+  useLanguage(language);
+  const StartOptions options = readStartOptions(args);
   switch (options.action) {
     case StartOptions::Action::Help:
     case StartOptions::Action::Version:
       std::fputs(options.message.toLocal8Bit().constData(), stdout);
       return std::fflush(stdout) == 0 ? 0 : exitUsage;
     case StartOptions::Action::Error:
-      std::fprintf(stderr, "kwadrix: %s\nTry 'kwadrix --help'.\n",
-                   options.message.toLocal8Bit().constData());
+      std::fprintf(stderr, "kwadrix: %s\n%s\n", options.message.toLocal8Bit().constData(),
+                   std::string(tr("Try 'kwadrix --help'.")).c_str());
       return exitUsage;
     case StartOptions::Action::Run: break;
   }
 
   QApplication app(argc, argv);
+  speakLanguage(language);
   QApplication::setApplicationName(QStringLiteral("Kwadrix"));
   QApplication::setDesktopFileName(QStringLiteral("io.github.kwadrix.Kwadrix"));
   QApplication::setWindowIcon(

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <array>
 
+#include "translate.h"
+
 #ifndef KWADRIX_VERSION
 #error "the build sets KWADRIX_VERSION"
 #endif
@@ -17,18 +19,32 @@ constexpr std::array qtValueOptions = {
     "stylesheet", "qwindowgeometry",    "qwindowtitle",  "qwindowicon", "session", "geometry"};
 constexpr std::array qtFlagOptions = {"reverse", "widgetcount", "nograb", "dograb"};
 
-constexpr const char* helpText =
-    "Usage: kwadrix [FILE]\n"
-    "Enter and solve binary puzzles, with hints that say why.\n"
-    "\n"
-    "  FILE           a puzzle file (BIN_... or a text puzzle) to open at start\n"
-    "  --new SIZE     start with a new puzzle of that size (4, 6, 8, 10, 12 or 14)\n"
-    "  --difficulty LEVEL  its grade: easy, medium, hard or expert (default easy)\n"
-    "  --seed S       the new puzzle's seed, to make the same one again\n"
-    "  -h, --help     show this help and exit\n"
-    "  -v, --version  show the version and exit\n"
-    "\n"
-    "Qt's own options (-platform, -style, ...) are passed on to Qt.\n";
+constexpr Text helpText =
+    N_("Usage: kwadrix [FILE]\n"
+       "Enter and solve binary puzzles, with hints that say why.\n"
+       "\n"
+       "  FILE           a puzzle file (BIN_... or a text puzzle) to open at start\n"
+       "  --new SIZE     start with a new puzzle of that size (4, 6, 8, 10, 12 or 14)\n"
+       "  --difficulty LEVEL  its grade: easy, medium, hard or expert (default easy)\n"
+       "  --seed S       the new puzzle's seed, to make the same one again\n"
+       "  --lang LANG    the language: {languages} (default: from the environment)\n"
+       "  -h, --help     show this help and exit\n"
+       "  -v, --version  show the version and exit\n"
+       "\n"
+       "Qt's own options (-platform, -style, ...) are passed on to Qt.\n");
+
+QString qtr(const char* msgid) { return QString::fromUtf8(tr(msgid)); }
+
+// A message with the one value the user gave in its place.
+QString qfill(std::string_view text, const QString& value) {
+  return QString::fromStdString(fill(text, {{"value", value.toStdString()}}));
+}
+
+QString languageList() {
+  QStringList names;
+  for (const std::string& language : knownLanguages()) names << QString::fromStdString(language);
+  return names.join(QStringLiteral(", "));
+}
 
 void addHidden(QCommandLineParser& parser, const char* name, bool takesValue) {
   QCommandLineOption option(QString::fromLatin1(name));
@@ -43,7 +59,7 @@ bool readNewPuzzle(const QCommandLineParser& parser, const QCommandLineOption& n
                    StartOptions& result) {
   const bool asked = parser.isSet(newPuzzle);
   if (!asked && (parser.isSet(difficulty) || parser.isSet(seed))) {
-    result.message = QStringLiteral("--difficulty and --seed go with --new");
+    result.message = qtr("--difficulty and --seed go with --new");
     return false;
   }
   if (!asked) return true;
@@ -51,15 +67,15 @@ bool readNewPuzzle(const QCommandLineParser& parser, const QCommandLineOption& n
   const uint size = parser.value(newPuzzle).toUInt(&ok);
   if (!ok || size > maxGameSize || !isGameSize(static_cast<uint8_t>(size))) {
     result.message =
-        QStringLiteral("--new takes 4, 6, 8, 10, 12 or 14, not ") + parser.value(newPuzzle);
+        qfill(tr("--new takes 4, 6, 8, 10, 12 or 14, not {value}"), parser.value(newPuzzle));
     return false;
   }
   result.newSize = static_cast<uint8_t>(size);
   if (parser.isSet(difficulty)) {
     const std::optional<Grade> grade = gradeNamed(parser.value(difficulty).toStdString());
     if (!grade || *grade == Grade::extreme) {
-      result.message = QStringLiteral("--difficulty is easy, medium, hard or expert, not ") +
-                       parser.value(difficulty);
+      result.message = qfill(tr("--difficulty is easy, medium, hard or expert, not {value}"),
+                             parser.value(difficulty));
       return false;
     }
     result.difficulty = *grade;
@@ -67,14 +83,43 @@ bool readNewPuzzle(const QCommandLineParser& parser, const QCommandLineOption& n
   if (parser.isSet(seed)) {
     result.seed = parser.value(seed).toULongLong(&ok);
     if (!ok) {
-      result.message = QStringLiteral("--seed takes a whole number, not ") + parser.value(seed);
+      result.message = qfill(tr("--seed takes a whole number, not {value}"), parser.value(seed));
       return false;
     }
   }
   return true;
 }
 
+// Qt words its parser's errors in English before any translation can be loaded; ours are
+// worded in the chosen language.
+QString parseError(const QCommandLineParser& parser, const QStringList& args) {
+  const QStringList unknown = parser.unknownOptionNames();
+  if (!unknown.isEmpty()) return qfill(tr("unknown option {value}"), unknown.first());
+  // The other error is an option at the end that needs a value.
+  QString last = args.last();
+  while (last.startsWith(u'-')) last.remove(0, 1);
+  return qfill(tr("option {value} needs a value"), last);
+}
+
 }  // namespace
+
+std::optional<std::string_view> languageOption(const QStringList& args) {
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& word = args.at(i);
+    if (word == QStringLiteral("--")) break;
+    QString value;
+    if (word.startsWith(QStringLiteral("--lang=")))
+      value = word.mid(7);
+    else if (word == QStringLiteral("--lang") && i + 1 < args.size())
+      value = args.at(i + 1);
+    else
+      continue;
+    for (const std::string& known : knownLanguages())
+      if (value == QString::fromStdString(known)) return known;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
 
 StartOptions readStartOptions(const QStringList& args) {
   QCommandLineParser parser;
@@ -85,7 +130,8 @@ StartOptions readStartOptions(const QStringList& args) {
   const QCommandLineOption difficulty(QStringLiteral("difficulty"), QString(),
                                       QStringLiteral("LEVEL"));
   const QCommandLineOption seed(QStringLiteral("seed"), QString(), QStringLiteral("S"));
-  for (const QCommandLineOption& option : {help, version, newPuzzle, difficulty, seed})
+  const QCommandLineOption language(QStringLiteral("lang"), QString(), QStringLiteral("LANG"));
+  for (const QCommandLineOption& option : {help, version, newPuzzle, difficulty, seed, language})
     parser.addOption(option);
   for (const char* name : qtValueOptions) addHidden(parser, name, true);
   for (const char* name : qtFlagOptions) addHidden(parser, name, false);
@@ -93,12 +139,24 @@ StartOptions readStartOptions(const QStringList& args) {
   StartOptions result;
   if (!parser.parse(args)) {
     result.action = StartOptions::Action::Error;
-    result.message = parser.errorText();
+    result.message = parseError(parser, args);
     return result;
+  }
+  if (parser.isSet(language)) {
+    const std::string name = parser.value(language).toStdString();
+    if (!isKnownLanguage(name)) {
+      result.action = StartOptions::Action::Error;
+      result.message = QString::fromStdString(
+          fill(tr("--lang is one of {languages}, not {value}"),
+               {{"languages", languageList().toStdString()}, {"value", name}}));
+      return result;
+    }
+    result.language = name;
   }
   if (parser.isSet(help)) {
     result.action = StartOptions::Action::Help;
-    result.message = QString::fromLatin1(helpText);
+    result.message =
+        QString::fromStdString(fill(helpText, {{"languages", languageList().toStdString()}}));
     return result;
   }
   if (parser.isSet(version)) {
@@ -109,7 +167,7 @@ StartOptions readStartOptions(const QStringList& args) {
   const QStringList files = parser.positionalArguments();
   if (files.size() > 1) {
     result.action = StartOptions::Action::Error;
-    result.message = QStringLiteral("Only one puzzle file can be opened: ") + files.at(1);
+    result.message = qfill(tr("Only one puzzle file can be opened: {value}"), files.at(1));
     return result;
   }
   result.file = files.value(0);
@@ -119,7 +177,7 @@ StartOptions readStartOptions(const QStringList& args) {
   }
   if (result.newSize && !result.file.isEmpty()) {
     result.action = StartOptions::Action::Error;
-    result.message = QStringLiteral("--new and a file cannot go together");
+    result.message = qtr("--new and a file cannot go together");
   }
   return result;
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "grader.h"
+#include "language.h"
 
 struct StartOptions {
   enum class Action { Run, Help, Version, Error };
@@ -17,8 +18,13 @@ struct StartOptions {
   std::optional<uint8_t> newSize;
   Grade difficulty = Grade::easy;
   std::optional<uint64_t> seed;
-  QString message;  // the help, the version, or what is wrong
+  std::optional<std::string> language;  // --lang
+  QString message;  // the help, the version, or what is wrong, in the language of the moment
 };
+
+// The value of --lang in args when it names a language Kwadrix has, to choose the language
+// before anything is worded; readStartOptions reports a wrong one.
+std::optional<std::string_view> languageOption(const QStringList& args);
 
 // args with the program's name first, as main receives them.
 StartOptions readStartOptions(const QStringList& args);
