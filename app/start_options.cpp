@@ -94,11 +94,9 @@ bool readNewPuzzle(const QCommandLineParser& parser, const QCommandLineOption& n
 // worded in the chosen language.
 QString parseError(const QCommandLineParser& parser, const QStringList& args) {
   const QStringList unknown = parser.unknownOptionNames();
-  if (!unknown.isEmpty()) return qfill(tr("unknown option {value}"), unknown.first());
+  if (!unknown.isEmpty()) return qfill(tr("Unknown option '{value}'."), unknown.first());
   // The other error is an option at the end that needs a value.
-  QString last = args.last();
-  while (last.startsWith(u'-')) last.remove(0, 1);
-  return qfill(tr("option {value} needs a value"), last);
+  return qfill(tr("Missing value after '{value}'."), args.last());
 }
 
 }  // namespace

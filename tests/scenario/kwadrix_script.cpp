@@ -1,6 +1,7 @@
 // kwadrix-script: plays a script of window events, starting as the program starts, and prints
 // the window's state after every event: against the window logic on the headless port, or with
-// --window through the real Qt window.
+// --window through the real Qt window. It speaks Dutch whatever the environment says: the
+// expected outputs are the window's own texts.
 //
 //   kwadrix-script [--window] [--dir DIR] [SCRIPT]      (no SCRIPT, or "-": standard input)
 #include <fstream>
@@ -8,15 +9,19 @@
 #include <memory>
 #include <string>
 
+#include "language.h"
 #include "script_player.h"
 
 #ifdef KWADRIX_SCRIPT_WINDOW
 #include <QApplication>
 
+#include "qt_language.h"
 #include "window_player.h"
 #endif
 
 namespace {
+
+constexpr const char* scriptLanguage = "nl";
 
 int usage() {
   std::cerr << "usage: kwadrix-script [--window] [--dir DIR] [SCRIPT]\n";
@@ -34,6 +39,7 @@ int playInWindow(int argc, char** argv, std::istream& in, const ScriptFolders& f
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  speakLanguage(scriptLanguage, KWADRIX_LOCALEDIR);
   try {
     QtScriptWindow window;
     return play(window, in, folders);
@@ -47,6 +53,7 @@ int playInWindow(int argc, char** argv, std::istream& in, const ScriptFolders& f
 }  // namespace
 
 int main(int argc, char** argv) {
+  useLanguage(scriptLanguage, KWADRIX_LOCALEDIR);
   std::string folder, scriptPath;
   bool inWindow = false;
   for (int i = 1; i < argc; ++i) {

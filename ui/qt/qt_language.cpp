@@ -6,10 +6,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "language.h"
-
-void speakLanguage(const std::string& language) {
-  useLanguage(language);
+void speakLanguage(const std::string& language, const std::string& localeDir) {
+  useLanguage(language, localeDir);
   const QLocale locale(QString::fromStdString(language));
   QLocale::setDefault(locale);
   // One translator for the life of the program; a second language replaces the first.
