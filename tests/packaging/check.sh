@@ -166,7 +166,7 @@ expect_desktop_files() {
   for file in "${expected[@]}"; do
     [ -f "$root/$file" ] || fail "$file is not installed"
   done
-  for page in index kwadrix; do
+  for page in index index.en kwadrix kwadrix.en; do
     [ -f "$site/math/$page.html" ] || fail "the program opens $site/math/$page.html: not installed"
   done
   grep -qx "Icon=$app_id" "$root/share/applications/$app_id.desktop" ||
