@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
@@ -22,6 +23,7 @@
 #include <memory>
 
 #include "fresh_window.h"
+#include "language.h"
 #include "main_window.h"
 #include "qt_widgets.h"
 #include "window_events.h"
@@ -103,6 +105,8 @@ class WindowTest : public QObject {
   void saveNeedsPlayModeAndAnswersAnyButton();
   void saveAndOpenGoThroughTheDialogs();
   void helpAndLogoOpenTheShippedPages();
+  void helpAndLogoOpenThePagesInTheWindowsLanguage_data();
+  void helpAndLogoOpenThePagesInTheWindowsLanguage();
   void sizeListShowsTheSizeOfTheGame_data();
   void sizeListShowsTheSizeOfTheGame();
   void doubleClickOnAPictureIsOneClick();
@@ -672,6 +676,45 @@ void WindowTest::helpAndLogoOpenTheShippedPages() {
   QVERIFY(openedUrls[1].path().endsWith(QStringLiteral("/math/index.html")));
   for (const QUrl& url : openedUrls)
     if (url.isLocalFile()) QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+}
+
+void WindowTest::helpAndLogoOpenThePagesInTheWindowsLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("newCaption");  // shows which language the form was built in
+  QTest::addColumn<QString>("helpPage");
+  QTest::addColumn<QString>("indexPage");
+  QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("new")
+                      << QStringLiteral("/math/kwadrix.en.html")
+                      << QStringLiteral("/math/index.en.html");
+  QTest::newRow("nl") << QStringLiteral("nl") << QStringLiteral("nieuw")
+                      << QStringLiteral("/math/kwadrix.html") << QStringLiteral("/math/index.html");
+}
+
+void WindowTest::helpAndLogoOpenThePagesInTheWindowsLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QString, newCaption);
+  QFETCH(QString, helpPage);
+  QFETCH(QString, indexPage);
+  // Captions are set when the form is built, so the language comes before a window of its own;
+  // Dutch again afterwards, which every other test expects.
+  window.reset();
+  const auto dutchAgain = qScopeGuard([] { useLanguage("nl", KWADRIX_BUILD_LOCALEDIR); });
+  useLanguage(language.toStdString(), KWADRIX_BUILD_LOCALEDIR);
+  window = freshWindow();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  QCOMPARE(button("newBtn")->text(), newCaption);
+
+  QTest::mouseClick(button("helpBtn"), Qt::LeftButton);
+  QTest::mouseClick(widget("Image1"), Qt::LeftButton);
+  QCOMPARE(openedUrls.size(), 2);
+  const QStringList pages = {helpPage, indexPage};
+  for (int i = 0; i < 2; ++i) {
+    QVERIFY2(openedUrls[i].path().endsWith(pages[i]), qPrintable(openedUrls[i].toString()));
+    // Whatever the site root, the page is one the build copies from site/.
+    const QString copy = QStringLiteral(KWADRIX_BUILD_SITE) + pages[i];
+    QVERIFY2(QFile::exists(copy), qPrintable(copy));
+  }
 }
 
 void WindowTest::picturesAreReadFromTheResources_data() {
