@@ -1,6 +1,7 @@
 // screenshot: renders the README's picture of the window: Play mode, a few moves, a hint
-// highlighted. It runs on the offscreen platform and plays through the form's own handlers.
-//   kwadrix_screenshot docs/screenshot.png [docs/menu.png]
+// highlighted. It runs on the offscreen platform and plays through the form's own handlers, in
+// the language asked for, with the catalogues of the build it belongs to.
+//   kwadrix_screenshot LANG docs/screenshot.png [docs/menu.png]
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QImage>
@@ -9,7 +10,9 @@
 #include <QTextStream>
 #include <array>
 
+#include "language.h"
 #include "main_window.h"
+#include "qt_language.h"
 #include "window_events.h"
 
 namespace {
@@ -55,7 +58,13 @@ bool saveMenuPicture(MainWindow& window, const QString& out) {
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshot.png");
+  if (argc < 3 || !isKnownLanguage(argv[1])) {
+    QTextStream(stderr) << "usage: kwadrix_screenshot LANG SCREENSHOT.png [MENU.png]\n";
+    return 2;
+  }
+  // Before the window: its captions are set when the form is built.
+  speakLanguage(argv[1]);
+  const QString out = QString::fromLocal8Bit(argv[2]);
 
   MainWindow window;
   window.show();
@@ -74,6 +83,6 @@ int main(int argc, char** argv) {
 
   bool ok = window.grab().toImage().save(out, "PNG");
   if (!ok) QTextStream(stderr) << "cannot write " << out << "\n";
-  if (argc > 2) ok = saveMenuPicture(window, QString::fromLocal8Bit(argv[2])) && ok;
+  if (argc > 3) ok = saveMenuPicture(window, QString::fromLocal8Bit(argv[3])) && ok;
   return ok ? 0 : 1;
 }
