@@ -1,0 +1,18 @@
+// po_file: the entries of a gettext catalogue or template, as the tests read them.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+struct PoEntry {
+  std::string translation;  // msgstr; empty in a template
+  bool fuzzy = false;
+};
+
+// msgid -> entry, the header (empty msgid) left out. Throws std::runtime_error for a file that
+// cannot be read or a line that is no part of an entry.
+std::map<std::string, PoEntry> readPoFile(const std::string& path);
+
+// The names of the places in a text: "{line}" ... as fill() fills them.
+std::set<std::string> placeholders(const std::string& text);
