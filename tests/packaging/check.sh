@@ -227,6 +227,8 @@ FIELDS
     [[ ", $depends," == *", $dependency "* || ", $depends," == *", $dependency,"* ]] ||
       fail "Depends lacks $dependency: $depends"
   done
+  [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] ||
+    fail "Recommends is $(dpkg-deb -f "$deb" Recommends), expected qt6-translations-l10n"
   [ "$(dpkg-deb -f "$deb" Description | wc -l)" -gt 3 ] || fail "no long description"
   # Owners and modes: root's, directories and programs 755, everything else 644.
   local mode owner path
@@ -241,6 +243,13 @@ FIELDS
   done < <(dpkg-deb -c "$deb")
   mkdir "$scratch/root"
   dpkg-deb -x "$deb" "$scratch/root"
+  # Every language's catalogue (KWADRIX_LANGUAGES, from po/LINGUAS), where gettext looks for it.
+  local languages catalogue
+  read -ra languages <<<"${KWADRIX_LANGUAGES:?the languages to find}"
+  for catalogue in "${languages[@]}"; do
+    [ -f "$scratch/root/usr/share/locale/$catalogue/LC_MESSAGES/kwadrix.mo" ] ||
+      fail "no catalogue for $catalogue"
+  done
   local sections
   for program in kwadrix kwadrix-cli; do
     sections=$(readelf -SW "$scratch/root/usr/bin/$program")
