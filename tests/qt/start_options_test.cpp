@@ -9,6 +9,7 @@ class StartOptionsTest : public QObject {
  private slots:
   void commandLineIsRead_data();
   void commandLineIsRead();
+  void languageIsFoundBeforeReading();
 };
 
 using Action = StartOptions::Action;
@@ -44,6 +45,9 @@ void StartOptionsTest::commandLineIsRead_data() {
   QTest::newRow("seed alone") << args({"--seed", "3"}) << Action::Error << QString() << "--new";
   QTest::newRow("new and a file") << args({"--new", "6", "f"}) << Action::Error << "f"
                                   << "file";
+  QTest::newRow("a language") << args({"--lang", "en", "f"}) << Action::Run << "f" << QString();
+  QTest::newRow("no such language") << args({"--lang=fr"}) << Action::Error << QString()
+                                    << "fr";
 }
 
 void StartOptionsTest::commandLineIsRead() {
@@ -58,8 +62,28 @@ void StartOptionsTest::commandLineIsRead() {
     QCOMPARE(options.difficulty, Grade::hard);
     QCOMPARE(options.seed, std::optional<uint64_t>(7));
   }
+  if (QTest::currentDataTag() == QByteArray("a language"))
+    QCOMPARE(options.language, std::optional<std::string>("en"));
   QCOMPARE(options.file, file);
   QVERIFY2(options.message.contains(message), qPrintable(options.message));
+}
+
+// The language is chosen from the command line before anything is worded; a language Kwadrix
+// does not have is left to readStartOptions to refuse.
+void StartOptionsTest::languageIsFoundBeforeReading() {
+  const auto find = [](std::initializer_list<const char*> words) {
+    QStringList args{QStringLiteral("kwadrix")};
+    for (const char* word : words) args << QString::fromUtf8(word);
+    const std::optional<std::string_view> found = languageOption(args);
+    return found ? QString::fromUtf8(found->data(), static_cast<qsizetype>(found->size()))
+                 : QStringLiteral("none");
+  };
+  QCOMPARE(find({"--lang", "nl", "f"}), QStringLiteral("nl"));
+  QCOMPARE(find({"f", "--lang=en"}), QStringLiteral("en"));
+  QCOMPARE(find({"--lang", "fr"}), QStringLiteral("none"));
+  QCOMPARE(find({"--lang"}), QStringLiteral("none"));
+  QCOMPARE(find({"--", "--lang", "nl"}), QStringLiteral("none"));  // a file named --lang
+  QCOMPARE(find({}), QStringLiteral("none"));
 }
 
 QTEST_GUILESS_MAIN(StartOptionsTest)
