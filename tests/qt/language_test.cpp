@@ -5,18 +5,15 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QtTest>
-#include <chrono>
-#include <functional>
 
+#include "answer_next.h"
 #include "fresh_window.h"
 #include "layout.h"
 #include "po_file.h"
@@ -96,26 +93,6 @@ OneLanguageOnly oneLanguageOnly() {
       only.englishTexts.push_back(text);
     }
   return only;
-}
-
-// Runs answer on the next modal window of that kind, or closes whatever is modal after a while.
-template <class Modal>
-void answerNext(std::function<void(Modal*)> answer) {
-  auto* poll = new QTimer;
-  const QDeadlineTimer deadline(std::chrono::seconds(10));
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, answer = std::move(answer)] {
-    auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
-    if (modal != nullptr && modal->isVisible()) {
-      poll->stop();
-      poll->deleteLater();
-      answer(modal);
-    } else if (deadline.hasExpired()) {
-      poll->stop();
-      poll->deleteLater();
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-    }
-  });
-  poll->start(10);
 }
 
 // The texts a person reads in a widget and its children: captions, labels, buttons, titles.
@@ -200,9 +177,11 @@ QStringList LanguageTest::textsOfAWindowInUse() {
   collectTexts(*window, texts);
   for (const QAction* action : window->actions()) texts << action->text();
   const auto dialogTexts = [&texts](QWidget* modal) {
+    if (!modal->isVisible()) return false;
     collectTexts(*modal, texts);
     if (auto* box = qobject_cast<QMessageBox*>(modal)) texts << box->text();
     modal->close();
+    return true;
   };
   answerNext<QMessageBox>(dialogTexts);
   window->findChild<QAction*>(QStringLiteral("menuAbout"))->trigger();

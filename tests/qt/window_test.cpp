@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -15,13 +14,11 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QUrl>
 #include <QtTest>
-#include <chrono>
-#include <functional>
 #include <memory>
 
+#include "answer_next.h"
 #include "fresh_window.h"
 #include "language.h"
 #include "main_window.h"
@@ -33,28 +30,6 @@ namespace {
 const QColor maroon(128, 0, 0), black(0, 0, 0), white(255, 255, 255);
 const QColor hintGrey(160, 160, 160), hintYellow(255, 224, 0), ringOrange(255, 128, 0);
 const QString hintTail = QStringLiteral(" <SPACE> voor volgende hint, <ESC> stop met hints");
-
-// Answers the next modal window of that kind (a file dialog or the question); the answer says
-// whether it took, and is tried again while it does not (a file dialog still loading its
-// folder may ignore it). Should none come, whatever is modal is closed after a while, so that a
-// fault fails the test instead of hanging it.
-template <class Modal>
-void answerNext(std::function<bool(Modal*)> answer) {
-  auto* poll = new QTimer;
-  const QDeadlineTimer deadline(std::chrono::seconds(10));
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, deadline, answer = std::move(answer)] {
-    auto* modal = qobject_cast<Modal*>(QApplication::activeModalWidget());
-    if (modal != nullptr && answer(modal)) {
-      poll->deleteLater();
-      poll->stop();
-    } else if (deadline.hasExpired()) {
-      poll->deleteLater();
-      poll->stop();
-      if (QWidget* other = QApplication::activeModalWidget()) other->close();
-    }
-  });
-  poll->start(10);
-}
 
 // Chooses a file in the dialog that opens next; the filter it shows is kept for the caller.
 void chooseFile(const QString& path, QString* filterShown) {
