@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+
+#include "translate.h"
 
 namespace {
 
@@ -94,8 +97,10 @@ void drawPuzzle(cairo_t* cr, const Paper& paper, int perPage, int slot, const Bo
   cairo_select_font_face(cr, fontFamily.data(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   cairo_set_font_size(cr, captionPoints);
   cairo_set_source_rgb(cr, 0, 0, 0);
-  const std::string caption = (solution ? "Solution: " : "") + puzzle.name + " (" +
-                              std::string(gradeName(puzzle.grade)) + ")";
+  // The grade keeps its name, as --difficulty and rate name it.
+  const std::string caption =
+      fill(solution ? tr("Solution: {name} ({grade})") : tr("{name} ({grade})"),
+           {{"name", puzzle.name}, {"grade", gradeName(puzzle.grade)}});
   centredText(cr, caption, place.x + side / 2, place.y - captionGap);
   drawLines(cr, place, puzzle.givens.size);
   drawDigits(cr, place, puzzle, solution);
@@ -126,7 +131,8 @@ BookletPdf drawBooklet(const std::vector<BookletPuzzle>& puzzles, const Paper& p
   BookletPdf pdf;
   cairo_surface_t* surface =
       cairo_pdf_surface_create_for_stream(appendBytes, &pdf.bytes, paper.width, paper.height);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Kwadrix puzzles");
+  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                 std::string(tr("Kwadrix puzzles")).c_str());
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kwadrix-cli");
   cairo_t* cr = cairo_create(surface);
   for (const bool solution : {false, true}) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "translate.h"
 
 inline constexpr std::string_view program = "kwadrix-cli";
 
@@ -55,6 +56,8 @@ inline constexpr Option forceOption{"--force", false};
 inline constexpr Option explainOption{"--explain", false};
 // Every command takes it; "-q" is its short spelling.
 inline constexpr Option quietOption{"--quiet", false};
+// Every command takes it too, as does the program before the command; see runCli.
+inline constexpr Option languageOption{"--lang", true};
 
 struct Args {
   std::vector<std::string> operands;
@@ -74,11 +77,13 @@ uint64_t parseNumber(const std::string& text, std::string_view option, std::stri
 // ---- Commands ----
 
 // A command's descriptor: a plain constant, defined beside the command's code and help text.
+// The name and the synopsis (options and the names of their values) read the same in every
+// language; the summary and the help are translated.
 struct Command {
   std::string_view name;
   std::string_view synopsis;  // the usage line without the program's name
-  std::string_view summary;   // one line for the program's help
-  std::string_view help;      // the command's help below its usage line
+  Text summary;               // one line for the program's help
+  Text help;                  // the command's help below its usage line
   std::span<const Option> options;
   std::size_t minOperands, maxOperands;
   int (*run)(const Args&, Io&);

@@ -10,11 +10,11 @@
 namespace {
 
 // What "check --help" prints below its usage line.
-constexpr std::string_view checkHelp =
-    "Prints, for each puzzle, one line: what the window's message line shows after a click\n"
-    "on that board (the first rule broken, the solved message, or nothing to report). A\n"
-    "summary follows on standard error.\n"
-    "Exit status 1 when any board breaks a rule, 2 when any file cannot be read.\n";
+constexpr Text checkHelp =
+    N_("Prints, for each puzzle, one line: what the window's message line shows after a click\n"
+       "on that board (the first rule broken, the solved message, or nothing to report). A\n"
+       "summary follows on standard error.\n"
+       "Exit status 1 when any board breaks a rule, 2 when any file cannot be read.\n");
 constexpr Option checkOptions[] = {helpOption};
 
 int runCheck(const Args& args, Io& io) {
@@ -31,7 +31,8 @@ int runCheck(const Args& args, Io& io) {
     }
     playInWindow(session, input);
     const std::string message = session.checkAfterClick();
-    io.out << input.name << ": " << (message.empty() ? "nothing to report" : message) << "\n";
+    io.out << input.name << ": "
+           << (message.empty() ? std::string(tr("nothing to report")) : message) << "\n";
     TCheckResult result{};
     if (!checkBoard(result))
       ++broken;
@@ -39,13 +40,16 @@ int runCheck(const Args& args, Io& io) {
       solved += boardSolved();
   }
   if (args.operands.size() > 1)
-    note(io, "checked " + std::to_string(args.operands.size() - fileErrors) + " of " +
-                 std::to_string(args.operands.size()) + ": " + std::to_string(broken) +
-                 " break a rule, " + std::to_string(solved) + " solved");
+    note(io, fill(tr("checked {read} of {total}: {broken} break a rule, {solved} solved"),
+                  {{"read", args.operands.size() - fileErrors},
+                   {"total", args.operands.size()},
+                   {"broken", broken},
+                   {"solved", solved}}));
   return fileErrors > 0 ? exitUsage : broken > 0 ? exitFault : exitDone;
 }
 
 }  // namespace
 
-const Command checkCommand("check", "check PUZZLE...", "what the message line shows after a click",
-                           checkHelp, checkOptions, 1, SIZE_MAX, runCheck);
+const Command checkCommand("check", "check PUZZLE...",
+                           N_("what the message line shows after a click"), checkHelp, checkOptions,
+                           1, SIZE_MAX, runCheck);

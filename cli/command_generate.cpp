@@ -17,22 +17,22 @@
 namespace {
 
 // What "generate --help" prints below its usage line.
-constexpr std::string_view generateHelp =
-    "Makes a new puzzle of size N (4, 6, 8, 10, 12 or 14) with exactly one solution and\n"
-    "givens as few as a greedy removal leaves: no single given can go without losing that.\n"
-    "With --difficulty LEVEL (easy, medium, hard, expert or extreme; see rate --help), the\n"
-    "puzzle has exactly that grade: no given can go without making it harder. Some grades do\n"
-    "not exist at the smallest sizes; then none is found (exit status 1). With --hints-only,\n"
-    "the window's own hint requests solve it from start to end instead.\n"
-    "The same seed gives the same puzzle; without --seed a seed is drawn and printed on\n"
-    "standard error. Prints the puzzle in the text form, or with -o writes a puzzle file.\n"
-    "\n"
-    "With --count K and --out-dir DIR, makes K different puzzles at once, puzzle k from seed\n"
-    "S + k (so generate --seed S+k makes it again alone), and writes each to DIR as\n"
-    "BIN_<N>x<N>_<grade>_<seed>, with index.txt listing them (file, size, grade, seed,\n"
-    "givens). --jobs J threads make them (default: one per core). On a terminal a progress\n"
-    "bar on standard error shows done/total, the rate and the time left. Ctrl-C stops at\n"
-    "once, leaves only complete files, lists them in the index, and exits with status 130.\n";
+constexpr Text generateHelp =
+    N_("Makes a new puzzle of size N (4, 6, 8, 10, 12 or 14) with exactly one solution and\n"
+       "givens as few as a greedy removal leaves: no single given can go without losing that.\n"
+       "With --difficulty LEVEL (easy, medium, hard, expert or extreme; see rate --help), the\n"
+       "puzzle has exactly that grade: no given can go without making it harder. Some grades do\n"
+       "not exist at the smallest sizes; then none is found (exit status 1). With --hints-only,\n"
+       "the window's own hint requests solve it from start to end instead.\n"
+       "The same seed gives the same puzzle; without --seed a seed is drawn and printed on\n"
+       "standard error. Prints the puzzle in the text form, or with -o writes a puzzle file.\n"
+       "\n"
+       "With --count K and --out-dir DIR, makes K different puzzles at once, puzzle k from seed\n"
+       "S + k (so generate --seed S+k makes it again alone), and writes each to DIR as\n"
+       "BIN_<N>x<N>_<grade>_<seed>, with index.txt listing them (file, size, grade, seed,\n"
+       "givens). --jobs J threads make them (default: one per core). On a terminal a progress\n"
+       "bar on standard error shows done/total, the rate and the time left. Ctrl-C stops at\n"
+       "once, leaves only complete files, lists them in the index, and exits with status 130.\n");
 constexpr Option sizeOption{"--size", true};
 constexpr Option seedOption{"--seed", true};
 constexpr Option hintsOnlyOption{"--hints-only", false};
@@ -50,27 +50,32 @@ int positive(const Args& args, const Option& option, uint64_t most) {
   const std::string text = *args.value(option.name);
   const uint64_t value = parseNumber(text, option.name, command);
   if (value < 1 || value > most)
-    throw usageError(
-        std::string(option.name) + " is 1 to " + std::to_string(most) + ", not " + text, command);
+    throw usageError(fill(tr("{option} is 1 to {most}, not {value}"),
+                          {{"option", option.name}, {"most", most}, {"value", text}}),
+                     command);
   return static_cast<int>(value);
 }
 
 PuzzleRecipe recipeOf(const Args& args) {
   const auto sizeText = args.value(sizeOption.name);
-  if (!sizeText) throw usageError("generate needs --size N", command);
+  if (!sizeText) throw usageError(std::string(tr("generate needs --size N")), command);
   const uint64_t size = parseNumber(*sizeText, sizeOption.name, command);
   if (size > maxGameSize || !isGameSize(static_cast<uint8_t>(size)))
-    throw usageError("--size is 4, 6, 8, 10, 12 or 14, not " + *sizeText, command);
+    throw usageError(
+        fill(tr("--size is 4, 6, 8, 10, 12 or 14, not {value}"), {{"value", *sizeText}}), command);
   PuzzleRecipe recipe;
   recipe.size = static_cast<uint8_t>(size);
   recipe.hintsOnly = args.has(hintsOnlyOption.name);
   if (const auto level = args.value(difficultyOption.name)) {
     recipe.grade = gradeNamed(*level);
     if (!recipe.grade)
-      throw usageError("--difficulty is easy, medium, hard, expert or extreme, not " + *level,
-                       command);
+      throw usageError(
+          fill(tr("--difficulty is easy, medium, hard, expert or extreme, not {value}"),
+               {{"value", *level}}),
+          command);
     if (recipe.hintsOnly)
-      throw usageError("--hints-only and --difficulty do not go together", command);
+      throw usageError(std::string(tr("--hints-only and --difficulty do not go together")),
+                       command);
   }
   return recipe;
 }
@@ -80,6 +85,7 @@ uint64_t seedOf(const Args& args, Io& io) {
     return parseNumber(*seedText, seedOption.name, command);
   std::random_device device;
   const uint64_t seed = uint64_t{device()} << 32 | device();
+  // Not translated: a script reads the seed to make the same puzzle again.
   note(io, "seed " + std::to_string(seed));
   return seed;
 }
@@ -88,9 +94,9 @@ int generateBatch(const Args& args, const PuzzleRecipe& recipe, Io& io) {
   constexpr uint64_t mostPuzzles = 1'000'000;
   constexpr uint64_t mostJobs = 1024;
   if (args.has(outputOption.name))
-    throw usageError("a batch is written with --out-dir, not -o", command);
+    throw usageError(std::string(tr("a batch is written with --out-dir, not -o")), command);
   const auto folder = args.value(outDirOption.name);
-  if (!folder) throw usageError("--count needs --out-dir DIR", command);
+  if (!folder) throw usageError(std::string(tr("--count needs --out-dir DIR")), command);
   BatchPlan plan;
   plan.recipe = recipe;
   plan.count = args.has(countOption.name) ? positive(args, countOption, mostPuzzles) : 1;
@@ -107,7 +113,8 @@ int runGenerate(const Args& args, Io& io) {
   const PuzzleRecipe recipe = recipeOf(args);
   if (args.has(countOption.name) || args.has(outDirOption.name))
     return generateBatch(args, recipe, io);
-  if (args.has(jobsOption.name)) throw usageError("--jobs goes with --count", command);
+  if (args.has(jobsOption.name))
+    throw usageError(std::string(tr("--jobs goes with --count")), command);
   const uint64_t seed = seedOf(args, io);
   std::optional<std::string> target;
   if (const auto o = args.value(outputOption.name))
@@ -116,9 +123,12 @@ int runGenerate(const Args& args, Io& io) {
   const auto made = makePuzzle(recipe, seed);
   if (!made)
     throw CliError{exitFault,
-                   "no " + std::string(gradeName(*recipe.grade)) + " puzzle of size " +
-                       std::to_string(recipe.size) + " from seed " + std::to_string(seed) + " in " +
-                       std::to_string(gradedAttempts) + " attempts",
+                   fill(tr("no {grade} puzzle of size {size} from seed {seed} in {attempts} "
+                           "attempts"),
+                        {{"grade", gradeName(*recipe.grade)},
+                         {"size", recipe.size},
+                         {"seed", std::to_string(seed)},
+                         {"attempts", gradedAttempts}}),
                    std::nullopt};
   if (!target) {
     io.out << puzzleText(made->puzzle);
@@ -134,5 +144,6 @@ int runGenerate(const Args& args, Io& io) {
 const Command generateCommand("generate",
                               "generate --size N [--difficulty LEVEL] [--seed S] [--hints-only]\n"
                               "         [-o FILE | --count K --out-dir DIR [--jobs J]] [--force]",
-                              "new puzzles with exactly one solution, of a grade, one or a batch",
+                              N_("new puzzles with exactly one solution, of a grade, one or a "
+                                 "batch"),
                               generateHelp, generateOptions, 0, 0, runGenerate);

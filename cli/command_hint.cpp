@@ -10,11 +10,11 @@
 namespace {
 
 // What "hint --help" prints below its usage line.
-constexpr std::string_view hintHelp =
-    "Opens the puzzle as the window does (which puts it in Play mode) and makes one hint\n"
-    "request, as Space does; prints the message line. With -o, writes the game with the\n"
-    "hint placed to OUT.\n"
-    "Exit status 1 when the board breaks a rule, as check's.\n";
+constexpr Text hintHelp =
+    N_("Opens the puzzle as the window does (which puts it in Play mode) and makes one hint\n"
+       "request, as Space does; prints the message line. With -o, writes the game with the\n"
+       "hint placed to OUT.\n"
+       "Exit status 1 when the board breaks a rule, as check's.\n");
 constexpr Option hintOptions[] = {helpOption, outputOption, forceOption};
 
 int runHint(const Args& args, Io& io) {
@@ -33,5 +33,5 @@ int runHint(const Args& args, Io& io) {
 }  // namespace
 
 const Command hintCommand("hint", "hint PUZZLE [-o OUT] [--force]",
-                          "one hint request as the window makes it", hintHelp, hintOptions, 1, 1,
-                          runHint);
+                          N_("one hint request as the window makes it"), hintHelp, hintOptions, 1,
+                          1, runHint);

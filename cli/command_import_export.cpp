@@ -12,17 +12,17 @@
 namespace {
 
 // What "import --help" prints below its usage line.
-constexpr std::string_view importHelp =
-    "Reads a puzzle, usually in the text form: n lines of n cells, '0', '1' and '.' for an\n"
-    "empty cell; '_', '-' and 'x' are empty cells too, blanks between cells, blank lines\n"
-    "around the grid and lines starting with '#' are skipped. Writes a puzzle file with the\n"
-    "digits as givens, to FILE or, without -o, to BIN_ and the text's name without its\n"
-    "extension in the current folder.\n";
+constexpr Text importHelp =
+    N_("Reads a puzzle, usually in the text form: n lines of n cells, '0', '1' and '.' for an\n"
+       "empty cell; '_', '-' and 'x' are empty cells too, blanks between cells, blank lines\n"
+       "around the grid and lines starting with '#' are skipped. Writes a puzzle file with the\n"
+       "digits as givens, to FILE or, without -o, to BIN_ and the text's name without its\n"
+       "extension in the current folder.\n");
 constexpr Option importOptions[] = {helpOption, outputOption, forceOption};
 
 // What "export --help" prints below its usage line.
-constexpr std::string_view exportHelp =
-    "Prints the givens of a puzzle in the text form; played and hint cells are left empty.\n";
+constexpr Text exportHelp =
+    N_("Prints the givens of a puzzle in the text form; played and hint cells are left empty.\n");
 constexpr Option exportOptions[] = {helpOption};
 
 // "puzzle.txt" gives "BIN_puzzle", in the current folder, as the window's save names it.
@@ -40,7 +40,7 @@ int runImport(const Args& args, Io& io) {
   if (const auto o = args.value(outputOption.name))
     target = outputPath(*o, force, "import", io);
   else if (source == "-")
-    throw usageError("import from standard input needs -o FILE", "import");
+    throw usageError(std::string(tr("import from standard input needs -o FILE")), "import");
   else
     target = outputPath(defaultImportName(source), force, "import", io);
 
@@ -57,8 +57,8 @@ int runExport(const Args& args, Io& io) {
 }  // namespace
 
 const Command importCommand("import", "import PUZZLE [-o FILE] [--force]",
-                            "a puzzle in the text form into a puzzle file", importHelp,
+                            N_("a puzzle in the text form into a puzzle file"), importHelp,
                             importOptions, 1, 1, runImport);
 
-const Command exportCommand("export", "export PUZZLE", "a puzzle's givens in the text form",
+const Command exportCommand("export", "export PUZZLE", N_("a puzzle's givens in the text form"),
                             exportHelp, exportOptions, 1, 1, runExport);

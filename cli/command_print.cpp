@@ -15,14 +15,14 @@
 namespace {
 
 // What "print --help" prints below its usage line.
-constexpr std::string_view printHelp =
-    "Writes a booklet of the puzzles as a PDF to OUT: A4 pages (or --paper letter) with K\n"
-    "puzzles each (--per-page, 1 to 20, default 4), every puzzle with its file's name and\n"
-    "its grade (see rate --help) above a grid whose givens are bold. With --solutions, the\n"
-    "solutions follow on pages of their own at the end, in the same order. Every puzzle must\n"
-    "have exactly one solution; otherwise nothing is written (exit status 1 for none, 3 for\n"
-    "more than one).\n"
-    "OUT is written as named, and replaced only with --force, once complete.\n";
+constexpr Text printHelp =
+    N_("Writes a booklet of the puzzles as a PDF to OUT: A4 pages (or --paper letter) with K\n"
+       "puzzles each (--per-page, 1 to 20, default 4), every puzzle with its file's name and\n"
+       "its grade (see rate --help) above a grid whose givens are bold. With --solutions, the\n"
+       "solutions follow on pages of their own at the end, in the same order. Every puzzle must\n"
+       "have exactly one solution; otherwise nothing is written (exit status 1 for none, 3 for\n"
+       "more than one).\n"
+       "OUT is written as named, and replaced only with --force, once complete.\n");
 constexpr Option perPageOption{"--per-page", true};
 constexpr Option solutionsOption{"--solutions", false};
 constexpr Option paperOption{"--paper", true};
@@ -35,7 +35,7 @@ const Paper& paperOf(const Args& args) {
   const std::string name = args.value(paperOption.name).value_or(std::string(a4Paper.name));
   for (const Paper& paper : papers)
     if (paper.name == name) return paper;
-  throw usageError("--paper is a4 or letter, not " + name, command);
+  throw usageError(fill(tr("--paper is a4 or letter, not {value}"), {{"value", name}}), command);
 }
 
 int perPageOf(const Args& args) {
@@ -43,7 +43,8 @@ int perPageOf(const Args& args) {
   if (!text) return defaultPerPage;
   const uint64_t value = parseNumber(*text, perPageOption.name, command);
   if (value < 1 || value > maxPerPage)
-    throw usageError("--per-page is 1 to " + std::to_string(maxPerPage) + ", not " + *text,
+    throw usageError(fill(tr("{option} is 1 to {most}, not {value}"),
+                          {{"option", perPageOption.name}, {"most", maxPerPage}, {"value", *text}}),
                      command);
   return static_cast<int>(value);
 }
@@ -58,36 +59,44 @@ BookletPuzzle bookletPuzzle(const std::string& operand, Io& io) {
   const PuzzleGrid givens = givensOf(input);
   const SolutionCount found = countSolutions(givens, 2);
   if (found.count == 0)
-    throw CliError{exitFault, input.name + ": no solution; nothing is printed", std::nullopt};
-  if (found.count == 2)
-    throw CliError{exitSeveral, input.name + ": more than one solution; nothing is printed",
+    throw CliError{exitFault,
+                   fill(tr("{name}: no solution; nothing is printed"), {{"name", input.name}}),
                    std::nullopt};
+  if (found.count == 2)
+    throw CliError{
+        exitSeveral,
+        fill(tr("{name}: more than one solution; nothing is printed"), {{"name", input.name}}),
+        std::nullopt};
   const Grade grade = ratePuzzle(givens, found.solutions[0]).grade;
   return {captionName(operand), grade, givens, found.solutions[0]};
 }
 
 int runPrint(const Args& args, Io& io) {
   const auto target = args.value(outputOption.name);
-  if (!target) throw usageError("print needs -o FILE for the PDF", command);
+  if (!target) throw usageError(std::string(tr("print needs -o FILE for the PDF")), command);
   const Paper& paper = paperOf(args);
   const int perPage = perPageOf(args);
   const bool force = args.has(forceOption.name);
-  if (splitPath(*target).name.empty()) throw usageError("-o needs a file name", command);
+  if (splitPath(*target).name.empty())
+    throw usageError(std::string(tr("-o needs a file name")), command);
   std::error_code error;
   if (!force && std::filesystem::symlink_status(*target, error).type() !=
                     std::filesystem::file_type::not_found)
-    throw CliError{exitUsage, shellQuoted(*target) + " exists; --force replaces it", std::nullopt};
+    throw CliError{exitUsage, existsText(*target), std::nullopt};
 
   std::vector<BookletPuzzle> puzzles;
   for (const std::string& operand : args.operands) puzzles.push_back(bookletPuzzle(operand, io));
   const bool withSolutions = args.has(solutionsOption.name);
   const BookletPdf pdf = drawBooklet(puzzles, paper, perPage, withSolutions);
-  if (pdf.error) throw CliError{exitUsage, "cannot draw the booklet: " + *pdf.error, std::nullopt};
+  if (pdf.error)
+    throw CliError{exitUsage,
+                   fill(tr("cannot draw the booklet: {reason}"), {{"reason", *pdf.error}}),
+                   std::nullopt};
   writeWhole(*target, pdf.bytes);
-  if (!io.quiet) io.err << "wrote " << shellQuoted(*target) << "\n";
-  note(io, std::to_string(puzzles.size()) + " puzzles on " +
-               std::to_string(pageCount(static_cast<int>(puzzles.size()), perPage, withSolutions)) +
-               " pages");
+  if (!io.quiet) io.err << wroteText(*target) << "\n";
+  note(io, fill(tr("{puzzles} puzzles on {pages} pages"),
+                {{"puzzles", puzzles.size()},
+                 {"pages", pageCount(static_cast<int>(puzzles.size()), perPage, withSolutions)}}));
   return exitDone;
 }
 
@@ -96,5 +105,5 @@ int runPrint(const Args& args, Io& io) {
 const Command printCommand("print",
                            "print PUZZLE... -o OUT [--per-page K] [--solutions] [--paper "
                            "a4|letter] [--force]",
-                           "a booklet of the puzzles as a PDF to print", printHelp, printOptions, 1,
-                           SIZE_MAX, runPrint);
+                           N_("a booklet of the puzzles as a PDF to print"), printHelp,
+                           printOptions, 1, SIZE_MAX, runPrint);

@@ -11,39 +11,57 @@
 namespace {
 
 // What "rate --help" prints below its usage line.
-constexpr std::string_view rateHelp =
-    "Prints, for each puzzle, one line: its grade and how many digits each kind of reasoning\n"
-    "placed. A solver that always uses the easiest kind that still places a digit solves the\n"
-    "puzzle from its givens; the grade is the hardest kind it needed:\n"
-    "  easy     pairs and gaps (00. gives 001, 0.0 gives 010), and count: a line that holds\n"
-    "           all of one digit;\n"
-    "  medium   line: one line on its own, every valid completion of it agrees on a cell;\n"
-    "  hard     equal lines: a line against the complete lines of its direction;\n"
-    "  expert   assumption: a digit in one cell, followed by the kinds above, breaks a rule,\n"
-    "           so the other digit goes there;\n"
-    "  extreme  search: more than one assumption at a time is needed.\n"
-    "With --explain, every step follows its puzzle's line: the cell, the digit, the kind and\n"
-    "the line it looked at. With several puzzles a summary follows on standard error.\n"
-    "Exit status 1 when a puzzle has no solution, 3 when one has more than one (neither gets\n"
-    "a grade), 2 when a file cannot be read.\n";
+constexpr Text rateHelp =
+    N_("Prints, for each puzzle, one line: its grade and how many digits each kind of reasoning\n"
+       "placed. A solver that always uses the easiest kind that still places a digit solves the\n"
+       "puzzle from its givens; the grade is the hardest kind it needed:\n"
+       "  easy     pairs and gaps (00. gives 001, 0.0 gives 010), and count: a line that holds\n"
+       "           all of one digit;\n"
+       "  medium   line: one line on its own, every valid completion of it agrees on a cell;\n"
+       "  hard     equal lines: a line against the complete lines of its direction;\n"
+       "  expert   assumption: a digit in one cell, followed by the kinds above, breaks a rule,\n"
+       "           so the other digit goes there;\n"
+       "  extreme  search: more than one assumption at a time is needed.\n"
+       "With --explain, every step follows its puzzle's line: the cell, the digit, the kind and\n"
+       "the line it looked at. With several puzzles a summary follows on standard error.\n"
+       "Exit status 1 when a puzzle has no solution, 3 when one has more than one (neither gets\n"
+       "a grade), 2 when a file cannot be read.\n");
 constexpr Option rateOptions[] = {helpOption, explainOption};
 
+// The kinds of reasoning as --explain's steps name them, by Reason. The rating line names them
+// by reasonName instead, the same in every language, as it names the grade.
+constexpr Text reasonWords[reasonCount] = {N_("pairs"), N_("gaps"),        N_("count"),
+                                           N_("line"),  N_("equal lines"), N_("assumption"),
+                                           N_("search")};
+
 std::string lineName(TLineKind kind, uint8_t line) {
-  return (kind == lkRow ? "row " : "column ") + std::to_string(line);
+  return fill(kind == lkRow ? tr("row {number}") : tr("column {number}"), {{"number", line}});
 }
 
+// One step of --explain: prose, in the language of the moment.
 std::string stepText(const GradeStep& step) {
-  std::string text = "  row " + std::to_string(step.row) + " column " +
-                     std::to_string(step.column) + ": " + std::to_string(step.digit) + ", " +
-                     std::string(reasonName(step.reason));
+  const std::string_view reason = reasonWords[static_cast<int>(step.reason)];
   if (step.reason == Reason::assumption)
-    text +=
-        ": a " + std::to_string(1 - step.digit) + " breaks " + lineName(step.lineKind, step.line);
-  else if (step.line != 0)
-    text += " in " + lineName(step.lineKind, step.line);
-  return text;
+    return fill(tr("  row {row} column {column}: {digit}, {reason}: a {other} breaks {line}"),
+                {{"row", step.row},
+                 {"column", step.column},
+                 {"digit", step.digit},
+                 {"reason", reason},
+                 {"other", 1 - step.digit},
+                 {"line", lineName(step.lineKind, step.line)}});
+  if (step.line != 0)
+    return fill(tr("  row {row} column {column}: {digit}, {reason} in {line}"),
+                {{"row", step.row},
+                 {"column", step.column},
+                 {"digit", step.digit},
+                 {"reason", reason},
+                 {"line", lineName(step.lineKind, step.line)}});
+  return fill(
+      tr("  row {row} column {column}: {digit}, {reason}"),
+      {{"row", step.row}, {"column", step.column}, {"digit", step.digit}, {"reason", reason}});
 }
 
+// The grade and the digits of each kind: data, the same in every language.
 std::string ratingText(const Rating& rating) {
   std::string text(gradeName(rating.grade));
   for (const Reason reason : reasons)
@@ -62,6 +80,7 @@ void rateOne(const std::string& operand, bool explain, Io& io, Tally& tally) {
   const PuzzleGrid givens = givensOf(input);
   const SolutionCount found = countSolutions(givens, 2);
   if (found.count != 1) {
+    // In place of the grade, and like it the same in every language.
     io.out << input.name << ": " << (found.count == 0 ? "no solution" : "more than one solution")
            << "\n";
     ++(found.count == 0 ? tally.unsolvable : tally.several);
@@ -83,15 +102,23 @@ int runRate(const Args& args, Io& io) {
       ++tally.fileErrors;
     }
   }
-  std::string summary = "rated " + std::to_string(args.operands.size() - tally.fileErrors) +
-                        " of " + std::to_string(args.operands.size()) + ":";
+  // The grades by name, as the rating lines name them: "easy 3, medium 0, ...".
+  std::string byGrade;
   for (const Grade grade : grades)
-    summary += (grade == grades[0] ? " " : ", ") + std::string(gradeName(grade)) + " " +
+    byGrade += (grade == grades[0] ? "" : ", ") + std::string(gradeName(grade)) + " " +
                std::to_string(tally.byGrade[static_cast<std::size_t>(grade) - 1]);
-  if (tally.unsolvable + tally.several > 0)
-    summary += "; " + std::to_string(tally.unsolvable) + " without a solution, " +
-               std::to_string(tally.several) + " with more than one";
-  if (args.operands.size() > 1) note(io, summary);
+  const std::size_t read = args.operands.size() - tally.fileErrors;
+  if (args.operands.size() > 1 && tally.unsolvable + tally.several > 0)
+    note(io, fill(tr("rated {read} of {total}: {grades}; {none} without a solution, {several} "
+                     "with more than one"),
+                  {{"read", read},
+                   {"total", args.operands.size()},
+                   {"grades", byGrade},
+                   {"none", tally.unsolvable},
+                   {"several", tally.several}}));
+  else if (args.operands.size() > 1)
+    note(io, fill(tr("rated {read} of {total}: {grades}"),
+                  {{"read", read}, {"total", args.operands.size()}, {"grades", byGrade}}));
   if (tally.fileErrors > 0) return exitUsage;
   return tally.unsolvable > 0 ? exitFault : tally.several > 0 ? exitSeveral : exitDone;
 }
@@ -99,5 +126,5 @@ int runRate(const Args& args, Io& io) {
 }  // namespace
 
 const Command rateCommand("rate", "rate PUZZLE... [--explain]",
-                          "each puzzle's grade, easy to extreme", rateHelp, rateOptions, 1,
+                          N_("each puzzle's grade, easy to extreme"), rateHelp, rateOptions, 1,
                           SIZE_MAX, runRate);

@@ -10,9 +10,9 @@
 namespace {
 
 // What "show --help" prints below its usage line.
-constexpr std::string_view showHelp =
-    "Prints the board of each puzzle: its size, every cell with a mark for its kind, and how\n"
-    "many cells of each kind it holds. A text puzzle's digits are givens.\n";
+constexpr Text showHelp =
+    N_("Prints the board of each puzzle: its size, every cell with a mark for its kind, and how\n"
+       "many cells of each kind it holds. A text puzzle's digits are givens.\n");
 constexpr Option showOptions[] = {helpOption};
 
 // Two characters a cell: its digit or '.', then a mark for how it got there.
@@ -49,10 +49,18 @@ void printBoard(const std::string& name, std::ostream& out) {
     }
     out << trimmed(line) << "\n";
   }
-  out << "cells: " << kinds[ckGiven] << " given, " << kinds[ckPlayed] << " played, "
-      << kinds[ckHint] << " hint, " << marked << " marked, " << kinds[ckEmpty] << " empty\n"
-      << "legend: 0 1 given, 0' 1' played, 0+ 1+ hint, 0* 1* marked by the latest hint, "
-         ". empty\n";
+  // The board is the same in every language; the counts and the legend are for people.
+  out << fill(tr("cells: {given} given, {played} played, {hint} hint, {marked} marked, {empty} "
+                 "empty"),
+              {{"given", kinds[ckGiven]},
+               {"played", kinds[ckPlayed]},
+               {"hint", kinds[ckHint]},
+               {"marked", marked},
+               {"empty", kinds[ckEmpty]}})
+      << "\n"
+      << tr("legend: 0 1 given, 0' 1' played, 0+ 1+ hint, 0* 1* marked by the latest hint, . "
+            "empty")
+      << "\n";
 }
 
 // A bad file is reported and the rest are still shown.
@@ -74,5 +82,5 @@ int runShow(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command showCommand("show", "show PUZZLE...", "print each puzzle's board", showHelp,
+const Command showCommand("show", "show PUZZLE...", N_("print each puzzle's board"), showHelp,
                           showOptions, 1, SIZE_MAX, runShow);

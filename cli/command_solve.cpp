@@ -16,17 +16,18 @@
 namespace {
 
 // What "solve --help" prints below its usage line.
-constexpr std::string_view solveHelp =
-    "Opens the puzzle as the window does and repeats hint requests until the window reports\n"
-    "the puzzle solved, a rule broken or \"Geen hints gevonden.\", printing that message (with\n"
-    "--explain, every message in turn) and how far the hints got. Then searches all\n"
-    "completions of the givens alone (played and hint cells are the player's) and prints\n"
-    "\"solutions: 0\", \"solutions: 1\" or \"solutions: 2+\", followed by the solution or two\n"
-    "different solutions in the text form, a blank line before each.\n"
-    "With several puzzles, one line each instead: the name, the count of solutions and how\n"
-    "far the hints got; a summary follows on standard error.\n"
-    "Exit status 0 for one solution, 1 for none, 3 for more than one (with several puzzles:\n"
-    "1 when any has none, else 3 when any has more than one; 2 when a file cannot be read).\n";
+// {noHints} is the window's own message, in its words.
+constexpr Text solveHelp =
+    N_("Opens the puzzle as the window does and repeats hint requests until the window reports\n"
+       "the puzzle solved, a rule broken or \"{noHints}\", printing that message (with\n"
+       "--explain, every message in turn) and how far the hints got. Then searches all\n"
+       "completions of the givens alone (played and hint cells are the player's) and prints\n"
+       "\"solutions: 0\", \"solutions: 1\" or \"solutions: 2+\", followed by the solution or two\n"
+       "different solutions in the text form, a blank line before each.\n"
+       "With several puzzles, one line each instead: the name, the count of solutions and how\n"
+       "far the hints got; a summary follows on standard error.\n"
+       "Exit status 0 for one solution, 1 for none, 3 for more than one (with several puzzles:\n"
+       "1 when any has none, else 3 when any has more than one; 2 when a file cannot be read).\n");
 constexpr Option solveOptions[] = {helpOption, explainOption};
 
 struct Outcome {
@@ -36,8 +37,18 @@ struct Outcome {
 
 std::string countText(uint8_t count) { return count == 2 ? "2+" : std::to_string(count); }
 
+// The line of each puzzle when there are several is data, the same in every language.
 std::string plural(int count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
+}
+
+// Prose beside the data: one form for one, one for other counts, as English and Dutch have.
+std::string requestsText(int count) {
+  return fill(count == 1 ? tr("{count} request") : tr("{count} requests"), {{"count", count}});
+}
+
+std::string cellsText(int count) {
+  return fill(count == 1 ? tr("{count} cell") : tr("{count} cells"), {{"count", count}});
 }
 
 Outcome solveOne(const PuzzleInput& input, WindowSession& session,
@@ -55,6 +66,17 @@ std::string filledText() {
          " cells filled" + (boardSolved() ? ", solved" : "");
 }
 
+std::string hintsText(const WindowSession::HintRun& run) {
+  const auto text = boardSolved()
+                        ? tr("hints: {requests} placed {cells}; {filled} of {total} cells "
+                             "filled, solved")
+                        : tr("hints: {requests} placed {cells}; {filled} of {total} cells filled");
+  return fill(text, {{"requests", requestsText(run.requests)},
+                     {"cells", cellsText(run.cellsPlaced)},
+                     {"filled", cellCount(filledKinds)},
+                     {"total", gameSize * gameSize}});
+}
+
 int statusOf(uint8_t count) { return count == 0 ? exitFault : count == 1 ? exitDone : exitSeveral; }
 
 int solveInFull(const std::string& operand, bool explain, Io& io) {
@@ -67,8 +89,7 @@ int solveInFull(const std::string& operand, bool explain, Io& io) {
   } else {
     io.out << outcome.run.lastMessage << "\n";
   }
-  io.out << "hints: " << plural(outcome.run.requests, "request") << " placed "
-         << plural(outcome.run.cellsPlaced, "cell") << "; " << filledText() << "\n";
+  io.out << hintsText(outcome.run) << "\n";
   io.out << "solutions: " << countText(outcome.found.count) << "\n";
   for (uint8_t k = 0; k < outcome.found.count; ++k)
     io.out << "\n" << puzzleText(outcome.found.solutions[k]);
@@ -91,10 +112,13 @@ int solveEach(const std::vector<std::string>& operands, Io& io) {
       ++fileErrors;
     }
   }
-  note(io, "solved " + std::to_string(operands.size() - fileErrors) + " of " +
-               std::to_string(operands.size()) + ": " + std::to_string(byCount[1]) +
-               " with one solution, " + std::to_string(byCount[0]) + " with none, " +
-               std::to_string(byCount[2]) + " with more than one");
+  note(io, fill(tr("solved {read} of {total}: {one} with one solution, {none} with none, "
+                   "{several} with more than one"),
+                {{"read", operands.size() - fileErrors},
+                 {"total", operands.size()},
+                 {"one", byCount[1]},
+                 {"none", byCount[0]},
+                 {"several", byCount[2]}}));
   if (fileErrors > 0) return exitUsage;
   return byCount[0] > 0 ? exitFault : byCount[2] > 0 ? exitSeveral : exitDone;
 }
@@ -103,12 +127,12 @@ int runSolve(const Args& args, Io& io) {
   if (args.operands.size() == 1)
     return solveInFull(args.operands[0], args.has(explainOption.name), io);
   if (args.has(explainOption.name))
-    throw usageError("--explain takes one puzzle at a time", "solve");
+    throw usageError(std::string(tr("--explain takes one puzzle at a time")), "solve");
   return solveEach(args.operands, io);
 }
 
 }  // namespace
 
 const Command solveCommand("solve", "solve PUZZLE... [--explain]",
-                           "hints until stuck, then count the solutions", solveHelp, solveOptions,
-                           1, SIZE_MAX, runSolve);
+                           N_("hints until stuck, then count the solutions"), solveHelp,
+                           solveOptions, 1, SIZE_MAX, runSolve);

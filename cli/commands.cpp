@@ -8,6 +8,9 @@
 #include <iostream>
 
 #include "command.h"
+#include "language.h"
+#include "translate.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -19,12 +22,13 @@ constexpr std::array<const Command*, 9> commands = {
 // ---- Arguments ----
 
 // "--output", "-h" and "-q" are the other spellings of "-o", "--help" and "--quiet"; every
-// command takes --quiet.
+// command takes --quiet and --lang.
 const Option* findOption(const Command& command, std::string_view name) {
   if (name == "--output") name = "-o";
   if (name == "-h") name = "--help";
   if (name == "-q") name = "--quiet";
   if (name == quietOption.name) return &quietOption;
+  if (name == languageOption.name) return &languageOption;
   for (const Option& option : command.options)
     if (option.name == name) return &option;
   return nullptr;
@@ -47,25 +51,29 @@ Args parseArgs(const Command& command, const std::vector<std::string>& words) {
     const std::size_t equals = word.starts_with("--") ? word.find('=') : std::string::npos;
     const std::string name = word.substr(0, equals);
     const Option* option = findOption(command, name);
-    if (option == nullptr) throw usageError("unknown option " + name, command.name);
+    if (option == nullptr)
+      throw usageError(fill(tr("unknown option {option}"), {{"option", name}}), command.name);
     const std::string key(option->name);
     if (!option->takesValue) {
-      if (equals != std::string::npos) throw usageError(name + " takes no value", command.name);
+      if (equals != std::string::npos)
+        throw usageError(fill(tr("{option} takes no value"), {{"option", name}}), command.name);
       args.options[key] = "";
     } else if (equals != std::string::npos) {
       args.options[key] = word.substr(equals + 1);
     } else if (i + 1 < words.size()) {
       args.options[key] = words[++i];
     } else {
-      throw usageError(name + " needs a value", command.name);
+      throw usageError(fill(tr("{option} needs a value"), {{"option", name}}), command.name);
     }
   }
   if (args.has("--help")) return args;
   if (args.operands.size() < command.minOperands)
-    throw usageError(std::string(command.name) + ": missing argument", command.name);
+    throw usageError(fill(tr("{command}: missing argument"), {{"command", command.name}}),
+                     command.name);
   if (args.operands.size() > command.maxOperands)
     throw usageError(
-        std::string(command.name) + ": unexpected argument " + args.operands[command.maxOperands],
+        fill(tr("{command}: unexpected argument {argument}"),
+             {{"command", command.name}, {"argument", args.operands[command.maxOperands]}}),
         command.name);
   return args;
 }
@@ -78,40 +86,107 @@ const Command* findCommand(std::string_view name) {
 
 // ---- Help ----
 
-constexpr std::string_view fileNote =
-    "-o writes exactly the file it names; as the window's open dialog lists only files named\n"
-    "BIN_..., a note says so for any other name. An existing file is replaced only with\n"
-    "--force, and only once the new one is completely written.\n";
+constexpr Text fileNote =
+    N_("-o writes exactly the file it names; as the window's open dialog lists only files named\n"
+       "BIN_..., a note says so for any other name. An existing file is replaced only with\n"
+       "--force, and only once the new one is completely written.\n");
 
-constexpr std::string_view inputNote =
-    "A PUZZLE is a puzzle file (it starts with the mark BIN_), a puzzle in the text form, or\n"
-    "- for standard input in either form.\n";
+constexpr Text inputNote =
+    N_("A PUZZLE is a puzzle file (it starts with the mark BIN_), a puzzle in the text form, or\n"
+       "- for standard input in either form.\n");
+
+// "en, nl": the languages that --lang takes.
+std::string languageList() {
+  std::string list;
+  for (const std::string& language : knownLanguages())
+    list += (list.empty() ? "" : ", ") + language;
+  return list;
+}
 
 void printProgramHelp(std::ostream& out) {
-  out << "usage: " << program << " [-q] COMMAND [ARGUMENTS]\n"
-      << "       " << program << " --version\n\n"
-      << "Kwadrix's companion for puzzle makers and batch work, on the window's own engine,\n"
-      << "puzzle files and hint requests.\n\ncommands:\n";
+  out << fill(tr("usage: {program} [-q] [--lang LANG] COMMAND [ARGUMENTS]\n"
+                 "       {program} --version\n"),
+              {{"program", program}})
+      << "\n"
+      << tr("Kwadrix's companion for puzzle makers and batch work, on the window's own engine,\n"
+            "puzzle files and hint requests.\n")
+      << "\n"
+      << tr("commands:") << "\n";
   for (const Command* command : commands)
-    out << "  " << command->synopsis << "\n      " << command->summary << "\n";
+    out << "  " << command->synopsis << "\n      " << std::string_view(command->summary) << "\n";
   out << "\n"
-      << inputNote << fileNote
-      << "Standard output carries only data; notes such as \"wrote FILE\" go to standard\n"
-      << "error, and -q (--quiet) leaves them out. Every command takes --help.\n"
-      << "Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
-      << "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
-      << "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C.\n";
+      << std::string_view(inputNote) << std::string_view(fileNote)
+      << tr("Standard output carries only data; notes such as \"wrote FILE\" go to standard\n"
+            "error, and -q (--quiet) leaves them out. Every command takes --help.\n")
+      << fill(tr("--lang LANG chooses the language of help, notes and errors: {languages}.\n"
+                 "Without it KWADRIX_LANG does, else the locale (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+                 "LANG). Data reads the same in every language.\n"),
+              {{"languages", languageList()}})
+      << tr("Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
+            "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
+            "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C.\n");
 }
 
 void printCommandHelp(const Command& command, std::ostream& out) {
-  out << "usage: " << program << " " << command.synopsis << "\n\n" << command.help;
-  if (command.synopsis.find("PUZZLE") != std::string_view::npos) out << "\n" << inputNote;
+  // solve's help quotes the window's message, in the window's words of this language.
+  out << fill(tr("usage: {program} {synopsis}\n"),
+              {{"program", program}, {"synopsis", command.synopsis}})
+      << "\n"
+      << fill(command.help, {{"noHints", texts::noHintsFound}});
+  if (command.synopsis.find("PUZZLE") != std::string_view::npos)
+    out << "\n" << std::string_view(inputNote);
   for (const Option& option : command.options)
     if (option.name == outputOption.name) {
-      out << "\n" << fileNote;
+      out << "\n" << std::string_view(fileNote);
       break;
     }
-  out << "\n-q, --quiet: nothing on standard error but errors.\n";
+  out << "\n" << tr("-q, --quiet: nothing on standard error but errors.\n");
+}
+
+// ---- Language ----
+
+// The value of --lang, wherever it stands: before the command as -q does, or among the
+// command's options. It is looked for before anything else is read, so that even a mistake
+// elsewhere on the line is told in that language. Words are taken as parseArgs takes them: an
+// option's value is no option, and "--" ends the options.
+std::optional<std::string> languageAsked(const std::vector<std::string>& args) {
+  const std::string withValue = std::string(languageOption.name) + "=";
+  const Command* command = nullptr;
+  std::optional<std::string> asked;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (word == "--") break;
+    if (word == languageOption.name) {
+      if (i + 1 < args.size()) asked = args[++i];
+    } else if (word.starts_with(withValue)) {
+      asked = word.substr(withValue.size());
+    } else if (word == "-" || !word.starts_with("-")) {
+      if (command != nullptr) continue;  // an operand
+      command = findCommand(word);
+      if (command == nullptr) break;  // an unknown command, which runCli reports
+    } else if (command != nullptr) {
+      const Option* option = findOption(*command, word);
+      if (option != nullptr && option->takesValue) ++i;
+    }
+  }
+  return asked;
+}
+
+// Chooses the language before any text is composed: --lang, else the environment if there is
+// one. A language Kwadrix does not have is a usage error, told in the language the rest would
+// have chosen.
+void speakLanguage(const std::vector<std::string>& args, const LanguageSource& source) {
+  const std::string localeDir = source.localeDir.empty() ? programLocaleDir() : source.localeDir;
+  const std::optional<std::string> asked = languageAsked(args);
+  if (asked && isKnownLanguage(*asked)) {
+    useLanguage(*asked, localeDir);
+    return;
+  }
+  if (source.environment) useLanguage(chooseLanguage(std::nullopt, source.environment), localeDir);
+  if (asked)
+    throw usageError(fill(tr("unknown language {language} for --lang; Kwadrix has {languages}"),
+                          {{"language", *asked}, {"languages", languageList()}}),
+                     "");
 }
 
 }  // namespace
@@ -123,7 +198,9 @@ uint64_t parseNumber(const std::string& text, std::string_view option, std::stri
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc{} || stop != end)
-    throw usageError(std::string(option) + " takes a whole number, not \"" + text + "\"", command);
+    throw usageError(fill(tr("{option} takes a whole number, not \"{text}\""),
+                          {{"option", option}, {"text", text}}),
+                     command);
   return value;
 }
 
@@ -132,14 +209,25 @@ void note(Io& io, std::string_view text) {
 }
 
 int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-           std::ostream& err, bool errIsTerminal) {
+           std::ostream& err, bool errIsTerminal, const LanguageSource& language) {
   Io io{in, out, err};
   io.errIsTerminal = errIsTerminal;
   try {
+    speakLanguage(args, language);
+    // The program's own options, before the command; --lang is read above.
     std::size_t first = 0;
-    for (; first < args.size() && (args[first] == "-q" || args[first] == "--quiet"); ++first)
-      io.quiet = true;
-    if (first == args.size()) throw usageError("no command given", "");
+    for (; first < args.size(); ++first) {
+      const std::string& word = args[first];
+      if (word == "-q" || word == quietOption.name) {
+        io.quiet = true;
+      } else if (word == languageOption.name) {
+        if (++first == args.size())
+          throw usageError(fill(tr("{option} needs a value"), {{"option", word}}), "");
+      } else if (!word.starts_with(std::string(languageOption.name) + "=")) {
+        break;
+      }
+    }
+    if (first == args.size()) throw usageError(std::string(tr("no command given")), "");
     const std::string& name = args[first];
     if (name == "--help" || name == "-h" || name == "help") {
       printProgramHelp(out);
@@ -150,7 +238,8 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
       return exitDone;
     }
     const Command* command = findCommand(name);
-    if (command == nullptr) throw usageError("unknown command " + name, "");
+    if (command == nullptr)
+      throw usageError(fill(tr("unknown command {command}"), {{"command", name}}), "");
     const Args parsed = parseArgs(*command, {args.begin() + first + 1, args.end()});
     if (parsed.has("--help")) {
       printCommandHelp(*command, out);
@@ -161,8 +250,10 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
   } catch (const CliError& error) {
     err << program << ": " << error.message << "\n";
     if (error.helpFor)
-      err << "Try '" << program << (error.helpFor->empty() ? "" : " ") << *error.helpFor
-          << " --help'.\n";
+      err << fill(
+          tr("Try '{command} --help'.\n"),
+          {{"command", error.helpFor->empty() ? std::string(program)
+                                              : std::string(program) + " " + *error.helpFor}});
     return error.status;
   }
 }

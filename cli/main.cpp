@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "commands.h"
+#include "language.h"
+#include "translate.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const int status = runCli(args, std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1);
+  // Without --lang, the environment chooses the language (KWADRIX_LANG, then the locale).
+  const int status = runCli(args, std::cin, std::cout, std::cerr, isatty(STDERR_FILENO) == 1,
+                            {processEnvironment, programLocaleDir()});
   // A full disk behind standard output must not pass for success.
   if (!std::cout.flush()) {
-    std::cerr << "kwadrix-cli: cannot write to standard output\n";
+    std::cerr << "kwadrix-cli: " << tr("cannot write to standard output") << "\n";
     return exitUsage;
   }
   return status;

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ostream>
 
+#include "translate.h"
+
 namespace {
 
 constexpr int barWidth = 30;
@@ -33,7 +35,8 @@ std::string ProgressBar::text(int done, int total, double elapsed) {
   char rateText[32];
   std::snprintf(rateText, sizeof rateText, "  %.1f/s", rate);
   bar += rateText;
-  bar += done < total ? "  " + clock((total - done) / rate) + " left" : "  " + clock(elapsed);
+  bar += "  " + (done < total ? fill(tr("{time} left"), {{"time", clock((total - done) / rate)}})
+                              : clock(elapsed));
   return bar;
 }
 

@@ -65,13 +65,17 @@ void writeIndex(const std::filesystem::path& folder, const std::string& lines) {
     std::ofstream out(temp, std::ios::binary | std::ios::trunc);
     out << "# file\tsize\tgrade\tseed\tgivens\n" << lines;
     if (!out.flush())
-      throw CliError{exitUsage, "cannot write " + shellQuoted(temp.string()), std::nullopt};
+      throw CliError{exitUsage,
+                     fill(tr("cannot write {file}"), {{"file", shellQuoted(temp.string())}}),
+                     std::nullopt};
   }
   std::error_code error;
   std::filesystem::rename(temp, index, error);
   if (error) {
     std::filesystem::remove(temp, error);
-    throw CliError{exitUsage, "cannot write " + shellQuoted(index.string()), std::nullopt};
+    throw CliError{exitUsage,
+                   fill(tr("cannot write {file}"), {{"file", shellQuoted(index.string())}}),
+                   std::nullopt};
   }
 }
 
@@ -82,8 +86,7 @@ void prepareFolder(const BatchPlan& plan) {
     throw CliError{exitUsage, shellQuoted(plan.folder) + ": " + error.message(), std::nullopt};
   const auto index = std::filesystem::path(plan.folder) / batchIndexName;
   if (!plan.force && std::filesystem::exists(index, error))
-    throw CliError{exitUsage, shellQuoted(index.string()) + " exists; --force replaces it",
-                   std::nullopt};
+    throw CliError{exitUsage, existsText(index.string()), std::nullopt};
 }
 
 // The results of the workers, by the seed's place in the batch.
@@ -152,8 +155,8 @@ int runBatch(const BatchPlan& plan, Io& io) {
   progress.update(0);
   while (written < plan.count && !InterruptGuard::interrupted()) {
     if (slot == slots) {
-      gaveUp = "only " + std::to_string(written) + " different puzzles of this kind in " +
-               std::to_string(slots) + " seeds";
+      gaveUp = fill(tr("only {written} different puzzles of this kind in {seeds} seeds"),
+                    {{"written", written}, {"seeds", slots}});
       break;
     }
     std::unique_lock lock(shared.mutex);
@@ -166,8 +169,8 @@ int runBatch(const BatchPlan& plan, Io& io) {
     const uint64_t seed = plan.firstSeed + slot++;
     if (!made) {
       if (InterruptGuard::interrupted()) break;
-      gaveUp = "no puzzle of that grade from seed " + std::to_string(seed) + " in " +
-               std::to_string(gradedAttempts) + " attempts";
+      gaveUp = fill(tr("no puzzle of that grade from seed {seed} in {attempts} attempts"),
+                    {{"seed", std::to_string(seed)}, {"attempts", gradedAttempts}});
       break;
     }
     if (!seen.insert(puzzleText(made->puzzle)).second) continue;  // a repeat of an earlier one
@@ -175,7 +178,7 @@ int runBatch(const BatchPlan& plan, Io& io) {
     const std::string path = (std::filesystem::path(plan.folder) / name).string();
     std::error_code error;
     if (!plan.force && std::filesystem::exists(path, error))
-      throw CliError{exitUsage, shellQuoted(path) + " exists; --force replaces it", std::nullopt};
+      throw CliError{exitUsage, existsText(path), std::nullopt};
     writeWhole(path, puzzleFileBytes(made->puzzle));
     index += name + "\t" + std::to_string(made->puzzle.size) + "\t" +
              std::string(gradeName(made->grade)) + "\t" + std::to_string(seed) + "\t" +
@@ -187,17 +190,28 @@ int runBatch(const BatchPlan& plan, Io& io) {
   progress.finish();
   writeIndex(plan.folder, index);
 
-  const std::string where =
-      " to " + shellQuoted(plan.folder) + ", listed in " + std::string(batchIndexName);
+  // The batch's record is its index; these lines are for people, in their language.
+  const std::string folder = shellQuoted(plan.folder);
   if (InterruptGuard::interrupted()) {
-    note(io, "interrupted: " + std::to_string(written) + " of " + std::to_string(plan.count) +
-                 " puzzles written" + where);
+    note(io, fill(tr("interrupted: {written} of {count} puzzles written to {folder}, listed in "
+                     "{index}"),
+                  {{"written", written},
+                   {"count", plan.count},
+                   {"folder", folder},
+                   {"index", batchIndexName}}));
     return exitInterrupted;
   }
   if (gaveUp) {
-    io.err << program << ": " << *gaveUp << "; " << written << " written" << where << "\n";
+    io.err << program << ": "
+           << fill(tr("{reason}; {written} written to {folder}, listed in {index}"),
+                   {{"reason", *gaveUp},
+                    {"written", written},
+                    {"folder", folder},
+                    {"index", batchIndexName}})
+           << "\n";
     return exitFault;
   }
-  note(io, "wrote " + std::to_string(written) + " puzzles" + where);
+  note(io, fill(tr("wrote {written} puzzles to {folder}, listed in {index}"),
+                {{"written", written}, {"folder", folder}, {"index", batchIndexName}}));
   return exitDone;
 }

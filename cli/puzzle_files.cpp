@@ -84,9 +84,9 @@ bool hasFileMark(std::string_view bytes) {
 }
 
 std::string damagedReason(TFileOutcome outcome) {
-  return "a damaged puzzle file: its size, a cell or the end word after the cells is wrong "
-         "(the window says \"" +
-         std::string(openMessage(outcome)) + "\")";
+  return fill(tr("a damaged puzzle file: its size, a cell or the end word after the cells is "
+                 "wrong (the window says \"{message}\")"),
+              {{"message", openMessage(outcome)}});
 }
 
 // The file's cells into the engine, or the reason they are refused.
@@ -127,8 +127,9 @@ PuzzleInput readPuzzle(const std::string& operand, std::istream& in) {
     return input;
   }
   if (bytes.size() > maxPuzzleTextBytes)
-    throw fileError(input.name, "longer than " + std::to_string(maxPuzzleTextBytes / 1024) +
-                                    " KiB, which no puzzle in the text form is");
+    throw fileError(input.name,
+                    fill(tr("longer than {size} KiB, which no puzzle in the text form is"),
+                         {{"size", maxPuzzleTextBytes / 1024}}));
   const auto parsed = parsePuzzleText(bytes);
   if (const auto* error = std::get_if<TextError>(&parsed)) {
     std::ostringstream where;
@@ -167,22 +168,31 @@ PuzzleGrid givensOf(const PuzzleInput& input) {
 
 std::string outputPath(const std::string& requested, bool force, std::string_view command, Io& io) {
   const TPathParts parts = splitPath(requested);
-  if (parts.name.empty()) throw usageError("-o needs a file name: " + requested, command);
+  if (parts.name.empty())
+    throw usageError(fill(tr("-o needs a file name: {name}"), {{"name", requested}}), command);
   if (!force && pathTaken(requested))
-    throw CliError{exitUsage, shellQuoted(requested) + " exists; --force replaces it",
-                   std::nullopt};
+    throw CliError{exitUsage, existsText(requested), std::nullopt};
   if (!parts.name.starts_with(namePrefix))
-    note(io, "note: the window's open dialog lists only files named " + std::string(namePrefix) +
-                 "...; " + shellQuoted(requested) + " is written as named");
+    note(io, fill(tr("note: the window's open dialog lists only files named {prefix}...; {file} "
+                     "is written as named"),
+                  {{"prefix", namePrefix}, {"file", shellQuoted(requested)}}));
   return requested;
+}
+
+std::string wroteText(const std::string& path) { return "wrote " + shellQuoted(path); }
+
+std::string existsText(const std::string& path) {
+  return fill(tr("{file} exists; --force replaces it"), {{"file", shellQuoted(path)}});
 }
 
 void writeGame(const std::string& path, Io& io) {
   packBoard();
   if (writeGameFile(path) != foDone)
-    throw CliError{exitUsage, "cannot write " + shellQuoted(path) + "; nothing was replaced",
-                   std::nullopt};
-  if (!io.quiet) io.err << "wrote " << shellQuoted(path) << "\n";
+    throw CliError{
+        exitUsage,
+        fill(tr("cannot write {file}; nothing was replaced"), {{"file", shellQuoted(path)}}),
+        std::nullopt};
+  if (!io.quiet) io.err << wroteText(path) << "\n";
 }
 
 void writeWhole(const std::string& path, std::string_view bytes) {
@@ -201,9 +211,10 @@ void writeWhole(const std::string& path, std::string_view bytes) {
   ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
     if (fd >= 0) unlink(temp.c_str());
-    throw CliError{exitUsage,
-                   "cannot write " + shellQuoted(path) + ": " +
-                       systemReason(error != 0 ? error : errno) + "; nothing was replaced",
-                   std::nullopt};
+    throw CliError{
+        exitUsage,
+        fill(tr("cannot write {file}: {reason}; nothing was replaced"),
+             {{"file", shellQuoted(path)}, {"reason", systemReason(error != 0 ? error : errno)}}),
+        std::nullopt};
   }
 }

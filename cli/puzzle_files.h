@@ -43,6 +43,13 @@ PuzzleGrid givensOf(const PuzzleInput& input);
 // note.
 std::string outputPath(const std::string& requested, bool force, std::string_view command, Io& io);
 
+// "wrote 'FILE'", the note of each file written. Scripts read it, so it reads the same in every
+// language.
+std::string wroteText(const std::string& path);
+
+// The error for a file that is there and is not to be replaced without --force.
+std::string existsText(const std::string& path);
+
 // The engine's game into the file, replacing it only once it is completely written.
 void writeGame(const std::string& path, Io& io);
 

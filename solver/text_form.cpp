@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "translate.h"
+
 namespace {
 
 struct TextLine {
@@ -44,7 +46,7 @@ std::string quoted(char ch) {
   if (ch >= 0x20 && ch < 0x7F) return std::string("'") + ch + "'";
   static const char hex[] = "0123456789ABCDEF";
   const auto byte = static_cast<uint8_t>(ch);
-  return std::string("byte 0x") + hex[byte >> 4] + hex[byte & 15];
+  return fill(tr("byte {code}"), {{"code", std::string("0x") + hex[byte >> 4] + hex[byte & 15]}});
 }
 
 // The cells of one row: '0', '1' or empty, with the column of each character read.
@@ -60,11 +62,13 @@ std::variant<RowCells, TextError> readRow(const TextLine& line) {
     const int column = static_cast<int>(i) + 1;
     if (isBlank(ch)) continue;
     if (ch != '0' && ch != '1' && !isEmptyCell(ch))
-      return TextError{
-          line.number, column,
-          "unexpected " + quoted(ch) + ": a cell is '0', '1' or '.' (or '_', '-', 'x')"};
+      return TextError{line.number, column,
+                       fill(tr("unexpected {character}: a cell is '0', '1' or '.' (or '_', '-', "
+                               "'x')"),
+                            {{"character", quoted(ch)}})};
     if (row.digits.size() == maxGameSize)
-      return TextError{line.number, column, "more than 14 cells in a row"};
+      return TextError{line.number, column,
+                       fill(tr("more than {most} cells in a row"), {{"most", maxGameSize}})};
     row.digits.push_back(ch == '0' ? 0 : ch == '1' ? 1 : -1);
     row.columns.push_back(column);
   }
@@ -85,20 +89,20 @@ std::variant<PuzzleGrid, TextError> readBlock(const std::vector<TextLine>& lines
     if (row == 0) {
       if (!isGameSize(static_cast<uint8_t>(count)))
         return TextError{lines[at].number, 0,
-                         "the first row has " + std::to_string(count) +
-                             " cells; a puzzle is 4, 6, 8, 10, 12 or 14 cells wide"};
+                         fill(tr("the first row has {count} cells; a puzzle is 4, 6, 8, 10, 12 "
+                                 "or 14 cells wide"),
+                              {{"count", count}})};
       grid.size = static_cast<uint8_t>(count);
     } else if (count != grid.size) {
       const int column = count > grid.size ? cells.columns[grid.size] : 0;
       return TextError{lines[at].number, column,
-                       "row " + std::to_string(row + 1) + " has " + std::to_string(count) +
-                           " cells, the first row " + std::to_string(grid.size)};
+                       fill(tr("row {row} has {count} cells, the first row {size}"),
+                            {{"row", row + 1}, {"count", count}, {"size", grid.size}})};
     }
     if (row == grid.size)
-      return TextError{lines[at].number, 0,
-                       "more than " + std::to_string(grid.size) + " rows for a " +
-                           std::to_string(grid.size) + " x " + std::to_string(grid.size) +
-                           " puzzle"};
+      return TextError{
+          lines[at].number, 0,
+          fill(tr("more than {size} rows for a {size} x {size} puzzle"), {{"size", grid.size}})};
     ++row;
     for (uint8_t c = 1; c <= grid.size; ++c)
       if (cells.digits[c - 1] >= 0) grid.set(c, row, static_cast<uint8_t>(cells.digits[c - 1]));
@@ -106,9 +110,9 @@ std::variant<PuzzleGrid, TextError> readBlock(const std::vector<TextLine>& lines
   if (row < grid.size) {
     const int lineNumber = at < lines.size() ? lines[at].number : lines.back().number + 1;
     return TextError{lineNumber, 0,
-                     std::to_string(row) + " rows from line " + std::to_string(firstLine) +
-                         " where a " + std::to_string(grid.size) + " x " +
-                         std::to_string(grid.size) + " puzzle has " + std::to_string(grid.size)};
+                     fill(tr("{rows} rows from line {line} where a {size} x {size} puzzle has "
+                             "{size}"),
+                          {{"rows", row}, {"line", firstLine}, {"size", grid.size}})};
   }
   return grid;
 }
@@ -135,12 +139,14 @@ std::variant<PuzzleGrid, TextError> parsePuzzleText(std::string_view text) {
   const std::vector<TextLine> lines = splitLines(text);
   std::size_t at = 0;
   skipBlankAndComments(lines, at);
-  if (at == lines.size()) return TextError{1, 0, "no puzzle: the text holds no row of cells"};
+  if (at == lines.size())
+    return TextError{1, 0, std::string(tr("no puzzle: the text holds no row of cells"))};
   auto block = readBlock(lines, at);
   if (std::holds_alternative<TextError>(block)) return block;
   skipBlankAndComments(lines, at);
   if (at < lines.size())
-    return TextError{lines[at].number, 0, "a second puzzle; give one puzzle at a time"};
+    return TextError{lines[at].number, 0,
+                     std::string(tr("a second puzzle; give one puzzle at a time"))};
   return block;
 }
 

@@ -114,7 +114,8 @@ check_man() {
 # cli_commands KWADRIX_CLI PAGE: the page has an entry for every command and for no other.
 check_cli_commands() {
   local listed documented
-  listed=$("$1" --help | sed -n '/^commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p' | sort)
+  # In English whatever the locale of the run: the list is found by its English heading.
+  listed=$("$1" --lang en --help | sed -n '/^commands:/,/^$/s/^  \([a-z][a-z-]*\) .*/\1/p' | sort)
   [ -n "$listed" ] || fail "no commands found in $1 --help"
   # An entry is .TP and then .B or .BI with the command's name.
   documented=$(sed -n '/^\.SH COMMANDS/,/^\.SH /{/^\.TP/{n;s/^\.BI\{0,1\} \([a-z][a-z-]*\).*/\1/p}}' "$2" | sort)
