@@ -469,7 +469,14 @@ INSTANTIATE_TEST_SUITE_P(
                     Misuse{
                         "HugeSize", {"generate", "--size", "99999999999999999999"}, "whole number"},
                     Misuse{"WordSeed", {"generate", "--size", "4", "--seed", "x1"}, "whole number"},
-                    Misuse{"FlagWithValue", {"solve", "a", "--explain=yes"}, "takes no value"}),
+                    Misuse{"FlagWithValue", {"solve", "a", "--explain=yes"}, "takes no value"},
+                    Misuse{"UnknownLanguage",
+                           {"--lang", "fr", "show", "a"},
+                           "unknown language fr for --lang; Kwadrix has en, nl"},
+                    Misuse{"UnknownLanguageAfterTheCommand",
+                           {"show", "a", "--lang=fr"},
+                           "unknown language fr for --lang"},
+                    Misuse{"LanguageWithoutValue", {"-q", "--lang"}, "--lang needs a value"}),
     [](const testing::TestParamInfo<Misuse>& info) { return info.param.name; });
 
 }  // namespace

@@ -42,6 +42,13 @@ bool namesOption(const std::string& line, std::string_view option) {
 TEST(HelpInStep, TheBashCompletionNamesEveryCommandAndOption) {
   const std::string completion = fileText(KWADRIX_COMPLETION_FILE);
   ASSERT_FALSE(completion.empty()) << KWADRIX_COMPLETION_FILE;
+  // The options of the program itself, before any command.
+  const std::size_t commandList = completion.find("\"$commands ");
+  ASSERT_NE(commandList, std::string::npos);
+  const std::string programLine =
+      completion.substr(commandList, completion.find('\n', commandList) - commandList);
+  for (const Option& option : {quietOption, languageOption})
+    EXPECT_TRUE(namesOption(programLine, option.name)) << option.name;
   for (const Command* command : commandTable()) {
     EXPECT_TRUE(namesOption(completion.substr(completion.find("commands=")), command->name))
         << command->name << " is missing from the list of commands";
@@ -52,6 +59,12 @@ TEST(HelpInStep, TheBashCompletionNamesEveryCommandAndOption) {
       EXPECT_TRUE(namesOption(line, option.name)) << command->name << " " << option.name;
     }
   }
+  // Every command's, completed for all.
+  const std::size_t all = completion.find("local options=");
+  ASSERT_NE(all, std::string::npos);
+  for (const Option& option : {helpOption, quietOption, languageOption})
+    EXPECT_TRUE(namesOption(completion.substr(all, completion.find('\n', all) - all), option.name))
+        << option.name;
 }
 
 // roff writes a hyphen as "\-".
@@ -64,7 +77,7 @@ std::string withPlainHyphens(std::string text) {
 TEST(HelpInStep, TheManualPageNamesEveryCommandAndOption) {
   if (!std::filesystem::exists(KWADRIX_MAN_PAGE)) GTEST_SKIP() << "no " << KWADRIX_MAN_PAGE;
   const std::string page = withPlainHyphens(fileText(KWADRIX_MAN_PAGE));
-  for (const std::string_view word : {"--version", "--quiet"})
+  for (const std::string_view word : {"--version", "--quiet", "--lang", "KWADRIX_LANG"})
     EXPECT_NE(page.find(word), std::string::npos) << word;
   for (const Command* command : commandTable()) {
     EXPECT_NE(page.find(command->name), std::string::npos) << command->name;
