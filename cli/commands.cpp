@@ -184,8 +184,9 @@ void speakLanguage(const std::vector<std::string>& args, const LanguageSource& s
   }
   if (source.environment) useLanguage(chooseLanguage(std::nullopt, source.environment), localeDir);
   if (asked)
-    throw usageError(fill(tr("unknown language {language} for --lang; Kwadrix has {languages}"),
-                          {{"language", *asked}, {"languages", languageList()}}),
+    // Worded as the window's own --lang words it, so that both share one translation.
+    throw usageError(fill(tr("--lang is one of {languages}, not {value}"),
+                          {{"languages", languageList()}, {"value", *asked}}),
                      "");
 }
 

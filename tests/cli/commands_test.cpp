@@ -458,25 +458,23 @@ TEST_P(UsageError, ExitsWithTwoAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Arguments, UsageError,
-    testing::Values(Misuse{"NoCommand", {}, "no command"},
-                    Misuse{"UnknownCommand", {"solv", "x"}, "unknown command solv"},
-                    Misuse{"UnknownOption", {"solve", "x", "--fast"}, "unknown option --fast"},
-                    Misuse{"MissingFile", {"hint"}, "missing argument"},
-                    Misuse{"ExtraFile", {"export", "a", "b"}, "unexpected argument b"},
-                    Misuse{"OutputWithoutName", {"hint", "a", "-o"}, "-o needs a value"},
-                    Misuse{"NoSize", {"generate"}, "needs --size"},
-                    Misuse{"OddSize", {"generate", "--size", "7"}, "4, 6, 8, 10, 12 or 14"},
-                    Misuse{
-                        "HugeSize", {"generate", "--size", "99999999999999999999"}, "whole number"},
-                    Misuse{"WordSeed", {"generate", "--size", "4", "--seed", "x1"}, "whole number"},
-                    Misuse{"FlagWithValue", {"solve", "a", "--explain=yes"}, "takes no value"},
-                    Misuse{"UnknownLanguage",
-                           {"--lang", "fr", "show", "a"},
-                           "unknown language fr for --lang; Kwadrix has en, nl"},
-                    Misuse{"UnknownLanguageAfterTheCommand",
-                           {"show", "a", "--lang=fr"},
-                           "unknown language fr for --lang"},
-                    Misuse{"LanguageWithoutValue", {"-q", "--lang"}, "--lang needs a value"}),
+    testing::Values(
+        Misuse{"NoCommand", {}, "no command"},
+        Misuse{"UnknownCommand", {"solv", "x"}, "unknown command solv"},
+        Misuse{"UnknownOption", {"solve", "x", "--fast"}, "unknown option --fast"},
+        Misuse{"MissingFile", {"hint"}, "missing argument"},
+        Misuse{"ExtraFile", {"export", "a", "b"}, "unexpected argument b"},
+        Misuse{"OutputWithoutName", {"hint", "a", "-o"}, "-o needs a value"},
+        Misuse{"NoSize", {"generate"}, "needs --size"},
+        Misuse{"OddSize", {"generate", "--size", "7"}, "4, 6, 8, 10, 12 or 14"},
+        Misuse{"HugeSize", {"generate", "--size", "99999999999999999999"}, "whole number"},
+        Misuse{"WordSeed", {"generate", "--size", "4", "--seed", "x1"}, "whole number"},
+        Misuse{"FlagWithValue", {"solve", "a", "--explain=yes"}, "takes no value"},
+        Misuse{"UnknownLanguage", {"--lang", "fr", "show", "a"}, "--lang is one of en, nl, not fr"},
+        Misuse{"UnknownLanguageAfterTheCommand",
+               {"show", "a", "--lang=fr"},
+               "--lang is one of en, nl, not fr"},
+        Misuse{"LanguageWithoutValue", {"-q", "--lang"}, "--lang needs a value"}),
     [](const testing::TestParamInfo<Misuse>& info) { return info.param.name; });
 
 }  // namespace

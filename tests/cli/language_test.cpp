@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
         Precedence{"UnknownLanguageToldInTheLocalesLanguage",
                    {{"LANG", "nl_NL.UTF-8"}},
                    {"--lang", "fr", "--help"},
-                   "kwadrix-cli: onbekende taal fr voor --lang; Kwadrix kent en, nl\n"}),
+                   "kwadrix-cli: --lang is een van en, nl, niet fr\n"}),
     [](const testing::TestParamInfo<Precedence>& info) { return info.param.name; });
 
 }  // namespace
