@@ -46,8 +46,7 @@ void StartOptionsTest::commandLineIsRead_data() {
   QTest::newRow("new and a file") << args({"--new", "6", "f"}) << Action::Error << "f"
                                   << "file";
   QTest::newRow("a language") << args({"--lang", "en", "f"}) << Action::Run << "f" << QString();
-  QTest::newRow("no such language") << args({"--lang=fr"}) << Action::Error << QString()
-                                    << "fr";
+  QTest::newRow("no such language") << args({"--lang=fr"}) << Action::Error << QString() << "fr";
 }
 
 void StartOptionsTest::commandLineIsRead() {
