@@ -42,13 +42,15 @@ std::string plural(int count, std::string_view word) {
   return std::to_string(count) + " " + std::string(word) + (count == 1 ? "" : "s");
 }
 
-// Prose beside the data: one form for one, one for other counts, as English and Dutch have.
+// Prose beside the data, in the plural form the language has for the count.
 std::string requestsText(int count) {
-  return fill(count == 1 ? tr("{count} request") : tr("{count} requests"), {{"count", count}});
+  return fill(trn("{count} request", "{count} requests", static_cast<unsigned long>(count)),
+              {{"count", count}});
 }
 
 std::string cellsText(int count) {
-  return fill(count == 1 ? tr("{count} cell") : tr("{count} cells"), {{"count", count}});
+  return fill(trn("{count} cell", "{count} cells", static_cast<unsigned long>(count)),
+              {{"count", count}});
 }
 
 Outcome solveOne(const PuzzleInput& input, WindowSession& session,

@@ -10,6 +10,11 @@ std::string_view tr(const char* msgid) {
   return dgettext("kwadrix", msgid);
 }
 
+std::string_view trn(const char* one, const char* many, unsigned long count) {
+  if (currentLanguage().empty()) return count == 1 ? one : many;
+  return dngettext("kwadrix", one, many, count);
+}
+
 std::string fill(std::string_view text, std::initializer_list<Placeholder> values) {
   std::string result;
   result.reserve(text.size());

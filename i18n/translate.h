@@ -12,6 +12,9 @@
 
 // The text in the chosen language; msgid itself when there is no translation.
 std::string_view tr(const char* msgid);
+// The form of a text for count things, by the chosen language's plural rule (Polish, say, has
+// three forms); one or many, as English has them, when there is no translation.
+std::string_view trn(const char* one, const char* many, unsigned long count);
 
 // A fixed text that is written where it is defined and translated where it is shown: marked with
 // N_ for the catalogue, looked up in the language of the moment each time it is read.

@@ -58,12 +58,19 @@ TEST_P(CatalogueTest, TranslatesEveryTextOnceWithItsPlaces) {
       ++used;
       const PoEntry& entry = found->second;
       EXPECT_FALSE(entry.fuzzy);
-      ASSERT_FALSE(entry.translation.empty());
-      if (language == source.writtenIn) {
-        EXPECT_EQ(entry.translation, id) << "changes the source";
+      ASSERT_FALSE(entry.translations.empty());
+      for (std::size_t form = 0; form < entry.translations.size(); ++form) {
+        const std::string& translation = entry.translations[form];
+        // The first form answers to the text, the others to its plural.
+        const std::string& written = form == 0 || entry.plural.empty() ? id : entry.plural;
+        SCOPED_TRACE(translation);
+        EXPECT_FALSE(translation.empty());
+        if (language == source.writtenIn) {
+          EXPECT_EQ(translation, written) << "changes the source";
+        }
+        EXPECT_EQ(placeholders(translation), placeholders(written));
+        EXPECT_EQ(edges(translation), edges(written));
       }
-      EXPECT_EQ(placeholders(entry.translation), placeholders(id));
-      EXPECT_EQ(edges(entry.translation), edges(id)) << entry.translation;
     }
   }
   // An entry for a text that the sources no longer mark is dead weight for the translator.

@@ -1,5 +1,6 @@
 // po_file: a reader for the part of the PO format that msgfmt and xgettext write for us: comments,
-// flags, msgctxt, msgid and msgstr with their continuation lines. Plural forms are not used.
+// flags, msgid, msgid_plural and msgstr (or msgstr[N]) with their continuation lines. Contexts
+// are not used.
 #include "po_file.h"
 
 #include <fstream>
@@ -34,13 +35,15 @@ std::map<std::string, PoEntry> readPoFile(const std::string& path) {
   std::ifstream in(path);
   if (!in) throw std::runtime_error("cannot read " + path);
   std::map<std::string, PoEntry> entries;
-  std::string id, translation, line;
+  std::string id, plural, line;
+  std::vector<std::string> translations;
   std::string* current = nullptr;
   bool fuzzy = false, open = false, flaggedFuzzy = false;  // the flag line comes before msgid
   const auto finish = [&] {
-    if (open && !id.empty()) entries[id] = PoEntry{translation, fuzzy};
+    if (open && !id.empty()) entries[id] = PoEntry{plural, translations, fuzzy};
     id.clear();
-    translation.clear();
+    plural.clear();
+    translations.clear();
     fuzzy = open = false;
     current = nullptr;
   };
@@ -51,15 +54,18 @@ std::map<std::string, PoEntry> readPoFile(const std::string& path) {
       fuzzy = std::exchange(flaggedFuzzy, false);
       id = quoted(line, 5);
       current = &id;
-    } else if (line.starts_with("msgstr ")) {
-      translation = quoted(line, 6);
-      current = &translation;
+    } else if (line.starts_with("msgid_plural ")) {
+      plural = quoted(line, 12);
+      current = &plural;
+    } else if (line.starts_with("msgstr")) {  // "msgstr " or "msgstr[N] "
+      translations.push_back(quoted(line, line.find(' ')));
+      current = &translations.back();
     } else if (line.starts_with("\"") && current != nullptr) {
       *current += quoted(line, 0);
     } else if (line.starts_with("#,")) {
       flaggedFuzzy = line.find("fuzzy") != std::string::npos;
-    } else if (line.starts_with("msgctxt") || line.starts_with("msgid_plural")) {
-      throw std::runtime_error(path + ": contexts and plurals are not used: " + line);
+    } else if (line.starts_with("msgctxt")) {
+      throw std::runtime_error(path + ": contexts are not used: " + line);
     } else if (!line.empty() && !line.starts_with("#")) {
       throw std::runtime_error(path + ": not a catalogue line: " + line);
     }

@@ -4,9 +4,11 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 struct PoEntry {
-  std::string translation;  // msgstr; empty in a template
+  std::string plural;                     // msgid_plural; empty for a text without one
+  std::vector<std::string> translations;  // msgstr, or msgstr[0], [1] ...; empty in a template
   bool fuzzy = false;
 };
 

@@ -128,3 +128,20 @@ TEST(FillValues, TakeEveryKindOfNumber) {
 }
 
 }  // namespace
+
+// A count's form: English's one and many before any language is chosen, and the catalogue's
+// forms by its plural rule once one is (Dutch: one for 1, the other for 0 and for 2 and up).
+TEST(PluralForms, FollowTheLanguagesRule) {
+  const char* one = "{count} cell";
+  const char* many = "{count} cells";
+  ASSERT_TRUE(currentLanguage().empty());
+  EXPECT_EQ(trn(one, many, 1), one);
+  EXPECT_EQ(trn(one, many, 0), many);
+  useLanguage("nl", KWADRIX_LOCALEDIR);
+  EXPECT_EQ(trn(one, many, 1), "{count} vakje");
+  EXPECT_EQ(trn(one, many, 0), "{count} vakjes");
+  EXPECT_EQ(trn(one, many, 2), "{count} vakjes");
+  useLanguage("en", KWADRIX_LOCALEDIR);
+  EXPECT_EQ(trn(one, many, 1), one);
+  EXPECT_EQ(trn(one, many, 2), many);
+}

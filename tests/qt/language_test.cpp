@@ -79,7 +79,7 @@ OneLanguageOnly oneLanguageOnly() {
   std::set<std::string> sources, translations;
   for (const auto& [id, entry] : entries) {
     sources.insert(id);
-    translations.insert(entry.translation);
+    translations.insert(entry.translations.begin(), entry.translations.end());
   }
   OneLanguageOnly only;
   for (const std::string& text : sources)
