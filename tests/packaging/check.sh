@@ -167,8 +167,8 @@ expect_desktop_files() {
   for file in "${expected[@]}"; do
     [ -f "$root/$file" ] || fail "$file is not installed"
   done
-  for page in index index.en kwadrix kwadrix.en; do
-    [ -f "$site/math/$page.html" ] || fail "the program opens $site/math/$page.html: not installed"
+  for page in index.html index.en.html index.css kwadrix.html kwadrix.en.html help.css; do
+    [ -f "$site/math/$page" ] || fail "the program opens $site/math/$page: not installed"
   done
   grep -qx "Icon=$app_id" "$root/share/applications/$app_id.desktop" ||
     fail "the desktop entry names another icon than the installed $app_id"
