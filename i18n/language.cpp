@@ -3,6 +3,7 @@
 
 #include <libintl.h>
 
+#include <algorithm>
 #include <cctype>
 #include <clocale>
 #include <cstdlib>
@@ -59,9 +60,13 @@ std::optional<std::string> processEnvironment(const char* name) {
   return std::string(value);
 }
 
-std::string chooseLanguage(std::optional<std::string_view> option, const Environment& environment) {
+std::string chooseLanguage(std::optional<std::string_view> option, const Environment& environment,
+                           const std::vector<std::string>& known) {
+  const auto has = [&known](std::string_view language) {
+    return std::find(known.begin(), known.end(), language) != known.end();
+  };
   if (option) return std::string(*option);
-  if (const auto own = environment("KWADRIX_LANG"); own && isKnownLanguage(*own)) return *own;
+  if (const auto own = environment("KWADRIX_LANG"); own && has(*own)) return *own;
   // LANGUAGE is a list in order of preference ("fr:nl"); the others name one locale each.
   std::vector<std::string> locales;
   if (const auto list = environment("LANGUAGE")) locales = words(*list, ':');
@@ -71,7 +76,10 @@ std::string chooseLanguage(std::optional<std::string_view> option, const Environ
     const std::string language = languageOfLocale(locale);
     // The C locale speaks the untranslated texts, as every program does there: English.
     if (language.empty() && !locale.empty()) return english;
-    if (isKnownLanguage(language)) return language;
+    // A catalogue for the language of one country ("pt_BR") before one for the language.
+    const std::string regional = locale.substr(0, locale.find_first_of(".@"));
+    if (has(regional)) return regional;
+    if (has(language)) return language;
   }
   return english;
 }

@@ -83,6 +83,22 @@ INSTANTIATE_TEST_SUITE_P(
         Choice{"AnUnknownLanguageIsEnglish", std::nullopt, {{"LANG", "fr_FR.UTF-8"}}, "en"}),
     [](const testing::TestParamInfo<Choice>& info) { return info.param.name; });
 
+// A translator's catalogue for one country's form of a language is found from that country's
+// locale, and only from it.
+TEST(ChooseRegionalLanguage, PrefersTheCountrysCatalogue) {
+  const std::vector<std::string> known = {"en", "nl", "pt_BR", "de"};
+  const auto lang = [](const char* locale) {
+    return [locale](const char* name) -> std::optional<std::string> {
+      if (std::string_view(name) == "LANG") return locale;
+      return std::nullopt;
+    };
+  };
+  EXPECT_EQ(chooseLanguage(std::nullopt, lang("pt_BR.UTF-8"), known), "pt_BR");
+  EXPECT_EQ(chooseLanguage(std::nullopt, lang("pt_PT.UTF-8"), known), "en");
+  EXPECT_EQ(chooseLanguage(std::nullopt, lang("de_AT.UTF-8@euro"), known), "de");
+  EXPECT_EQ(chooseLanguage(std::nullopt, lang("nl_BE"), known), "nl");
+}
+
 TEST(KnownLanguages, AreTheCataloguesOfTheBuild) {
   EXPECT_TRUE(isKnownLanguage("en"));
   EXPECT_TRUE(isKnownLanguage("nl"));
