@@ -102,7 +102,8 @@ void useLanguage(const std::string& language, const std::string& localeDir) {
   if (messages == nullptr || std::string_view(messages) == "C" ||
       std::string_view(messages) == "POSIX")
     std::setlocale(LC_MESSAGES, "C.UTF-8");
-  setenv("LANGUAGE", language.c_str(), 1);
+  // Set once, before the window's threads start: a later setenv would race their getenv.
+  if (processEnvironment("LANGUAGE") != language) setenv("LANGUAGE", language.c_str(), 1);
   bindtextdomain(domain, localeDir.c_str());
   bind_textdomain_codeset(domain, "UTF-8");
   textdomain(domain);  // also forgets translations looked up in another language
