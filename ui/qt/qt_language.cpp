@@ -18,7 +18,8 @@ void speakLanguage(const std::string& language, const std::string& localeDir) {
     qtTexts = nullptr;
   }
   auto* translator = new QTranslator;
-  // qtbase holds the dialogs' texts; English, Qt's own language, has nothing to load.
+  // qtbase holds the dialogs' texts. English is Qt's own language: its file, where there is
+  // one, is empty.
   if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
       QCoreApplication::installTranslator(translator)) {
