@@ -203,13 +203,13 @@ void generateSeeds(benchmark::State& state, const std::function<PuzzleGrid(uint6
 }
 
 void BM_generate14(benchmark::State& state) {
-  generateSeeds(state, [](uint64_t seed) { return generateUnique(maxGameSize, seed); });
+  generateSeeds(state, [](uint64_t seed) { return *generateUnique(maxGameSize, seed); });
 }
 void BM_generate14_hintsOnly(benchmark::State& state) {
   WindowSession session;
   auto solvedByHints = [&session](const PuzzleGrid& grid) { return hintsSolve(grid, session); };
   generateSeeds(state, [&solvedByHints](uint64_t seed) {
-    return generateHintsOnly(maxGameSize, seed, solvedByHints);
+    return *generateHintsOnly(maxGameSize, seed, solvedByHints);
   });
 }
 BENCHMARK(BM_generate14)->Iterations(3)->Unit(benchmark::kMillisecond);

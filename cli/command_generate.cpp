@@ -31,8 +31,9 @@ constexpr Text generateHelp =
        "S + k (so generate --seed S+k makes it again alone), and writes each to DIR as\n"
        "BIN_<N>x<N>_<grade>_<seed>, with index.txt listing them (file, size, grade, seed,\n"
        "givens). --jobs J threads make them (default: one per core). On a terminal a progress\n"
-       "bar on standard error shows done/total, the rate and the time left. Ctrl-C stops at\n"
-       "once, leaves only complete files, lists them in the index, and exits with status 130.\n");
+       "bar on standard error shows done/total, the rate and the time left. Ctrl-C, SIGTERM or\n"
+       "SIGHUP stops at once, leaves only complete files, lists them in the index, and exits\n"
+       "with status 128 + the signal (130 for Ctrl-C).\n");
 constexpr Option sizeOption{"--size", true};
 constexpr Option seedOption{"--seed", true};
 constexpr Option hintsOnlyOption{"--hints-only", false};

@@ -124,7 +124,8 @@ void printProgramHelp(std::ostream& out) {
               {{"languages", languageList()}})
       << tr("Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
             "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
-            "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C.\n");
+            "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C (128 +\n"
+            "the signal for SIGTERM and SIGHUP).\n");
 }
 
 void printCommandHelp(const Command& command, std::ostream& out) {

@@ -11,10 +11,9 @@
 
 // Exit statuses.
 inline constexpr int exitDone = 0;
-inline constexpr int exitFault = 1;          // check, hint: a rule broken; solve, rate: no solution
-inline constexpr int exitUsage = 2;          // a usage, text or file error
-inline constexpr int exitSeveral = 3;        // solve, rate: more than one solution
-inline constexpr int exitInterrupted = 130;  // stopped by Ctrl-C, as a shell reports SIGINT
+inline constexpr int exitFault = 1;    // check, hint: a rule broken; solve, rate: no solution
+inline constexpr int exitUsage = 2;    // a usage, text or file error
+inline constexpr int exitSeveral = 3;  // solve, rate: more than one solution
 
 // Where runCli's language comes from. The program passes its environment, which decides when
 // there is no --lang, and finds the catalogues beside itself; a test passes no environment, so

@@ -3,24 +3,34 @@
 #include "interrupt.h"
 
 #include <atomic>
+#include <iterator>
 
 namespace {
 
-std::atomic<bool> interruptFlag{false};
-static_assert(std::atomic<bool>::is_always_lock_free);
+std::atomic<int> signalSeen{0};  // the first signal that came, or 0
+static_assert(std::atomic<int>::is_always_lock_free);
 
-extern "C" void onInterrupt(int) { interruptFlag.store(true); }
+extern "C" void onSignal(int number) {
+  int none = 0;
+  signalSeen.compare_exchange_strong(none, number);
+}
 
 }  // namespace
 
 InterruptGuard::InterruptGuard() {
-  interruptFlag.store(false);
+  signalSeen.store(0);
   struct sigaction action {};
-  action.sa_handler = onInterrupt;
+  action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGINT, &action, &previous_);
+  for (std::size_t k = 0; k < std::size(signals); ++k)
+    sigaction(signals[k], &action, &previous_[k]);
 }
 
-InterruptGuard::~InterruptGuard() { sigaction(SIGINT, &previous_, nullptr); }
+InterruptGuard::~InterruptGuard() {
+  for (std::size_t k = 0; k < std::size(signals); ++k)
+    sigaction(signals[k], &previous_[k], nullptr);
+}
 
-bool InterruptGuard::interrupted() { return interruptFlag.load(); }
+bool InterruptGuard::interrupted() { return signalSeen.load() != 0; }
+
+int InterruptGuard::exitStatus() { return 128 + signalSeen.load(); }

@@ -17,7 +17,6 @@
 #include "binp_unit.h"
 #include "interrupt.h"
 #include "io_unit.h"
-#include "line_fits.h"
 #include "line_search.h"
 #include "name_quoting.h"
 #include "progress.h"
@@ -33,7 +32,9 @@ std::mutex engineMutex;
 // (a 4 x 4 grid has only so many puzzles), plus a floor for small batches.
 constexpr int seedsPerPuzzle = 10;
 constexpr int seedFloor = 1000;
-constexpr auto collectorWakeUp = std::chrono::milliseconds(100);
+// The workers see a signal within milliseconds and hand in what they have; the collector also
+// looks for one this often while it waits.
+constexpr auto collectorWakeUp = std::chrono::milliseconds(10);
 
 // The window's hint requests on the grid, in a session of this thread's own, one thread at a
 // time.
@@ -117,17 +118,15 @@ void work(std::stop_token token, const BatchPlan& plan, uint64_t slots, SharedRe
 
 std::optional<MadePuzzle> makePuzzle(const PuzzleRecipe& recipe, uint64_t seed,
                                      const StopAsked& stop) {
-  if (recipe.hintsOnly) {
-    const PuzzleGrid puzzle = generateHintsOnly(recipe.size, seed, solvedByHints);
-    return MadePuzzle{puzzle, gradeOfPuzzle(puzzle)};
-  }
   if (recipe.grade) {
     const auto puzzle = generateGraded(recipe.size, seed, *recipe.grade, stop);
     if (!puzzle) return std::nullopt;
     return MadePuzzle{*puzzle, *recipe.grade};
   }
-  const PuzzleGrid puzzle = generateUnique(recipe.size, seed);
-  return MadePuzzle{puzzle, gradeOfPuzzle(puzzle)};
+  const auto puzzle = recipe.hintsOnly ? generateHintsOnly(recipe.size, seed, solvedByHints, stop)
+                                       : generateUnique(recipe.size, seed, stop);
+  if (!puzzle) return std::nullopt;
+  return MadePuzzle{*puzzle, gradeOfPuzzle(*puzzle)};
 }
 
 std::string batchFileName(const MadePuzzle& made, uint64_t seed) {
@@ -138,7 +137,6 @@ std::string batchFileName(const MadePuzzle& made, uint64_t seed) {
 
 int runBatch(const BatchPlan& plan, Io& io) {
   prepareFolder(plan);
-  lineTableFor(plan.recipe.size);  // built here, before any worker reads the engine
   const InterruptGuard interrupt;
   const uint64_t slots = uint64_t(plan.count) * seedsPerPuzzle + seedFloor;
   SharedResults shared;
@@ -160,7 +158,9 @@ int runBatch(const BatchPlan& plan, Io& io) {
       break;
     }
     std::unique_lock lock(shared.mutex);
-    shared.ready.wait_for(lock, collectorWakeUp, [&] { return shared.bySlot.contains(slot); });
+    shared.ready.wait_for(lock, collectorWakeUp, [&] {
+      return shared.bySlot.contains(slot) || InterruptGuard::interrupted();
+    });
     const auto found = shared.bySlot.find(slot);
     if (found == shared.bySlot.end()) continue;
     const std::optional<MadePuzzle> made = std::move(found->second);
@@ -199,7 +199,7 @@ int runBatch(const BatchPlan& plan, Io& io) {
                    {"count", plan.count},
                    {"folder", folder},
                    {"index", batchIndexName}}));
-    return exitInterrupted;
+    return InterruptGuard::exitStatus();
   }
   if (gaveUp) {
     io.err << program << ": "

@@ -1,6 +1,7 @@
 // puzzle_batch: new puzzles one at a time or many at once. A batch runs on several threads,
 // writes its puzzles as BIN_ files named after size, grade and seed with an index beside
-// them, shows its progress on a terminal, and stops at Ctrl-C leaving only complete files.
+// them, shows its progress on a terminal, and stops at Ctrl-C, SIGTERM or SIGHUP leaving only
+// complete files.
 #pragma once
 
 #include <cstdint>
@@ -43,5 +44,5 @@ struct BatchPlan {
   bool force = false;
 };
 
-// Makes the batch; the exit status (exitInterrupted after Ctrl-C).
+// Makes the batch; the exit status (128 + the signal after Ctrl-C, SIGTERM or SIGHUP).
 int runBatch(const BatchPlan& plan, Io& io);

@@ -133,8 +133,12 @@ int cellCount(uint16_t kindMask) {
 // ---- Rule check ----
 
 uint8_t checkLine(uint16_t ones, uint16_t filled) {
-  const int n = std::min<int>(gameSize, 16);
-  const int half = gameSize / 2;
+  return checkLineOfSize(ones, filled, gameSize);
+}
+
+uint8_t checkLineOfSize(uint16_t ones, uint16_t filled, uint8_t size) {
+  const int n = std::min<int>(size, 16);
+  const int half = size / 2;
   int zeroCount = 0, oneCount = 0, runZero = 0, runOne = 0;
   for (int k = 0; k < n; ++k) {
     const uint16_t bit = static_cast<uint16_t>(1u << k);
@@ -197,11 +201,32 @@ TLines& linesOf(char dir) { return dir == dirRows ? rows : cols; }
 bool isValidLine(uint16_t pattern) { return checkLine(pattern, maskForSize(side())) == 0; }
 
 void buildLineTable() {
-  lineCount = 0;
-  const uint32_t end = 1u << side();
-  for (uint32_t v = 0; v < end && lineCount < maxLineCount; ++v) {
-    if (isValidLine(static_cast<uint16_t>(v))) lineTable[++lineCount] = static_cast<uint16_t>(v);
+  const LineTable& valid = validLinesOf(side());
+  std::copy_n(valid.patterns.begin(), valid.count, lineTable.items.begin());
+  lineCount = valid.count;
+}
+
+namespace {
+
+using TablesBySize = std::array<LineTable, maxGameSize + 1>;
+
+TablesBySize makeLineTables() {
+  TablesBySize tables{};
+  for (uint8_t n = minGameSize; n <= maxGameSize; n += 2) {
+    LineTable& table = tables[n];
+    const uint16_t full = maskForSize(n);
+    for (uint32_t v = 0; v <= full && table.count < maxLineCount; ++v)
+      if (checkLineOfSize(static_cast<uint16_t>(v), full, n) == 0)
+        table.patterns[table.count++] = static_cast<uint16_t>(v);
   }
+  return tables;
+}
+
+}  // namespace
+
+const LineTable& validLinesOf(uint8_t n) {
+  static const TablesBySize tables = makeLineTables();  // made once, read-only after
+  return tables.at(isGameSize(n) ? n : 0);
 }
 
 void patternHint(char dir, uint8_t line, THint& hint) {

@@ -114,6 +114,8 @@ struct TCheckResult {
 };
 
 uint8_t checkLine(uint16_t ones, uint16_t filled);
+// checkLine for a line of n cells, whatever the game's size. isGameSize(n).
+uint8_t checkLineOfSize(uint16_t ones, uint16_t filled, uint8_t n);
 // False when a rule is broken, the first fault then in result; result is written only then.
 bool checkBoard(TCheckResult& result);
 bool boardComplete();
@@ -139,7 +141,18 @@ struct THint {
 
 // A complete line of gameSize cells that the rule check lets pass.
 bool isValidLine(uint16_t pattern);
+// Fills lineTable and lineCount for gameSize from validLinesOf, so that a new game costs a copy
+// rather than a walk over every line of the size.
 void buildLineTable();
+
+// The valid lines of one size, in increasing order, from index 0.
+struct LineTable {
+  std::array<uint16_t, maxLineCount> patterns{};
+  uint16_t count = 0;
+};
+// Every size's table is made on the first call, by the rule check, and never changes after:
+// one per process, shared by every game and thread. isGameSize(n).
+const LineTable& validLinesOf(uint8_t n);
 // Fills values and mask only. A line number outside 1..gameSize finds nothing.
 void patternHint(char dir, uint8_t line, THint& hint);
 void twinHint(char dir, THint& hint);

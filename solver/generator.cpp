@@ -6,7 +6,6 @@
 #include <span>
 #include <vector>
 
-#include "line_search.h"
 #include "seeded_shuffle.h"
 
 namespace {
@@ -23,56 +22,101 @@ std::vector<CellPlace> shuffledCells(uint8_t n, std::mt19937_64& rng) {
   return cells;
 }
 
-PuzzleGrid randomFullGrid(uint8_t size, std::mt19937_64& rng) {
+bool stopAsked(const StopAsked& stop) { return stop && stop(); }
+
+// A complete grid drawn from rng, the search started again whenever it runs past its budget.
+// An empty grid of a valid size has many solutions, so only the budget or a stop ends a try
+// without one. Nothing when stop asked to stop.
+std::optional<PuzzleGrid> randomFullGrid(uint8_t size, std::mt19937_64& rng,
+                                         const StopAsked& stop) {
   PuzzleGrid empty;
   empty.size = size;
-  return *randomSolution(empty, rng);  // an empty grid of a valid size has many
+  const SearchLimit limit{fillBranches, &stop};
+  for (;;) {
+    const SolutionCount drawn = randomSolution(empty, rng, limit);
+    if (drawn.count == 1) return drawn.solutions[0];
+    if (drawn.end == SearchEnd::stopped) return std::nullopt;
+  }
 }
 
-using Keeps = std::function<bool(const PuzzleGrid&, CellPlace)>;
+// Whether a given may go: its test answers for the grid without it.
+enum class Verdict : uint8_t { goes, stays, giveUp };
+using Keeps = std::function<Verdict(const PuzzleGrid&, CellPlace)>;
 
-// Takes away, in an order drawn from rng, every cell whose removal leaves keeps(grid, cell)
-// true. Nothing when stop asks to stop first.
-std::optional<PuzzleGrid> removeGreedily(PuzzleGrid puzzle, std::mt19937_64& rng,
-                                         const Keeps& keeps, const StopAsked& stop) {
+// How a removal ended: the puzzle, or nothing when a test gave up or stop asked to stop.
+struct Removal {
+  std::optional<PuzzleGrid> puzzle;
+  bool stopped = false;
+};
+
+// Takes away, in an order drawn from rng, every cell whose removal the test lets go.
+Removal removeGreedily(PuzzleGrid puzzle, std::mt19937_64& rng, const Keeps& keeps,
+                       const StopAsked& stop) {
   for (const CellPlace cell : shuffledCells(puzzle.size, rng)) {
-    if (stop && stop()) return std::nullopt;
+    if (stopAsked(stop)) return {std::nullopt, true};
     PuzzleGrid thinner = puzzle;
     thinner.set(cell.column, cell.row, std::nullopt);
-    if (keeps(thinner, cell)) puzzle = thinner;
+    switch (keeps(thinner, cell)) {
+      case Verdict::goes: puzzle = thinner; break;
+      case Verdict::stays: break;
+      case Verdict::giveUp: return {std::nullopt, stopAsked(stop)};
+    }
   }
-  return puzzle;
+  return {puzzle, false};
 }
 
-// The one solution's test, for a puzzle that had exactly one before the cell went.
-Keeps staysUniqueFor(const PuzzleGrid& solution) {
-  return [&solution](const PuzzleGrid& thinner, CellPlace cell) {
+Verdict verdictOf(bool goes) { return goes ? Verdict::goes : Verdict::stays; }
+
+// The one solution's test, for a puzzle that had exactly one before the cell went. The tests
+// of one removal share its budget of branches.
+Keeps staysUniqueFor(const PuzzleGrid& solution, const StopAsked& stop) {
+  return [&solution, &stop, branchesLeft = removalBranches](const PuzzleGrid& thinner,
+                                                            CellPlace cell) mutable {
     // Any other solution of the thinner puzzle differs from the one in the removed cell: it is
     // enough to look for one with that cell flipped.
     PuzzleGrid flipped = thinner;
     flipped.set(cell.column, cell.row,
                 static_cast<uint8_t>(!*solution.digit(cell.column, cell.row)));
-    return countSolutions(flipped, 1).count == 0;
+    const SolutionCount other = countSolutions(flipped, 1, {branchesLeft, &stop});
+    branchesLeft -= other.nodes;
+    if (other.end != SearchEnd::finished) return Verdict::giveUp;
+    return verdictOf(other.count == 0);
   };
 }
 
-// One attempt at a puzzle of exactly the grade.
-std::optional<PuzzleGrid> gradedAttempt(uint8_t size, Grade grade, std::mt19937_64& rng,
-                                        const StopAsked& stop) {
-  const PuzzleGrid solution = randomFullGrid(size, rng);
-  if (grade == Grade::extreme) {
-    const auto puzzle = removeGreedily(solution, rng, staysUniqueFor(solution), stop);
-    if (!puzzle || solvesWithin(*puzzle, Grade::expert)) return std::nullopt;
-    return puzzle;
+// Fills a grid and thins it out with the test that keeps makes for it, over and over until a
+// removal runs to its end. Nothing when stop asked to stop.
+using KeepsFor = std::function<Keeps(const PuzzleGrid& solution)>;
+std::optional<PuzzleGrid> fillAndRemove(uint8_t size, std::mt19937_64& rng,
+                                        const KeepsFor& keepsFor, const StopAsked& stop) {
+  for (;;) {
+    const std::optional<PuzzleGrid> solution = randomFullGrid(size, rng, stop);
+    if (!solution) return std::nullopt;
+    const Removal removal = removeGreedily(*solution, rng, keepsFor(*solution), stop);
+    if (removal.puzzle || removal.stopped) return removal.puzzle;
   }
-  const auto solvedWithin = [grade](const PuzzleGrid& thinner, CellPlace) {
-    return solvesWithin(thinner, grade);
+}
+
+// What one attempt at a grade came to.
+struct GradedAttempt {
+  std::optional<PuzzleGrid> puzzle;  // of exactly the grade
+  bool stopped = false;
+};
+
+// One attempt at a puzzle of exactly the grade.
+GradedAttempt gradedAttempt(uint8_t size, Grade grade, std::mt19937_64& rng,
+                            const StopAsked& stop) {
+  const KeepsFor keepsFor = [grade, &stop](const PuzzleGrid& solution) -> Keeps {
+    if (grade == Grade::extreme) return staysUniqueFor(solution, stop);
+    return [grade](const PuzzleGrid& thinner, CellPlace) {
+      return verdictOf(solvesWithin(thinner, grade));
+    };
   };
-  const auto puzzle = removeGreedily(solution, rng, solvedWithin, stop);
-  if (!puzzle) return std::nullopt;
-  if (grade != Grade::easy && solvesWithin(*puzzle, static_cast<Grade>(int(grade) - 1)))
-    return std::nullopt;
-  return puzzle;
+  const std::optional<PuzzleGrid> puzzle = fillAndRemove(size, rng, keepsFor, stop);
+  if (!puzzle) return {std::nullopt, true};
+  const Grade easier = grade == Grade::extreme ? Grade::expert : static_cast<Grade>(int(grade) - 1);
+  if (grade != Grade::easy && solvesWithin(*puzzle, easier)) return {};
+  return {puzzle, false};
 }
 
 bool propagationCompletes(const PuzzleGrid& givens) {
@@ -82,29 +126,33 @@ bool propagationCompletes(const PuzzleGrid& givens) {
 
 }  // namespace
 
-PuzzleGrid generateUnique(uint8_t size, uint64_t seed) {
+std::optional<PuzzleGrid> generateUnique(uint8_t size, uint64_t seed, const StopAsked& stop) {
   std::mt19937_64 rng(seed);
-  const PuzzleGrid solution = randomFullGrid(size, rng);
-  return *removeGreedily(solution, rng, staysUniqueFor(solution), {});
+  const KeepsFor keepsFor = [&stop](const PuzzleGrid& solution) {
+    return staysUniqueFor(solution, stop);
+  };
+  return fillAndRemove(size, rng, keepsFor, stop);
 }
 
-PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed,
-                             const std::function<bool(const PuzzleGrid&)>& solvedByHints) {
-  auto hintsStillSolve = [&solvedByHints](const PuzzleGrid& thinner, CellPlace) {
+std::optional<PuzzleGrid> generateHintsOnly(
+    uint8_t size, uint64_t seed, const std::function<bool(const PuzzleGrid&)>& solvedByHints,
+    const StopAsked& stop) {
+  const Keeps hintsStillSolve = [&solvedByHints](const PuzzleGrid& thinner, CellPlace) {
     // The hint deductions are a part of what the line search's propagation places, so a grid
     // that it cannot complete is no use to ask the window about.
-    return propagationCompletes(thinner) && solvedByHints(thinner);
+    return verdictOf(propagationCompletes(thinner) && solvedByHints(thinner));
   };
   std::mt19937_64 rng(seed);
-  return *removeGreedily(randomFullGrid(size, rng), rng, hintsStillSolve, {});
+  return fillAndRemove(
+      size, rng, [&hintsStillSolve](const PuzzleGrid&) { return hintsStillSolve; }, stop);
 }
 
 std::optional<PuzzleGrid> generateGraded(uint8_t size, uint64_t seed, Grade grade,
                                          const StopAsked& stop) {
   std::mt19937_64 rng(seed);
   for (int attempt = 0; attempt < gradedAttempts; ++attempt) {
-    if (stop && stop()) return std::nullopt;
-    if (auto puzzle = gradedAttempt(size, grade, rng, stop)) return puzzle;
+    const GradedAttempt made = gradedAttempt(size, grade, rng, stop);
+    if (made.puzzle || made.stopped) return made.puzzle;
   }
   return std::nullopt;
 }

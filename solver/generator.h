@@ -1,7 +1,12 @@
 // generator: new puzzles with exactly one solution. A random solution is thinned out by greedy
 // removal: each given in turn, in an order drawn from the seed, goes if the puzzle keeps its
 // property without it. So no single given that is left can go. The same seed gives the same
-// puzzle.
+// puzzle on every run and every machine.
+//
+// No seed may take long: a search that runs past a small budget of branches (the filling of the
+// empty grid, or the test that a given may go) is dropped, and the work starts again from a new
+// solution drawn from the seed's own sequence. The budgets count branches, not seconds, so that
+// a seed starts again at the same point everywhere.
 #pragma once
 
 #include <cstdint>
@@ -9,19 +14,27 @@
 #include <optional>
 
 #include "grader.h"
+#include "line_search.h"
 #include "puzzle_grid.h"
 
-// isGameSize(size). The puzzle has exactly one solution.
-PuzzleGrid generateUnique(uint8_t size, uint64_t seed);
+// Branches the filling of an empty grid may take before it starts again. Filling a 14 x 14
+// grid takes 19 in the median and 56 at the 99th percentile, yet a few seeds in a thousand
+// run into a part of the search without solutions that takes minutes to leave.
+inline constexpr uint64_t fillBranches = 200;
+// Branches the test that a given may go may take; past it the solution is given up. Almost
+// every test ends within a few; see the generator tests for the figures.
+inline constexpr uint64_t removalBranches = 2000;
+
+// isGameSize(size). The puzzle has exactly one solution. Nothing when stop asked to stop.
+std::optional<PuzzleGrid> generateUnique(uint8_t size, uint64_t seed, const StopAsked& stop = {});
 
 // isGameSize(size). solvedByHints(grid) says whether the window's hint requests solve the
 // grid's givens; it is asked only about grids that the line propagation completes, in the order
-// of the removal. The puzzle passes that test, so it has exactly one solution too.
-PuzzleGrid generateHintsOnly(uint8_t size, uint64_t seed,
-                             const std::function<bool(const PuzzleGrid&)>& solvedByHints);
-
-// Asked between removals; true ends the generator early, with nothing.
-using StopAsked = std::function<bool()>;
+// of the removal. The puzzle passes that test, so it has exactly one solution too. Nothing when
+// stop asked to stop.
+std::optional<PuzzleGrid> generateHintsOnly(
+    uint8_t size, uint64_t seed, const std::function<bool(const PuzzleGrid&)>& solvedByHints,
+    const StopAsked& stop = {});
 
 // Tries for a grade before giving up: some grades do not exist at small sizes (a 4 x 4 puzzle
 // is never expert), and extreme ones are rare at every size.

@@ -5,23 +5,6 @@
 
 namespace {
 
-using AllTables = std::array<LineTable, maxGameSize + 1>;
-
-// The engine tests a line at its gameSize, which is put back as it was.
-AllTables buildTables() {
-  AllTables tables{};
-  const uint8_t savedSize = gameSize;
-  for (uint8_t n = minGameSize; n <= maxGameSize; n += 2) {
-    LineTable& table = tables[n];
-    gameSize = n;
-    for (uint32_t v = 0; v < (1u << n) && table.count < maxLineCount; ++v)
-      if (isValidLine(static_cast<uint16_t>(v)))
-        table.patterns[table.count++] = static_cast<uint16_t>(v);
-  }
-  gameSize = savedSize;
-  return tables;
-}
-
 bool isAmong(uint16_t p, const std::array<uint16_t, maxGameSize>& set, int count) {
   for (int j = 0; j < count; ++j)
     if (set[j] == p) return true;
@@ -30,12 +13,7 @@ bool isAmong(uint16_t p, const std::array<uint16_t, maxGameSize>& set, int count
 
 }  // namespace
 
-const LineTable& lineTableFor(uint8_t n) {
-  static const AllTables tables = buildTables();
-  return tables.at(n);
-}
-
-LineFits::LineFits(uint8_t n) : n_(n), full_(maskForSize(n)), table_(lineTableFor(n)) {}
+LineFits::LineFits(uint8_t n) : n_(n), full_(maskForSize(n)), table_(validLinesOf(n)) {}
 
 uint32_t LineFits::everyLine() const {
   uint32_t lines = 0;

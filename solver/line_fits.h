@@ -19,15 +19,6 @@ using GridLines = std::array<std::array<TLine, maxGameSize>, 2>;
 // Valid lines that fit each line, at the last look.
 using FitCounts = std::array<std::array<uint16_t, maxGameSize>, 2>;
 
-struct LineTable {
-  std::array<uint16_t, maxLineCount> patterns{};
-  uint16_t count = 0;
-};
-
-// The valid lines of size n, by the engine's own test of a line. All sizes are built on the
-// first call, which must come before other threads use the engine. isGameSize(n).
-const LineTable& lineTableFor(uint8_t n);
-
 // A dirty set names lines by direction * 16 + index.
 constexpr uint32_t lineBit(int dir, int index) { return 1u << (dir * 16 + index); }
 constexpr int dirOfBit(int bit) { return bit >> 4; }

@@ -17,7 +17,8 @@ struct Node {
 
 class LineSearch {
  public:
-  LineSearch(uint8_t n, uint8_t limit, std::mt19937_64* rng) : fits_(n), limit_(limit), rng_(rng) {}
+  LineSearch(uint8_t n, uint8_t limit, std::mt19937_64* rng, const SearchLimit& within = {})
+      : fits_(n), limit_(limit), rng_(rng), within_(within) {}
 
   // The givens into a node, propagated. False when they already contradict each other.
   bool load(const PuzzleGrid& givens, Node& node) const {
@@ -25,7 +26,7 @@ class LineSearch {
     return fits_.propagate(node.lines, fits_.everyLine(), &node.fits);
   }
 
-  // Depth first from a propagated node, until limit solutions are found.
+  // Depth first from a propagated node, until limit solutions are found or the limit ends it.
   void search(const Node& node) {
     int dir = -1, index = -1;
     uint16_t fewest = UINT16_MAX;
@@ -44,7 +45,8 @@ class LineSearch {
     const int count = fits_.fittingLines(node.lines, dir, index, candidates);
     if (rng_ != nullptr)
       seededShuffle(std::span(candidates.data(), static_cast<std::size_t>(count)), *rng_);
-    for (int k = 0; k < count && found < limit_; ++k) {
+    for (int k = 0; k < count && found_ < limit_ && end_ == SearchEnd::finished; ++k) {
+      if (!mayBranch()) return;
       Node child = node;
       const uint32_t dirty = fillLine(child, dir, index, candidates[k]);
       if (fits_.propagate(child.lines, dirty, &child.fits)) search(child);
@@ -53,10 +55,24 @@ class LineSearch {
 
   const LineFits& fits() const { return fits_; }
 
-  uint8_t found = 0;
-  std::array<PuzzleGrid, 2> solutions{};
+  // The result so far, with how it ended.
+  SolutionCount result() const { return {found_, solutions_, end_, nodes_}; }
 
  private:
+  // Counts one more branch; false, with the end set, once the limit says to stop.
+  bool mayBranch() {
+    if (nodes_ >= within_.nodes) {
+      end_ = SearchEnd::overBudget;
+      return false;
+    }
+    if (++nodes_ % stopCheckNodes == 0 && within_.stop != nullptr && *within_.stop &&
+        (*within_.stop)()) {
+      end_ = SearchEnd::stopped;
+      return false;
+    }
+    return true;
+  }
+
   // Every empty cell of the line from the pattern. The line itself is named too, so that its
   // completion reaches the open lines it could equal.
   uint32_t fillLine(Node& node, int dir, int index, uint16_t pattern) const {
@@ -69,31 +85,33 @@ class LineSearch {
     return dirty;
   }
 
-  void record(const Node& node) { solutions[found++] = fits_.gridOf(node.lines); }
+  void record(const Node& node) { solutions_[found_++] = fits_.gridOf(node.lines); }
 
   LineFits fits_;
   uint8_t limit_;
   std::mt19937_64* rng_;
+  SearchLimit within_;
+  uint8_t found_ = 0;
+  std::array<PuzzleGrid, 2> solutions_{};
+  SearchEnd end_ = SearchEnd::finished;
+  uint64_t nodes_ = 0;
 };
 
 }  // namespace
 
-SolutionCount countSolutions(const PuzzleGrid& givens, uint8_t limit) {
-  LineSearch search(givens.size, limit < 1 ? 1 : limit > 2 ? 2 : limit, nullptr);
+SolutionCount countSolutions(const PuzzleGrid& givens, uint8_t limit, const SearchLimit& within) {
+  LineSearch search(givens.size, limit < 1 ? 1 : limit > 2 ? 2 : limit, nullptr, within);
   Node node;
-  SolutionCount result;
   if (search.load(givens, node)) search.search(node);
-  result.count = search.found;
-  result.solutions = search.solutions;
-  return result;
+  return search.result();
 }
 
-std::optional<PuzzleGrid> randomSolution(const PuzzleGrid& givens, std::mt19937_64& rng) {
-  LineSearch search(givens.size, 1, &rng);
+SolutionCount randomSolution(const PuzzleGrid& givens, std::mt19937_64& rng,
+                             const SearchLimit& within) {
+  LineSearch search(givens.size, 1, &rng, within);
   Node node;
   if (search.load(givens, node)) search.search(node);
-  if (search.found == 0) return std::nullopt;
-  return search.solutions[0];
+  return search.result();
 }
 
 std::optional<PuzzleGrid> propagateLines(const PuzzleGrid& givens) {

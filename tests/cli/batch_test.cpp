@@ -157,35 +157,37 @@ TEST(GenerateBatch, ProgressTextShowsRateAndTimeLeft) {
   EXPECT_EQ(ProgressBar::text(4, 4, 61.0), "[##############################] 4/4  0.1/s  1:01");
 }
 
-// Ctrl-C once the first file is there: exit status 130, only complete puzzle files, each
-// listed in the index, and nothing else in the folder.
-TEST(GenerateBatch, StopsAtCtrlCLeavingOnlyCompleteFiles) {
-  ScratchFolder folder;
-  const std::string dir = folder.path("big");
-  CliRun run{};
-  std::thread batch([&] {
-    run = runCommand({"generate", "--size", "14", "--difficulty", "expert", "--count", "100000",
-                      "--out-dir", dir, "--seed", "1", "--jobs", "2"});
-  });
-  const auto firstFile = [&dir] {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, error))
-      if (entry.path().filename().string().starts_with("BIN_")) return true;
-    return false;
-  };
-  while (!firstFile()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::raise(SIGINT);
-  batch.join();
-  EXPECT_EQ(run.status, exitInterrupted) << run.err;
-  EXPECT_NE(run.err.find("kwadrix-cli: interrupted: "), std::string::npos) << run.err;
-  std::set<std::string> listed = {"index.txt"};
-  for (const IndexRow& row : indexRows(folder, "big")) {
-    listed.insert(row.file);
-    EXPECT_EQ(runCommand({"export", dir + "/" + row.file}).status, exitDone) << row.file;
+// Ctrl-C, SIGTERM or SIGHUP once the first file is there: exit status 128 + the signal, only
+// complete puzzle files, each listed in the index, and nothing else in the folder.
+TEST(GenerateBatch, StopsAtASignalLeavingOnlyCompleteFiles) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    ScratchFolder folder;
+    const std::string dir = folder.path("big");
+    CliRun run{};
+    std::thread batch([&] {
+      run = runCommand({"generate", "--size", "14", "--difficulty", "expert", "--count", "100000",
+                        "--out-dir", dir, "--seed", "1", "--jobs", "2"});
+    });
+    const auto firstFile = [&dir] {
+      std::error_code error;
+      for (const auto& entry : std::filesystem::directory_iterator(dir, error))
+        if (entry.path().filename().string().starts_with("BIN_")) return true;
+      return false;
+    };
+    while (!firstFile()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::raise(signal);
+    batch.join();
+    EXPECT_EQ(run.status, 128 + signal) << run.err;
+    EXPECT_NE(run.err.find("kwadrix-cli: interrupted: "), std::string::npos) << run.err;
+    std::set<std::string> listed = {"index.txt"};
+    for (const IndexRow& row : indexRows(folder, "big")) {
+      listed.insert(row.file);
+      EXPECT_EQ(runCommand({"export", dir + "/" + row.file}).status, exitDone) << row.file;
+    }
+    EXPECT_GT(listed.size(), 1u);
+    EXPECT_LT(listed.size(), 100000u);
+    EXPECT_EQ(filesIn(dir), listed) << "signal " << signal;
   }
-  EXPECT_GT(listed.size(), 1u);
-  EXPECT_LT(listed.size(), 100000u);
-  EXPECT_EQ(filesIn(dir), listed);
 }
 
 struct BatchMisuse {

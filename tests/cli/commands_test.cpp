@@ -394,7 +394,7 @@ TEST(OutputFiles, AreWrittenExactlyAsNamedWithANoteForOtherNames) {
             "kwadrix-cli: note: the window's open dialog lists only files named "
             "BIN_...; " +
                 out + " is written as named\nwrote " + out + "\n");
-  EXPECT_EQ(runCommand({"export", out}).out, puzzleText(generateUnique(4, 3)));
+  EXPECT_EQ(runCommand({"export", out}).out, puzzleText(*generateUnique(4, 3)));
   EXPECT_FALSE(std::filesystem::exists(folder.path("BIN_out.bin")));
 
   for (const std::vector<std::string>& args :
@@ -412,7 +412,7 @@ TEST(GenerateCommand, TheSameSeedPrintsTheSamePuzzle) {
   const CliRun second = runCommand({"generate", "--size=8", "--seed=42"});
   EXPECT_EQ(first.status, exitDone);
   EXPECT_EQ(first.out, second.out);
-  EXPECT_EQ(first.out, puzzleText(generateUnique(8, 42)));
+  EXPECT_EQ(first.out, puzzleText(*generateUnique(8, 42)));
   const CliRun hints = runCommand({"generate", "--size", "8", "--seed", "42", "--hints-only"});
   EXPECT_EQ(hints.status, exitDone);
   const CliRun unseeded = runCommand({"generate", "--size", "6"});

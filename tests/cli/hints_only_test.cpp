@@ -18,7 +18,7 @@ TEST_P(GeneratorAtSize, HintsOnlyPuzzlesAreSolvedByTheWindowsHintRequests) {
     return hintsSolve(grid, generating);
   };
   for (uint64_t seed : {1u, 2u, 977u}) {
-    const PuzzleGrid puzzle = generateHintsOnly(n, seed, solvedByHints);
+    const PuzzleGrid puzzle = *generateHintsOnly(n, seed, solvedByHints);
     EXPECT_EQ(countSolutions(puzzle).count, 1) << puzzleText(puzzle);
 
     // A fresh window, the puzzle's givens, and nothing but hint requests.
@@ -28,7 +28,7 @@ TEST_P(GeneratorAtSize, HintsOnlyPuzzlesAreSolvedByTheWindowsHintRequests) {
     EXPECT_TRUE(boardSolved()) << run.lastMessage << "\n" << puzzleText(puzzle);
     EXPECT_TRUE(run.lastMessage.starts_with("Puzzel opgelost. Hints: ")) << run.lastMessage;
     EXPECT_EQ(run.cellsPlaced, n * n - puzzle.filledCount());
-    EXPECT_EQ(generateHintsOnly(n, seed, solvedByHints), puzzle) << "seed " << seed;
+    EXPECT_EQ(*generateHintsOnly(n, seed, solvedByHints), puzzle) << "seed " << seed;
   }
 }
 

@@ -78,7 +78,7 @@ TEST(PrintCommand, CountsItsPagesAndDrawsTheGivensWhereTheLayoutSays) {
   std::vector<std::string> args = {"print"};
   for (uint64_t seed = 1; seed <= 5; ++seed) {
     const std::string name = "BIN_p" + std::to_string(seed);
-    folder.write(name + ".txt", puzzleText(generateUnique(10, seed)));
+    folder.write(name + ".txt", puzzleText(*generateUnique(10, seed)));
     args.push_back(folder.path(name + ".txt"));
   }
   const std::string pdf = folder.path("booklet.pdf");
@@ -92,7 +92,7 @@ TEST(PrintCommand, CountsItsPagesAndDrawsTheGivensWhereTheLayoutSays) {
 
   // The first puzzle: ink in a given's cell, none in an empty one; on the first solutions
   // page, ink in that empty cell too.
-  const PuzzleGrid first = generateUnique(10, 1);
+  const PuzzleGrid first = *generateUnique(10, 1);
   int givenColumn = 0, givenRow = 0, emptyColumn = 0, emptyRow = 0;
   for (uint8_t r = 1; r <= 10; ++r)
     for (uint8_t c = 1; c <= 10; ++c) {
@@ -142,7 +142,7 @@ TEST(PrintCommand, LaysOutPortraitPagesInRowsOfFewerColumns) {
 
 TEST(PrintCommand, PrintsNothingForAPuzzleWithoutOneSolution) {
   ScratchFolder folder;
-  folder.write("one.txt", puzzleText(generateUnique(6, 1)));
+  folder.write("one.txt", puzzleText(*generateUnique(6, 1)));
   folder.write("none.txt", "1..1\n1..1\n....\n....\n");
   folder.write("open.txt", "....\n....\n....\n....\n");
   const std::string pdf = folder.path("out.pdf");

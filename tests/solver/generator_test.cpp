@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "grader.h"
 #include "line_search.h"
 #include "text_form.h"
 
@@ -32,13 +33,13 @@ void expectLocallyMinimal(const PuzzleGrid& puzzle) {
 TEST_P(GeneratorAtSize, GivesOneSolutionAndNoGivenCouldGo) {
   const auto n = static_cast<uint8_t>(GetParam());
   for (uint64_t seed : {1u, 2u, 977u}) {
-    const PuzzleGrid puzzle = generateUnique(n, seed);
+    const PuzzleGrid puzzle = *generateUnique(n, seed);
     ASSERT_EQ(puzzle.size, n);
     EXPECT_EQ(countSolutions(puzzle).count, 1) << puzzleText(puzzle);
     expectLocallyMinimal(puzzle);
-    EXPECT_EQ(generateUnique(n, seed), puzzle) << "seed " << seed;
+    EXPECT_EQ(*generateUnique(n, seed), puzzle) << "seed " << seed;
   }
-  EXPECT_FALSE(generateUnique(n, 1) == generateUnique(n, 2));
+  EXPECT_FALSE(*generateUnique(n, 1) == *generateUnique(n, 2));
 }
 
 bool propagationCompletes(const PuzzleGrid& grid) {
@@ -52,7 +53,7 @@ bool propagationCompletes(const PuzzleGrid& grid) {
 TEST_P(GeneratorAtSize, HintsOnlyAsksItsTestOnlyWherePropagationCompletes) {
   const auto n = static_cast<uint8_t>(GetParam());
   int asked = 0;
-  const PuzzleGrid puzzle = generateHintsOnly(n, 977, [&asked](const PuzzleGrid& grid) {
+  const PuzzleGrid puzzle = *generateHintsOnly(n, 977, [&asked](const PuzzleGrid& grid) {
     ++asked;
     EXPECT_TRUE(propagationCompletes(grid)) << puzzleText(grid);
     return true;
@@ -71,7 +72,7 @@ TEST_P(GeneratorAtSize, HintsOnlyAsksItsTestOnlyWherePropagationCompletes) {
     }
 
   asked = 0;
-  const PuzzleGrid whole = generateHintsOnly(n, 977, [&asked](const PuzzleGrid&) {
+  const PuzzleGrid whole = *generateHintsOnly(n, 977, [&asked](const PuzzleGrid&) {
     ++asked;
     return false;
   });
@@ -85,6 +86,40 @@ INSTANTIATE_TEST_SUITE_P(EverySize, GeneratorAtSize, testing::Values(4, 6, 8, 10
                            return "Size" + std::to_string(info.param);
                          });
 
+// Seeds whose first filling of the grid runs into a search without end: 809 held up a batch
+// of hard puzzles, 1570 and 1576 every grade. Each now gives its puzzle, and the same one twice.
+TEST(GeneratorTails, SeedsWhoseFirstFillingNeverEndsGiveTheirPuzzleEveryTime) {
+  for (const uint64_t seed : {809u, 1570u, 1576u}) {
+    const std::optional<PuzzleGrid> hard = generateGraded(14, seed, Grade::hard);
+    ASSERT_TRUE(hard.has_value()) << "seed " << seed;
+    EXPECT_EQ(countSolutions(*hard).count, 1);
+    EXPECT_TRUE(solvesWithin(*hard, Grade::hard));
+    EXPECT_FALSE(solvesWithin(*hard, Grade::medium));
+    EXPECT_EQ(generateGraded(14, seed, Grade::hard), hard) << "seed " << seed;
+
+    const std::optional<PuzzleGrid> any = generateUnique(14, seed);
+    ASSERT_TRUE(any.has_value()) << "seed " << seed;
+    EXPECT_EQ(countSolutions(*any).count, 1);
+    EXPECT_EQ(generateUnique(14, seed), any) << "seed " << seed;
+  }
+}
+
+// The stop request ends every kind of generation with nothing, however far it has got.
+TEST(GeneratorTails, AStopRequestEndsGenerationWithNothing) {
+  for (const int askedBeforeStop : {0, 1, 5, 40}) {
+    int asked = 0;
+    const StopAsked stop = [&asked, askedBeforeStop] { return asked++ >= askedBeforeStop; };
+    EXPECT_FALSE(generateUnique(14, 1570, stop).has_value()) << askedBeforeStop;
+    asked = 0;
+    EXPECT_FALSE(generateGraded(14, 1, Grade::extreme, stop).has_value()) << askedBeforeStop;
+    asked = 0;
+    EXPECT_FALSE(generateHintsOnly(
+                     14, 1, [](const PuzzleGrid&) { return true; }, stop)
+                     .has_value())
+        << askedBeforeStop;
+  }
+}
+
 // The committed benchmark set is what it claims to be.
 TEST(GeneratorBenchData, MinimalPuzzlesHaveOneSolutionAndNoGivenCouldGo) {
   std::ifstream file(KWADRIX_BENCH_DATA "/minimal_14.txt");
@@ -96,7 +131,7 @@ TEST(GeneratorBenchData, MinimalPuzzlesHaveOneSolutionAndNoGivenCouldGo) {
   const auto& puzzles = std::get<std::vector<PuzzleGrid>>(parsed);
   ASSERT_EQ(puzzles.size(), 50u);
   for (std::size_t i = 0; i < puzzles.size(); ++i) {
-    EXPECT_EQ(puzzles[i], generateUnique(14, i + 1)) << "seed " << i + 1;
+    EXPECT_EQ(puzzles[i], *generateUnique(14, i + 1)) << "seed " << i + 1;
     EXPECT_EQ(countSolutions(puzzles[i]).count, 1);
   }
   expectLocallyMinimal(puzzles.front());

@@ -225,7 +225,7 @@ TEST(Grader, AgreesWithASlowReasonerFromTheRules) {
   std::map<Grade, int> seen;
   for (uint8_t n : {6, 8})
     for (uint64_t seed = 1; seed <= 12; ++seed) {
-      std::vector<PuzzleGrid> puzzles = {generateUnique(n, seed)};
+      std::vector<PuzzleGrid> puzzles = {*generateUnique(n, seed)};
       for (const Grade grade : {Grade::easy, Grade::medium, Grade::hard, Grade::expert})
         if (auto graded = generateGraded(n, seed, grade)) puzzles.push_back(*graded);
       // Extreme ones take many attempts; two seeds at size 8 find some.
@@ -244,7 +244,7 @@ TEST(Grader, AgreesWithASlowReasonerFromTheRules) {
 }
 
 TEST(Grader, TraceFollowsTheSolutionAndAddsUp) {
-  const PuzzleGrid puzzle = generateUnique(10, 7);
+  const PuzzleGrid puzzle = *generateUnique(10, 7);
   const PuzzleGrid solution = solutionOf(puzzle);
   const Rating rating = ratePuzzle(puzzle, solution, true);
   int placed = 0;

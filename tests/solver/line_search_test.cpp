@@ -131,19 +131,63 @@ TEST(LineSearch, AgreesWithEveryGridListedAtSizesFourAndSix) {
 TEST(LineSearch, RandomSolutionCompletesTheGivensAndFollowsItsSeed) {
   const PuzzleGrid givens = gridOf({"1.....", "......", "..0...", "......", "....1.", "......"});
   std::mt19937_64 first(5), second(5);
-  const auto a = randomSolution(givens, first);
-  const auto b = randomSolution(givens, second);
-  ASSERT_TRUE(a && b);
-  EXPECT_EQ(*a, *b);
-  EXPECT_TRUE(completes(*a, givens));
-  EXPECT_EQ(countSolutions(*a).count, 1);
+  const SolutionCount a = randomSolution(givens, first);
+  const SolutionCount b = randomSolution(givens, second);
+  ASSERT_EQ(a.count, 1);
+  ASSERT_EQ(b.count, 1);
+  EXPECT_EQ(a.solutions[0], b.solutions[0]);
+  EXPECT_TRUE(completes(a.solutions[0], givens));
+  EXPECT_EQ(countSolutions(a.solutions[0]).count, 1);
 
   // Both rows can only be 1 0 0 1, and two rows may not be equal.
   const PuzzleGrid impossible = gridOf({"1..1", "1..1", "....", "...."});
   std::mt19937_64 rng(1);
   EXPECT_EQ(countSolutions(gridOf({"111.", "....", "....", "...."})).count, 0);
   EXPECT_EQ(countSolutions(impossible).count, 0);
-  EXPECT_FALSE(randomSolution(impossible, rng).has_value());
+  const SolutionCount none = randomSolution(impossible, rng);
+  EXPECT_EQ(none.count, 0);
+  EXPECT_EQ(none.end, SearchEnd::finished);
+}
+
+// Filling an empty 14 x 14 grid from seed 1570 runs into a part of the search without
+// solutions that takes minutes to leave: the fixture for a search that must be cut short.
+constexpr uint64_t longFillSeed = 1570;
+
+TEST(LineSearch, ABudgetEndsTheSearchAtTheSameBranchEveryTime) {
+  PuzzleGrid empty;
+  empty.size = maxGameSize;
+  for (const uint64_t budget : {1u, 200u, 5000u}) {
+    std::mt19937_64 rng(longFillSeed);
+    const SolutionCount cut = randomSolution(empty, rng, {budget, nullptr});
+    EXPECT_EQ(cut.count, 0) << budget;
+    EXPECT_EQ(cut.end, SearchEnd::overBudget) << budget;
+    EXPECT_EQ(cut.nodes, budget);
+  }
+  // A search that ends within its budget ends as it would without one.
+  std::mt19937_64 free(1), limited(1);
+  const SolutionCount unlimited = randomSolution(empty, free);
+  const SolutionCount within = randomSolution(empty, limited, {unlimited.nodes, nullptr});
+  ASSERT_EQ(unlimited.count, 1);
+  EXPECT_EQ(within.end, SearchEnd::finished);
+  EXPECT_EQ(within.solutions[0], unlimited.solutions[0]);
+}
+
+TEST(LineSearch, AStopRequestIsAskedEveryFewBranchesAndEndsTheSearch) {
+  PuzzleGrid empty;
+  empty.size = maxGameSize;
+  int asked = 0;
+  const StopAsked stopAtThird = [&asked] { return ++asked == 3; };
+  std::mt19937_64 rng(longFillSeed);
+  const SolutionCount stopped = randomSolution(empty, rng, {UINT64_MAX, &stopAtThird});
+  EXPECT_EQ(stopped.end, SearchEnd::stopped);
+  EXPECT_EQ(stopped.count, 0);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(stopped.nodes, 3 * stopCheckNodes);
+
+  // The exhaustive count takes the same limits.
+  const PuzzleGrid sparse = gridOf({"1.....", "......", "......", "......", "......", "......"});
+  const SolutionCount counted = countSolutions(sparse, 2, {0, nullptr});
+  EXPECT_EQ(counted.end, SearchEnd::overBudget);
 }
 
 TEST(LineSearch, FindsTheOneSolutionOfEveryPublicPuzzle) {

@@ -23,7 +23,6 @@
 #include <utility>
 
 #include "generator.h"
-#include "line_fits.h"
 #include "qt_widgets.h"
 #include "window_events.h"
 
@@ -178,7 +177,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 MainWindow::~MainWindow() {
-  stopMaking_ = true;
+  ++requestNumber_;  // the puzzle being made is not wanted any more
   if (maker_.joinable()) maker_.join();
   qApp->removeEventFilter(this);
 }
@@ -247,24 +246,28 @@ void MainWindow::chooseMenuAction(TMenuItem item) {
 }
 
 void MainWindow::makePuzzleOfGrade(Grade grade) {
-  if (making_) return;
   lastGrade_ = grade;
   makePuzzle(newPuzzleRequest(*form_, grade));
 }
 
 void MainWindow::makePuzzle(const TNewPuzzle& request) {
-  if (making_) return;  // one at a time; a second request is not queued
-  making_ = true;
-  lineTableFor(request.size);  // built here: the tables are made once, on the GUI thread
-  QApplication::setOverrideCursor(Qt::BusyCursor);
+  // A newer request overtakes the one being made: its work sees the number change and stops
+  // within a few milliseconds, so waiting for it here keeps at most one maker alive.
+  const uint64_t number = ++requestNumber_;
   if (maker_.joinable()) maker_.join();
-  maker_ = std::thread([this, request] {
-    const std::optional<PuzzleGrid> made = generateGraded(request.size, request.seed, request.grade,
-                                                          [this] { return stopMaking_.load(); });
-    if (stopMaking_) return;
+  if (!making_) {
+    making_ = true;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  }
+  maker_ = std::thread([this, request, number] {
+    const auto overtaken = [this, number] { return requestNumber_.load() != number; };
+    const std::optional<PuzzleGrid> made =
+        generateGraded(request.size, request.seed, request.grade, overtaken);
+    if (overtaken()) return;
     QMetaObject::invokeMethod(
         this,
-        [this, request, made] {
+        [this, request, made, number] {
+          if (requestNumber_.load() != number) return;  // overtaken while on its way
           QApplication::restoreOverrideCursor();
           making_ = false;
           enterNewPuzzle(*form_, request, made);

@@ -64,7 +64,8 @@ class MainWindow : public QWidget, public WindowPort {
 
   // The context menu's item, as its action does it; new puzzles are made off the GUI thread.
   void chooseMenuAction(TMenuItem item);
-  // The puzzle put on the board once made, off the GUI thread; ignored while one is being made.
+  // The puzzle put on the board once made, off the GUI thread; a request while one is being
+  // made takes its place.
   void makePuzzle(const TNewPuzzle& request);
   // True while a new puzzle is being made.
   bool makingPuzzle() const { return making_; }
@@ -103,7 +104,7 @@ class MainWindow : public QWidget, public WindowPort {
   std::vector<std::pair<TMenuItem, QAction*>> actions_;
   Grade lastGrade_ = Grade::easy;
   bool making_ = false;
-  std::atomic<bool> stopMaking_ = false;
+  std::atomic<uint64_t> requestNumber_ = 0;  // of the newest request for a new puzzle
   std::thread maker_;
   std::string caption_;
   std::unique_ptr<TForm1> form_;
