@@ -18,6 +18,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -75,6 +76,7 @@ const PuzzleSet& minimalSet() {
 struct Figures {
   double median = 0, max = 0;  // seconds
   int gaveUp = 0;
+  double mean = 0;  // seconds; a command over the whole set has only this
 };
 std::map<std::string, std::map<std::string, Figures>> figuresBySet;  // set, approach
 
@@ -112,8 +114,10 @@ void countSet(benchmark::State& state, const PuzzleSet& set, const std::string& 
       }
     }
   }
-  Figures figures{median(best), *std::max_element(best.begin(), best.end()),
-                  static_cast<int>(std::count(gaveUp.begin(), gaveUp.end(), true))};
+  Figures figures{
+      median(best), *std::max_element(best.begin(), best.end()),
+      static_cast<int>(std::count(gaveUp.begin(), gaveUp.end(), true)),
+      std::accumulate(best.begin(), best.end(), 0.0) / static_cast<double>(best.size())};
   figuresBySet[setName][approach] = figures;
   state.counters["median_us"] = figures.median * 1e6;
   state.counters["max_us"] = figures.max * 1e6;
@@ -181,6 +185,88 @@ void BM_rateMinimal(benchmark::State& state) {
 }
 BENCHMARK(BM_ratePublic)->Iterations(20)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_rateMinimal)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// ---- Commands over many files in one call ----
+
+// The puzzles of a set as files in a folder of their own, gone afterwards: text files, or
+// puzzle files as the window saves them (made by kwadrix-cli import).
+class SetFiles {
+ public:
+  SetFiles(const PuzzleSet& set, bool gameFiles)
+      : folder_(std::filesystem::temp_directory_path() /
+                ("kwadrix-cli-bench-set-" + std::to_string(getpid()))) {
+    std::filesystem::create_directories(folder_);
+    for (std::size_t i = 0; i < set.puzzles.size(); ++i) {
+      const std::string name = "puzzle_" + std::to_string(i);
+      const std::string text = (folder_ / (name + ".txt")).string();
+      std::ofstream(text, std::ios::binary) << puzzleText(set.puzzles[i]);
+      if (!gameFiles) {
+        paths.push_back(text);
+        continue;
+      }
+      const std::string game = (folder_ / ("BIN_" + name)).string();
+      std::istringstream in;
+      std::ostringstream out, err;
+      if (runCli({"import", "-q", text, "-o", game}, in, out, err) != exitDone) return;
+      paths.push_back(game);
+    }
+  }
+  ~SetFiles() { std::filesystem::remove_all(folder_); }
+  SetFiles(const SetFiles&) = delete;
+  SetFiles& operator=(const SetFiles&) = delete;
+
+  std::vector<std::string> paths;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// kwadrix-cli COMMAND with every puzzle of the set as an operand, in this process; the time per
+// puzzle of the best call.
+void commandOverSet(benchmark::State& state, const PuzzleSet& set, const std::string& setName,
+                    const std::string& command, bool gameFiles) {
+  if (set.puzzles.empty()) {
+    state.SkipWithError(("no puzzles, " + set.problem).c_str());
+    return;
+  }
+  const SetFiles files(set, gameFiles);
+  if (files.paths.size() != set.puzzles.size()) {
+    state.SkipWithError("kwadrix-cli import failed");
+    return;
+  }
+  std::vector<std::string> args = {command, "-q"};
+  args.insert(args.end(), files.paths.begin(), files.paths.end());
+  double best = std::numeric_limits<double>::infinity();
+  for (auto _ : state) {
+    std::istringstream in;
+    std::ostringstream out, err;
+    const auto start = Clock::now();
+    const int status = runCli(args, in, out, err);
+    best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    if (status != exitDone) {
+      state.SkipWithError((command + " failed: " + err.str()).c_str());
+      return;
+    }
+  }
+  const double perPuzzle = best / static_cast<double>(set.puzzles.size());
+  const std::string form = gameFiles ? " BIN_" : " text";
+  figuresBySet[setName][command + form + " command"] = {perPuzzle, perPuzzle, 0, perPuzzle};
+  state.counters["per_puzzle_us"] = perPuzzle * 1e6;
+}
+
+// Each command on text files (0) and on puzzle files (1).
+void BM_solveCommandPublic(benchmark::State& state) {
+  commandOverSet(state, publicSet(), "public 14x14", "solve", state.range(0) != 0);
+}
+void BM_rateCommandPublic(benchmark::State& state) {
+  commandOverSet(state, publicSet(), "public 14x14", "rate", state.range(0) != 0);
+}
+void BM_rateCommandMinimal(benchmark::State& state) {
+  commandOverSet(state, minimalSet(), "minimal 14x14", "rate", state.range(0) != 0);
+}
+BENCHMARK(BM_solveCommandPublic)->DenseRange(0, 1)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rateCommandPublic)->DenseRange(0, 1)->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_rateCommandMinimal)->DenseRange(0, 1)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 // ---- Generator ----
 
@@ -291,17 +377,22 @@ void printComparison() {
   printBatchComparison();
   if (figuresBySet.empty()) return;
   std::printf(
-      "\nCounting up to two solutions (rate: counting, then grading), per puzzle, best of the "
-      "runs:\n");
-  std::printf("%-15s %-13s %12s %12s %8s %16s\n", "set", "approach", "median us", "max us",
-              "gave up", "median vs lines");
+      "\nPer puzzle, best of the runs: counting up to two solutions; rate: counting, then "
+      "grading;\na command: kwadrix-cli with every puzzle of the set in one call, in this "
+      "process:\n");
+  std::printf("%-15s %-20s %10s %10s %10s %8s %14s\n", "set", "approach", "mean us", "median us",
+              "max us", "gave up", "mean vs lines");
   for (const auto& [setName, approaches] : figuresBySet) {
     const auto lines = approaches.find("line table");
     for (const auto& [approach, f] : approaches) {
-      std::printf("%-15s %-13s %12.1f %12.1f %8d", setName.c_str(), approach.c_str(),
-                  f.median * 1e6, f.max * 1e6, f.gaveUp);
-      if (lines != approaches.end() && lines->second.median > 0)
-        std::printf(" %15.1fx", f.median / lines->second.median);
+      const bool wholeCall = approach.ends_with(" command");
+      std::printf("%-15s %-20s %10.1f", setName.c_str(), approach.c_str(), f.mean * 1e6);
+      if (wholeCall)
+        std::printf(" %10s %10s %8s", "-", "-", "-");
+      else
+        std::printf(" %10.1f %10.1f %8d", f.median * 1e6, f.max * 1e6, f.gaveUp);
+      if (lines != approaches.end() && lines->second.mean > 0)
+        std::printf(" %13.1fx", f.mean / lines->second.mean);
       std::printf("\n");
     }
   }

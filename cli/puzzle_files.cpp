@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -56,10 +57,11 @@ std::string readStart(const std::string& path, const std::string& name, std::siz
     close(fd);
     throw fileError(name, systemReason(EISDIR));
   }
-  std::string bytes(limit + 1, '\0');
-  std::size_t count = 0;
-  while (count < bytes.size()) {
-    const ssize_t got = read(fd, bytes.data() + count, bytes.size() - count);
+  // In chunks, as a puzzle is a few hundred bytes and the limit a hundred times that.
+  std::string bytes;
+  char chunk[4096];
+  while (bytes.size() <= limit) {
+    const ssize_t got = read(fd, chunk, std::min(sizeof chunk, limit + 1 - bytes.size()));
     if (got == 0) break;
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
@@ -67,10 +69,9 @@ std::string readStart(const std::string& path, const std::string& name, std::siz
       close(fd);
       throw fileError(name, systemReason(error));
     }
-    count += static_cast<std::size_t>(got);
+    bytes.append(chunk, static_cast<std::size_t>(got));
   }
   close(fd);
-  bytes.resize(count);
   return bytes;
 }
 

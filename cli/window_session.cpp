@@ -9,13 +9,14 @@ int hintCellsOnBoard() { return cellCount(kindBit(ckHint)); }
 
 }  // namespace
 
-WindowSession::WindowSession() { form_.FormCreate(); }
+WindowSession::WindowSession() {
+  port_.board.recording = port_.window.recording = false;  // nobody looks at the drawing here
+  form_.FormCreate();
+}
 
 TFileOutcome WindowSession::open(const std::string& path) {
   port_.dialogAnswers.assign({path});
-  const TFileOutcome outcome = form_.openGame();
-  forgetDrawing();
-  return outcome;
+  return form_.openGame();
 }
 
 void WindowSession::playGivens(const PuzzleGrid& givens) {
@@ -23,10 +24,7 @@ void WindowSession::playGivens(const PuzzleGrid& givens) {
   playLoaded();
 }
 
-void WindowSession::playLoaded() {
-  form_.startOpenedGame();
-  forgetDrawing();
-}
+void WindowSession::playLoaded() { form_.startOpenedGame(); }
 
 std::string WindowSession::checkAfterClick() {
   form_.msglabel.setCaption("");
@@ -39,11 +37,7 @@ std::string WindowSession::hintRequest() {
   return message();
 }
 
-THintOutcome WindowSession::requestHint() {
-  const THintOutcome outcome = form_.hintStep();
-  forgetDrawing();
-  return outcome;
-}
+THintOutcome WindowSession::requestHint() { return form_.hintStep(); }
 
 WindowSession::HintRun WindowSession::hintsUntilStuck(std::vector<std::string>* messages) {
   HintRun run;
@@ -58,11 +52,6 @@ WindowSession::HintRun WindowSession::hintsUntilStuck(std::vector<std::string>* 
   }
   run.cellsPlaced = hintCellsOnBoard() - hintsBefore;
   return run;
-}
-
-void WindowSession::forgetDrawing() {
-  port_.board.calls.clear();
-  port_.window.calls.clear();
 }
 
 bool boardSolved() {

@@ -49,9 +49,6 @@ class WindowSession {
   const std::string& message() const { return form_.msglabel.Caption(); }
 
  private:
-  // The recording canvases keep every drawing call; nobody reads them here.
-  void forgetDrawing();
-
   HeadlessPort port_;
   TForm1 form_{port_};
 };

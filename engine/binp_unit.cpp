@@ -2,6 +2,7 @@
 #include "binp_unit.h"
 
 #include <algorithm>
+#include <bit>
 
 TBoard board;
 TLines rows;
@@ -81,10 +82,6 @@ void setGameSize(uint8_t n) {
 
 bool isGameSize(uint8_t n) { return n >= minGameSize && n <= maxGameSize && n % 2 == 0; }
 
-uint16_t maskForSize(uint8_t n) {
-  return static_cast<uint16_t>((1u << std::min<uint8_t>(n, 16)) - 1);
-}
-
 // ---- Board and line masks ----
 
 void setLineBits(uint8_t column, uint8_t row) {
@@ -116,12 +113,6 @@ void clearBoard() {
   }
 }
 
-uint8_t bitCount(uint16_t word) {
-  uint8_t count = 0;
-  for (; word != 0; word >>= 1) count += word & 1;
-  return count;
-}
-
 int cellCount(uint16_t kindMask) {
   const uint8_t n = side();
   int count = 0;
@@ -136,28 +127,21 @@ uint8_t checkLine(uint16_t ones, uint16_t filled) {
   return checkLineOfSize(ones, filled, gameSize);
 }
 
+// A run of three is a bit whose two neighbours above it are set too; the fault reported is the
+// run that starts first, as a walk along the line meets it.
 uint8_t checkLineOfSize(uint16_t ones, uint16_t filled, uint8_t size) {
-  const int n = std::min<int>(size, 16);
-  const int half = size / 2;
-  int zeroCount = 0, oneCount = 0, runZero = 0, runOne = 0;
-  for (int k = 0; k < n; ++k) {
-    const uint16_t bit = static_cast<uint16_t>(1u << k);
-    if ((filled & bit) == 0) {
-      runZero = runOne = 0;
-    } else if (ones & bit) {
-      ++oneCount;
-      ++runOne;
-      runZero = 0;
-    } else {
-      ++zeroCount;
-      ++runZero;
-      runOne = 0;
-    }
-    if (runZero > 2) return lineFaultCode + ekZeroRun;
-    if (runOne > 2) return lineFaultCode + ekOneRun;
+  const uint32_t cells = maskForSize(std::min<uint8_t>(size, 16));
+  const uint32_t one = ones & filled & cells;
+  const uint32_t zero = ~uint32_t{ones} & filled & cells;
+  const uint32_t zeroRuns = zero & zero >> 1 & zero >> 2;
+  const uint32_t oneRuns = one & one >> 1 & one >> 2;
+  if ((zeroRuns | oneRuns) != 0) {
+    const int first = std::countr_zero(zeroRuns | oneRuns);
+    return lineFaultCode + ((zeroRuns >> first & 1) != 0 ? ekZeroRun : ekOneRun);
   }
-  if (zeroCount > half) return lineFaultCode + ekTooManyZeros;
-  if (oneCount > half) return lineFaultCode + ekTooManyOnes;
+  const int half = size / 2;
+  if (bitCount(static_cast<uint16_t>(zero)) > half) return lineFaultCode + ekTooManyZeros;
+  if (bitCount(static_cast<uint16_t>(one)) > half) return lineFaultCode + ekTooManyOnes;
   return 0;
 }
 
@@ -165,8 +149,8 @@ bool checkBoard(TCheckResult& result) {
   const uint8_t n = side();
   for (uint8_t i = 1; i <= n; ++i) {
     for (TLineKind kind : lineKinds) {
-      const TLine& line = linesOf(directionOf(kind))[i];
-      const uint8_t code = checkLine(line.ones, line.filled);
+      const TLine& line = (kind == lkRow ? rows : cols)[i];
+      const uint8_t code = checkLineOfSize(line.ones, line.filled, gameSize);
       if (code != 0) {
         result.lineKind = kind;
         result.line1 = i;
@@ -229,6 +213,21 @@ const LineTable& validLinesOf(uint8_t n) {
   return tables.at(isGameSize(n) ? n : 0);
 }
 
+// Written without a branch on the fit, so that the compiler runs it many patterns at a time: it
+// is the hot loop of the hints and of the solver alike.
+TLineFit fitLine(const uint16_t* patterns, uint16_t count, const TLine& line, uint16_t full) {
+  uint16_t all = full, any = 0, fitting = 0;
+  for (uint16_t k = 0; k < count; ++k) {
+    const uint16_t p = patterns[k];
+    const auto keep =
+        static_cast<uint16_t>(-static_cast<uint16_t>(((p ^ line.ones) & line.filled) == 0));
+    all &= static_cast<uint16_t>(p | ~keep);
+    any |= static_cast<uint16_t>(p & keep);
+    fitting = static_cast<uint16_t>(fitting + (keep & 1));
+  }
+  return {all, any, fitting};
+}
+
 void patternHint(char dir, uint8_t line, THint& hint) {
   if (line < 1 || line > side()) {
     hint.values = hint.mask = 0;
@@ -236,20 +235,15 @@ void patternHint(char dir, uint8_t line, THint& hint) {
   }
   const TLine& l = linesOf(dir)[line];
   const uint16_t empty = fullMask ^ l.filled;
-  uint16_t all = fullMask;  // AND of the fitting patterns
-  uint16_t any = 0;         // OR of the fitting patterns
-  const uint16_t* table = lineTable.items.data();
-  const uint16_t count = std::min(lineCount, maxLineCount);
-  for (uint16_t k = 0; k < count; ++k) {
-    const uint16_t p = table[k];
-    if (((p ^ l.ones) & l.filled) == 0) {  // p has the line's digit in every filled cell
-      all &= p;
-      any |= p;
-    }
+  if (empty == 0) {  // a complete line has nothing left to force
+    hint.values = hint.mask = 0;
+    return;
   }
+  const TLineFit fit =
+      fitLine(lineTable.items.data(), std::min(lineCount, maxLineCount), l, fullMask);
   // Where nothing fits, this leaves every empty cell forced to 0, as the hint driver expects.
-  any |= l.filled;
-  all &= empty;
+  const uint16_t any = fit.any | l.filled;
+  const uint16_t all = fit.all & empty;
   hint.mask = empty & (all | (fullMask ^ any));
   hint.values = all & any & empty;
 }

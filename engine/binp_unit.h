@@ -15,8 +15,10 @@ inline constexpr uint16_t maxLineCount = 518;
 
 // True for 4, 6, 8, 10, 12 and 14.
 bool isGameSize(uint8_t n);
-// The low n bits set: the fullMask of size n.
-uint16_t maskForSize(uint8_t n);
+// The low n bits set: the fullMask of size n. Inline, as the rule check asks it for every line.
+constexpr uint16_t maskForSize(uint8_t n) {
+  return static_cast<uint16_t>((1u << (n < 16 ? n : 16)) - 1);
+}
 
 // An array numbered 1..N, as the puzzle numbers its cells and lines. An index outside that range
 // throws rather than reach into a neighbour's memory; the routines below never let one through.
@@ -82,7 +84,15 @@ void rebuildLines();
 void clearCell(uint8_t column, uint8_t row);
 // Empties the square and its masks; leaves everything outside the square alone.
 void clearBoard();
-uint8_t bitCount(uint16_t word);
+// Counted in parallel within the word: without the processor's own count instruction, which
+// not every x86-64 has, std::popcount is a library call, and the rule check counts every line.
+constexpr uint8_t bitCount(uint16_t word) {
+  uint32_t x = word;
+  x -= (x >> 1) & 0x5555u;
+  x = (x & 0x3333u) + ((x >> 2) & 0x3333u);
+  x = (x + (x >> 4)) & 0x0F0Fu;
+  return static_cast<uint8_t>((x + (x >> 8)) & 0x1Fu);
+}
 
 // Kinds as bits (1 << kind), so that one count or copy can take several of them.
 constexpr uint16_t kindBit(uint8_t kind) {
@@ -138,6 +148,17 @@ struct THint {
   uint8_t lineA;    // twins only: the complete line compared; 0 means nothing was found
   uint8_t lineB;    // twins only: the line with two gaps that receives the digits
 };
+
+// What the valid lines that fit a line have in common. A valid line fits a line when it has the
+// line's digit in each of the line's filled cells.
+struct TLineFit {
+  uint16_t all;    // AND of the fitting lines; full when none fits
+  uint16_t any;    // OR of the fitting lines
+  uint16_t count;  // how many fit
+};
+// The walk over patterns[0..count) that the pattern hint and the solver share; full is the
+// size's fullMask.
+TLineFit fitLine(const uint16_t* patterns, uint16_t count, const TLine& line, uint16_t full);
 
 // A complete line of gameSize cells that the rule check lets pass.
 bool isValidLine(uint16_t pattern);

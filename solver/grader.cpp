@@ -60,7 +60,7 @@ Forced byCount(const LineDigits& d, int half) {
   return forced;
 }
 
-Forced byFit(const TLine& line, const Fit& fit, const LineFits& fits) {
+Forced byFit(const TLine& line, const TLineFit& fit, const LineFits& fits) {
   const uint16_t cells = fits.forcedCells(line, fit);
   return {static_cast<uint16_t>(cells & fit.all), static_cast<uint16_t>(cells & ~fit.all)};
 }

@@ -52,18 +52,8 @@ uint32_t LineFits::place(GridLines& lines, int dir, int index, int cell, bool on
   return lineBit(1 - dir, cell);
 }
 
-// The plain table walk, written so that the compiler runs it many patterns at a time.
-Fit LineFits::alone(const TLine& line) const {
-  uint16_t all = full_, any = 0, count = 0;
-  const uint16_t* patterns = table_.patterns.data();
-  for (uint16_t k = 0; k < table_.count; ++k) {
-    const uint16_t p = patterns[k];
-    const uint16_t keep = static_cast<uint16_t>(-static_cast<uint16_t>(fitsLine(p, line)));
-    all &= static_cast<uint16_t>(p | ~keep);
-    any |= static_cast<uint16_t>(p & keep);
-    count = static_cast<uint16_t>(count + (keep & 1));
-  }
-  return {all, any, count};
+TLineFit LineFits::alone(const TLine& line) const {
+  return fitLine(table_.patterns.data(), table_.count, line, full_);
 }
 
 int LineFits::equalCandidates(const GridLines& lines, int dir, int index,
@@ -78,12 +68,12 @@ int LineFits::equalCandidates(const GridLines& lines, int dir, int index,
   return count;
 }
 
-Fit LineFits::amongEqualDirection(const GridLines& lines, int dir, int index) const {
+TLineFit LineFits::amongEqualDirection(const GridLines& lines, int dir, int index) const {
   std::array<uint16_t, maxGameSize> equal;
   const int equalCount = equalCandidates(lines, dir, index, equal);
   const TLine& line = lines[dir][index];
   if (equalCount == 0) return alone(line);
-  Fit fit{full_, 0, 0};
+  TLineFit fit{full_, 0, 0};
   for (uint16_t k = 0; k < table_.count; ++k) {
     const uint16_t p = table_.patterns[k];
     if (!fitsLine(p, line) || isAmong(p, equal, equalCount)) continue;
@@ -123,7 +113,7 @@ bool LineFits::propagate(GridLines& lines, uint32_t dirty, FitCounts* counts,
     const int bit = std::countr_zero(dirty);
     dirty &= dirty - 1;
     const int dir = dirOfBit(bit), index = indexOfBit(bit);
-    const Fit fit = amongEqualDirection(lines, dir, index);
+    const TLineFit fit = amongEqualDirection(lines, dir, index);
     if (counts != nullptr) (*counts)[dir][index] = fit.count;
     if (fit.count == 0) {
       if (brokenLine != nullptr) *brokenLine = lineBit(dir, index);

@@ -28,12 +28,6 @@ constexpr bool fitsLine(uint16_t pattern, const TLine& line) {
   return ((pattern ^ line.ones) & line.filled) == 0;
 }
 
-struct Fit {
-  uint16_t all;    // AND of the fitting lines
-  uint16_t any;    // OR of the fitting lines
-  uint16_t count;  // how many fit
-};
-
 class LineFits {
  public:
   // isGameSize(n).
@@ -52,16 +46,16 @@ class LineFits {
   static uint32_t place(GridLines& lines, int dir, int index, int cell, bool one);
 
   // The fits of the line on its own, as if no other line existed.
-  Fit alone(const TLine& line) const;
+  TLineFit alone(const TLine& line) const;
   // The fits of lines[dir][index] less the complete lines of its direction: no two lines of a
   // direction may be equal.
-  Fit amongEqualDirection(const GridLines& lines, int dir, int index) const;
+  TLineFit amongEqualDirection(const GridLines& lines, int dir, int index) const;
   // Those fits themselves; their count.
   int fittingLines(const GridLines& lines, int dir, int index,
                    std::array<uint16_t, maxLineCount>& out) const;
 
   // The empty cells that every fit agrees on.
-  uint16_t forcedCells(const TLine& line, const Fit& fit) const {
+  uint16_t forcedCells(const TLine& line, const TLineFit& fit) const {
     return (full_ ^ line.filled) & (fit.all | (full_ ^ fit.any));
   }
 

@@ -131,6 +131,16 @@ class TForm1 {
  private:
   void setCaption(std::string_view text) { port_.setCaption(text); }
   bool inPlayMode() const { return playMode == pmPlay; }
+  // The pattern hint of a line, unless it found nothing at the line's present masks before.
+  void linePatternHint(char dir, uint8_t line, THint& hint);
 
   WindowPort& port_;
+  // Where the pattern hint last found nothing: the size and the line's masks it looked at. It
+  // looks at nothing else, so until they change it would find nothing again, and a request
+  // need not walk the line table for the many lines that did not change since the last.
+  struct BarrenLine {
+    uint8_t size = 0;
+    TLine masks{};
+  };
+  std::array<std::array<BarrenLine, maxGameSize>, 2> barrenLines_{};  // rows, columns
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 void RecordingCanvas::record(TCanvasOp op, int x1, int y1, int x2, int y2, std::string_view text) {
+  if (!recording) return;
   calls.push_back(TCanvasCall{op, x1, y1, x2, y2, std::string(text), Pen, Brush, Font});
 }
 

@@ -24,6 +24,8 @@ struct TCanvasCall {
 class RecordingCanvas : public Canvas {
  public:
   std::vector<TCanvasCall> calls;
+  // False: every call is dropped, for a window whose drawing nobody reads.
+  bool recording = true;
 
   void FillRect(const TRect& rect) override;
   void MoveTo(int x, int y) override;

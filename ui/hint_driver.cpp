@@ -23,7 +23,7 @@ bool TForm1::findPatternHint() {
   for (char dir : {dirRows, dirCols}) {
     for (uint8_t line = 1; line <= gameSize; ++line) {
       THint hint{};
-      patternHint(dir, line, hint);
+      linePatternHint(dir, line, hint);
       if (hint.mask == 0) continue;
       applyHint(dir, line, hint);
       msglabel.setCaption(lineHintText(dir, line));
@@ -31,6 +31,18 @@ bool TForm1::findPatternHint() {
     }
   }
   return false;
+}
+
+void TForm1::linePatternHint(char dir, uint8_t line, THint& hint) {
+  const TLine& now = linesOf(dir)[line];
+  BarrenLine& barren = barrenLines_.at(dir == dirRows ? 0 : 1).at(line - 1);
+  if (barren.size == gameSize && barren.masks.ones == now.ones &&
+      barren.masks.filled == now.filled) {
+    hint = THint{};
+    return;
+  }
+  patternHint(dir, line, hint);
+  if (hint.mask == 0) barren = {gameSize, now};
 }
 
 bool TForm1::findTwinHint() {
