@@ -2,14 +2,11 @@
 // in which digits are drawn.
 #include "booklet.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "cairo_library.h"
 #include "translate.h"
 
 namespace {
@@ -37,44 +34,51 @@ Slot slotOf(const Paper& paper, int perPage, int slot) {
   return {margin + (slot % columns) * width, margin + (slot / columns) * height, width, height};
 }
 
+// The library's functions and the context they draw on.
+struct Drawing {
+  const CairoLibrary& lib;
+  cairo_t* cr;
+};
+
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
   return CAIRO_STATUS_SUCCESS;
 }
 
-void centredText(cairo_t* cr, const std::string& text, double centreX, double baselineY) {
+void centredText(const Drawing& d, const std::string& text, double centreX, double baselineY) {
   cairo_text_extents_t extents;
-  cairo_text_extents(cr, text.c_str(), &extents);
-  cairo_move_to(cr, centreX - extents.width / 2 - extents.x_bearing, baselineY);
-  cairo_show_text(cr, text.c_str());
+  d.lib.cairo_text_extents(d.cr, text.c_str(), &extents);
+  d.lib.cairo_move_to(d.cr, centreX - extents.width / 2 - extents.x_bearing, baselineY);
+  d.lib.cairo_show_text(d.cr, text.c_str());
 }
 
-void drawLines(cairo_t* cr, const GridPlace& place, uint8_t n) {
+void drawLines(const Drawing& d, const GridPlace& place, uint8_t n) {
   const double side = place.cell * n;
-  cairo_set_source_rgb(cr, 0, 0, 0);
-  cairo_set_line_width(cr, thinLine);
+  d.lib.cairo_set_source_rgb(d.cr, 0, 0, 0);
+  d.lib.cairo_set_line_width(d.cr, thinLine);
   for (int k = 1; k < n; ++k) {
-    cairo_move_to(cr, place.x + k * place.cell, place.y);
-    cairo_rel_line_to(cr, 0, side);
-    cairo_move_to(cr, place.x, place.y + k * place.cell);
-    cairo_rel_line_to(cr, side, 0);
+    d.lib.cairo_move_to(d.cr, place.x + k * place.cell, place.y);
+    d.lib.cairo_rel_line_to(d.cr, 0, side);
+    d.lib.cairo_move_to(d.cr, place.x, place.y + k * place.cell);
+    d.lib.cairo_rel_line_to(d.cr, side, 0);
   }
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, frameLine);
-  cairo_rectangle(cr, place.x, place.y, side, side);
-  cairo_stroke(cr);
+  d.lib.cairo_stroke(d.cr);
+  d.lib.cairo_set_line_width(d.cr, frameLine);
+  d.lib.cairo_rectangle(d.cr, place.x, place.y, side, side);
+  d.lib.cairo_stroke(d.cr);
 }
 
 // The givens bold and black; on a solution page the other digits regular and grey.
-void drawDigits(cairo_t* cr, const GridPlace& place, const BookletPuzzle& puzzle, bool solution) {
+void drawDigits(const Drawing& d, const GridPlace& place, const BookletPuzzle& puzzle,
+                bool solution) {
   const uint8_t n = puzzle.givens.size;
   for (const bool given : {true, false}) {
     if (!given && !solution) break;
-    cairo_select_font_face(cr, fontFamily.data(), CAIRO_FONT_SLANT_NORMAL,
-                           given ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, place.cell * digitOfCell / digitHeightPerEm);
+    d.lib.cairo_select_font_face(d.cr, fontFamily.data(), CAIRO_FONT_SLANT_NORMAL,
+                                 given ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    d.lib.cairo_set_font_size(d.cr, place.cell * digitOfCell / digitHeightPerEm);
     const double grey = given ? 0 : solutionGrey;
-    cairo_set_source_rgb(cr, grey, grey, grey);
+    d.lib.cairo_set_source_rgb(d.cr, grey, grey, grey);
     for (uint8_t r = 1; r <= n; ++r)
       for (uint8_t c = 1; c <= n; ++c) {
         if (puzzle.givens.digit(c, r).has_value() != given) continue;
@@ -82,28 +86,29 @@ void drawDigits(cairo_t* cr, const GridPlace& place, const BookletPuzzle& puzzle
         if (!digit) continue;
         cairo_text_extents_t extents;
         const std::string text(1, static_cast<char>('0' + *digit));
-        cairo_text_extents(cr, text.c_str(), &extents);
+        d.lib.cairo_text_extents(d.cr, text.c_str(), &extents);
         const double centreY = place.y + (r - 0.5) * place.cell;
-        centredText(cr, text, place.x + (c - 0.5) * place.cell,
+        centredText(d, text, place.x + (c - 0.5) * place.cell,
                     centreY - extents.height / 2 - extents.y_bearing);
       }
   }
 }
 
-void drawPuzzle(cairo_t* cr, const Paper& paper, int perPage, int slot, const BookletPuzzle& puzzle,
-                bool solution) {
+void drawPuzzle(const Drawing& d, const Paper& paper, int perPage, int slot,
+                const BookletPuzzle& puzzle, bool solution) {
   const GridPlace place = gridPlace(paper, perPage, slot, puzzle.givens.size);
   const double side = place.cell * puzzle.givens.size;
-  cairo_select_font_face(cr, fontFamily.data(), CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  cairo_set_font_size(cr, captionPoints);
-  cairo_set_source_rgb(cr, 0, 0, 0);
+  d.lib.cairo_select_font_face(d.cr, fontFamily.data(), CAIRO_FONT_SLANT_NORMAL,
+                               CAIRO_FONT_WEIGHT_NORMAL);
+  d.lib.cairo_set_font_size(d.cr, captionPoints);
+  d.lib.cairo_set_source_rgb(d.cr, 0, 0, 0);
   // The grade keeps its name, as --difficulty and rate name it.
   const std::string caption =
       fill(solution ? tr("Solution: {name} ({grade})") : tr("{name} ({grade})"),
            {{"name", puzzle.name}, {"grade", gradeName(puzzle.grade)}});
-  centredText(cr, caption, place.x + side / 2, place.y - captionGap);
-  drawLines(cr, place, puzzle.givens.size);
-  drawDigits(cr, place, puzzle, solution);
+  centredText(d, caption, place.x + side / 2, place.y - captionGap);
+  drawLines(d, place, puzzle.givens.size);
+  drawDigits(d, place, puzzle, solution);
 }
 
 }  // namespace
@@ -129,30 +134,36 @@ int pageCount(int puzzles, int perPage, bool withSolutions) {
 BookletPdf drawBooklet(const std::vector<BookletPuzzle>& puzzles, const Paper& paper, int perPage,
                        bool withSolutions) {
   BookletPdf pdf;
+  std::string loadError;
+  const CairoLibrary* lib = loadCairo(loadError);
+  if (lib == nullptr) {
+    pdf.error = loadError;
+    return pdf;
+  }
   cairo_surface_t* surface =
-      cairo_pdf_surface_create_for_stream(appendBytes, &pdf.bytes, paper.width, paper.height);
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
-                                 std::string(tr("Kwadrix puzzles")).c_str());
-  cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kwadrix-cli");
-  cairo_t* cr = cairo_create(surface);
+      lib->cairo_pdf_surface_create_for_stream(appendBytes, &pdf.bytes, paper.width, paper.height);
+  lib->cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE,
+                                      std::string(tr("Kwadrix puzzles")).c_str());
+  lib->cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "kwadrix-cli");
+  const Drawing d{*lib, lib->cairo_create(surface)};
   for (const bool solution : {false, true}) {
     if (solution && !withSolutions) break;
     for (std::size_t first = 0; first < puzzles.size(); first += perPage) {
       for (std::size_t k = first; k < std::min(puzzles.size(), first + perPage); ++k)
-        drawPuzzle(cr, paper, perPage, static_cast<int>(k - first), puzzles[k], solution);
-      cairo_show_page(cr);
+        drawPuzzle(d, paper, perPage, static_cast<int>(k - first), puzzles[k], solution);
+      lib->cairo_show_page(d.cr);
     }
   }
-  cairo_destroy(cr);
-  cairo_surface_finish(surface);
-  const cairo_status_t status = cairo_surface_status(surface);
-  cairo_surface_destroy(surface);
+  lib->cairo_destroy(d.cr);
+  lib->cairo_surface_finish(surface);
+  const cairo_status_t status = lib->cairo_surface_status(surface);
+  lib->cairo_surface_destroy(surface);
   // One booklet a run: the font caches go with it, so that nothing stays allocated at exit.
-  cairo_debug_reset_static_data();
-  FcFini();
+  lib->cairo_debug_reset_static_data();
+  lib->FcFini();
   if (status != CAIRO_STATUS_SUCCESS) {
     pdf.bytes.clear();
-    pdf.error = cairo_status_to_string(status);
+    pdf.error = lib->cairo_status_to_string(status);
   }
   return pdf;
 }

@@ -45,6 +45,17 @@ check_hardening() {
   done
 }
 
+# lean_start PROGRAM: no library that only one command uses is loaded when the program starts.
+check_lean_start() {
+  need readelf
+  local dynamic
+  dynamic=$(readelf -dW "$1")
+  for library in libcairo libfontconfig; do
+    ! grep -q "(NEEDED).*\[$library" <<<"$dynamic" ||
+      fail "$1 loads $library at start; it is for print alone"
+  done
+}
+
 # fortify PROBE: a copy whose size may not fit went to its checked twin, which stops the probe
 # before it writes past its buffer.
 check_fortify() {
@@ -224,7 +235,7 @@ FIELDS
   local depends
   depends=$(dpkg-deb -f "$deb" Depends)
   for dependency in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2 \
-    qt6-qpa-plugins; do
+    qt6-qpa-plugins libcairo2 libfontconfig1; do
     [[ ", $depends," == *", $dependency "* || ", $depends," == *", $dependency,"* ]] ||
       fail "Depends lacks $dependency: $depends"
   done
@@ -262,7 +273,7 @@ FIELDS
 check=$1
 shift
 case $check in
-  hardening | fortify | site_root | desktop_entry | metainfo | mime | man | cli_commands | \
+  hardening | lean_start | fortify | site_root | desktop_entry | metainfo | mime | man | cli_commands | \
     window_options | versions | install | deb) "check_$check" "$@" ;;
   *) fail "no check $check" ;;
 esac
