@@ -91,6 +91,7 @@ class WindowTest : public QObject {
   void closingAskedOnlyWhenAPlayedGameWouldBeLost();
   void menuOpensOnTheFreeAreaAndLabelsOnly();
   void menuItemsDealCopyPasteAndCount();
+  void aNewPuzzleRequestedWhileOneIsMadeTakesItsPlace();
   void picturesAreReadFromTheResources_data();
   void picturesAreReadFromTheResources();
 
@@ -639,6 +640,23 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   trigger("menuAbout");
   QVERIFY(about.contains(QStringLiteral("MIT")));
   QVERIFY(about.contains(QStringLiteral("/math/kwadrix.html")));
+}
+
+// Two requests before the first puzzle reaches the board: the second one's puzzle is the one
+// entered, the first is not kept waiting for, and the busy cursor goes once both are done.
+void WindowTest::aNewPuzzleRequestedWhileOneIsMadeTakesItsPlace() {
+  auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
+  QTest::mouseClick(sizes, Qt::LeftButton, {}, sizes->itemRect(5).center());  // 14 x 14
+  window->findChild<QAction*>(QStringLiteral("menuNewExpert"))->trigger();
+  window->findChild<QAction*>(QStringLiteral("menuNewEasy"))->trigger();
+  QVERIFY(window->makingPuzzle());
+  QTRY_VERIFY(!window->makingPuzzle());
+  QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: makkelijk"));
+  QVERIFY(window->windowTitle().startsWith(QStringLiteral("Kwadrix: 14x14_easy_")));
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+  // Nothing of the first request arrives later.
+  QTest::qWait(50);
+  QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: makkelijk"));
 }
 
 // ---- Web pages ----
