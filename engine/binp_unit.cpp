@@ -214,8 +214,13 @@ const LineTable& validLinesOf(uint8_t n) {
 }
 
 // Written without a branch on the fit, so that the compiler runs it many patterns at a time: it
-// is the hot loop of the hints and of the solver alike.
-TLineFit fitLine(const uint16_t* patterns, uint16_t count, const TLine& line, uint16_t full) {
+// is the hot loop of the hints and of the solver alike. On Linux on x86-64 the loader picks a
+// copy for the processor at hand, twice as wide where it has AVX2.
+#if defined(__linux__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+TLineFit
+fitLine(const uint16_t* patterns, uint16_t count, const TLine& line, uint16_t full) {
   uint16_t all = full, any = 0, fitting = 0;
   for (uint16_t k = 0; k < count; ++k) {
     const uint16_t p = patterns[k];
