@@ -136,7 +136,7 @@ int runGenerate(const Args& args, Io& io) {
     return exitDone;
   }
   loadGridAsGivens(made->puzzle);
-  writeGame(*target, io);
+  writeGame(*target, args.has(forceOption.name), io);
   return exitDone;
 }
 

@@ -45,7 +45,7 @@ int runImport(const Args& args, Io& io) {
     target = outputPath(defaultImportName(source), force, "import", io);
 
   loadGridAsGivens(givensOf(readPuzzle(source, io.in)));
-  writeGame(target, io);
+  writeGame(target, force, io);
   return exitDone;
 }
 

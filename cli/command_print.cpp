@@ -92,7 +92,9 @@ int runPrint(const Args& args, Io& io) {
     throw CliError{exitUsage,
                    fill(tr("cannot draw the booklet: {reason}"), {{"reason", *pdf.error}}),
                    std::nullopt};
-  writeWhole(*target, pdf.bytes);
+  WriteRules rules;
+  rules.mayReplace = force;
+  writeWhole(*target, pdf.bytes, rules);
   if (!io.quiet) io.err << wroteText(*target) << "\n";
   note(io, fill(tr("{puzzles} puzzles on {pages} pages"),
                 {{"puzzles", puzzles.size()},

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <set>
@@ -57,27 +56,18 @@ Grade gradeOfPuzzle(const PuzzleGrid& puzzle) {
   return ratePuzzle(puzzle, countSolutions(puzzle, 1).solutions[0]).grade;
 }
 
+// A batch's files need not wait for the disk, which thousands of files cannot afford.
+WriteRules batchRules(bool mayReplace) {
+  WriteRules rules;
+  rules.mayReplace = mayReplace;
+  rules.durable = false;
+  return rules;
+}
+
 // Every complete file in the batch's folder, one line each, replaced whole.
 void writeIndex(const std::filesystem::path& folder, const std::string& lines) {
-  const std::filesystem::path index = folder / batchIndexName;
-  constexpr std::string_view tempName = ".index.txt.tmp";
-  const std::filesystem::path temp = folder / tempName;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << "# file\tsize\tgrade\tseed\tgivens\n" << lines;
-    if (!out.flush())
-      throw CliError{exitUsage,
-                     fill(tr("cannot write {file}"), {{"file", shellQuoted(temp.string())}}),
-                     std::nullopt};
-  }
-  std::error_code error;
-  std::filesystem::rename(temp, index, error);
-  if (error) {
-    std::filesystem::remove(temp, error);
-    throw CliError{exitUsage,
-                   fill(tr("cannot write {file}"), {{"file", shellQuoted(index.string())}}),
-                   std::nullopt};
-  }
+  writeWhole((folder / batchIndexName).string(), "# file\tsize\tgrade\tseed\tgivens\n" + lines,
+             batchRules(true));
 }
 
 void prepareFolder(const BatchPlan& plan) {
@@ -179,7 +169,7 @@ int runBatch(const BatchPlan& plan, Io& io) {
     std::error_code error;
     if (!plan.force && std::filesystem::exists(path, error))
       throw CliError{exitUsage, existsText(path), std::nullopt};
-    writeWhole(path, puzzleFileBytes(made->puzzle));
+    writeWhole(path, puzzleFileBytes(made->puzzle), batchRules(plan.force));
     index += name + "\t" + std::to_string(made->puzzle.size) + "\t" +
              std::string(gradeName(made->grade)) + "\t" + std::to_string(seed) + "\t" +
              std::to_string(made->puzzle.filledCount()) + "\n";

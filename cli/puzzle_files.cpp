@@ -1,10 +1,6 @@
 // puzzle_files: the file helpers that several commands share.
 #include "puzzle_files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -30,48 +26,28 @@ CliError fileError(const std::string& name, const std::string& reason) {
   return {exitUsage, name + ": " + reason, std::nullopt};
 }
 
-std::string systemReason(int error) { return std::strerror(error); }
-
-constexpr mode_t newFileMode = 0666;  // as open() and fopen() create files, before the umask
-
-// Read by setting it and putting it back: only this thread creates files meanwhile.
-mode_t currentUmask() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return mask;
+// The system's words for a failure, or ours for the refusals that have none.
+std::string systemReason(FileError error) {
+  if (error == notRegularFile) return std::string(tr("not a regular file"));
+  if (error == fileChanged) return std::string(tr("another file took its name meanwhile"));
+  return std::strerror(error);
 }
 
 // At most limit + 1 bytes, so that a longer input is seen to be too long without reading it all.
-std::string readStart(std::istream& in, std::size_t limit) {
+std::string readStart(std::istream& in, const std::string& name, std::size_t limit) {
   std::string bytes(limit + 1, '\0');
+  errno = 0;
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  // A folder or a failing device behind standard input is an error, not an empty text.
+  if (in.bad()) throw fileError(name, systemReason(errno != 0 ? errno : EIO));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 
 std::string readStart(const std::string& path, const std::string& name, std::size_t limit) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) throw fileError(name, systemReason(errno));
-  struct stat info {};
-  if (fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    close(fd);
-    throw fileError(name, systemReason(EISDIR));
-  }
-  // In chunks, as a puzzle is a few hundred bytes and the limit a hundred times that.
   std::string bytes;
-  char chunk[4096];
-  while (bytes.size() <= limit) {
-    const ssize_t got = read(fd, chunk, std::min(sizeof chunk, limit + 1 - bytes.size()));
-    if (got == 0) break;
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      close(fd);
-      throw fileError(name, systemReason(error));
-    }
-    bytes.append(chunk, static_cast<std::size_t>(got));
-  }
-  close(fd);
+  if (const FileError error = readFile(path, limit + 1, bytes))
+    throw fileError(name, systemReason(error));
   return bytes;
 }
 
@@ -111,7 +87,7 @@ std::string displayName(std::string_view operand) {
 PuzzleInput readPuzzle(const std::string& operand, std::istream& in) {
   PuzzleInput input;
   input.name = displayName(operand);
-  const std::string bytes = operand == "-" ? readStart(in, maxPuzzleTextBytes)
+  const std::string bytes = operand == "-" ? readStart(in, input.name, maxPuzzleTextBytes)
                                            : readStart(operand, input.name, maxPuzzleTextBytes);
   if (hasFileMark(bytes)) {
     input.isGameFile = true;
@@ -186,36 +162,24 @@ std::string existsText(const std::string& path) {
   return fill(tr("{file} exists; --force replaces it"), {{"file", shellQuoted(path)}});
 }
 
-void writeGame(const std::string& path, Io& io) {
+void writeGame(const std::string& path, bool mayReplace, Io& io) {
   packBoard();
-  if (writeGameFile(path) != foDone)
-    throw CliError{
-        exitUsage,
-        fill(tr("cannot write {file}; nothing was replaced"), {{"file", shellQuoted(path)}}),
-        std::nullopt};
+  const std::vector<uint8_t> bytes = fileBytes();
+  WriteRules rules;
+  rules.mayReplace = mayReplace;
+  writeWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+             rules);
   if (!io.quiet) io.err << wroteText(path) << "\n";
 }
 
-void writeWhole(const std::string& path, std::string_view bytes) {
-  const TPathParts parts = splitPath(path);
-  std::string temp = parts.folder + "." + parts.name + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  // mkstemp makes it private; a written file gets the mode any new file would.
-  bool ok = fd >= 0 && fchmod(fd, newFileMode & ~currentUmask()) == 0;
-  for (std::size_t done = 0; ok && done < bytes.size();) {
-    const ssize_t wrote = write(fd, bytes.data() + done, bytes.size() - done);
-    ok = wrote > 0 || (wrote < 0 && errno == EINTR);
-    if (wrote > 0) done += static_cast<std::size_t>(wrote);
-  }
-  const int error = ok ? 0 : errno;
-  if (fd >= 0) ok = close(fd) == 0 && ok;
-  ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) {
-    if (fd >= 0) unlink(temp.c_str());
-    throw CliError{
-        exitUsage,
-        fill(tr("cannot write {file}: {reason}; nothing was replaced"),
-             {{"file", shellQuoted(path)}, {"reason", systemReason(error != 0 ? error : errno)}}),
-        std::nullopt};
-  }
+void writeWhole(const std::string& path, std::string_view bytes, const WriteRules& rules) {
+  const WriteResult result = writeFile(
+      path, std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()), rules);
+  if (result.error == fileDone) return;
+  const auto text = result.damaged
+                        ? tr("cannot write {file}: {reason}; its old content could not be put back")
+                        : tr("cannot write {file}: {reason}; nothing was replaced");
+  throw CliError{exitUsage,
+                 fill(text, {{"file", shellQuoted(path)}, {"reason", systemReason(result.error)}}),
+                 std::nullopt};
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "command.h"
+#include "file_access.h"
 #include "puzzle_grid.h"
 #include "text_form.h"
 #include "window_session.h"
@@ -50,10 +51,9 @@ std::string wroteText(const std::string& path);
 // The error for a file that is there and is not to be replaced without --force.
 std::string existsText(const std::string& path);
 
-// The engine's game into the file, replacing it only once it is completely written.
-void writeGame(const std::string& path, Io& io);
+// The engine's game into the file, as the window saves it; an existing file only when
+// mayReplace (--force, or a name the user was warned about).
+void writeGame(const std::string& path, bool mayReplace, Io& io);
 
-// The bytes into the file, through a temporary file beside it that replaces it only once
-// complete. Unlike the window's save it does not wait for the disk, which a batch of thousands
-// of files cannot afford.
-void writeWhole(const std::string& path, std::string_view bytes);
+// The bytes into the file, by the one routine that writes every file (file_access.h).
+void writeWhole(const std::string& path, std::string_view bytes, const WriteRules& rules);

@@ -73,14 +73,10 @@ std::vector<uint8_t> fileBytes();
 
 // ---- Files ----
 
-// Writes fileBytes() to path. Links are followed: the file at their end gets the game, and may
-// be new. A new file gets the mode a plain create gives it. An existing file must be a regular
-// file that the user may write, or nothing happens; it is replaced by a temporary file beside it
-// only once every byte is written, with its owner, group and mode, so a failure leaves it as it
-// was. Only a file that cannot be replaced with its owner kept (another user's, or in a folder
-// the user may not write) is written in place. foDone or foFileError; no temporary file stays.
+// Writes fileBytes() to path as every file is written (writeFile in file_access.h). foDone or
+// foFileError.
 TFileOutcome writeGameFile(const std::string& path);
-// Reads the start of the file into fileBuf. foDone or foFileError.
+// Reads the start of the file into fileBuf; only a regular file. foDone or foFileError.
 TFileOutcome readGameFile(const std::string& path);
 
 struct TPathParts {

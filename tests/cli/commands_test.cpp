@@ -340,12 +340,16 @@ TEST(EveryCommand, NamesAFolderAndAnUnreadableFileWithTheSystemsReason) {
     EXPECT_EQ(onLocked.status, exitUsage) << command;
     EXPECT_EQ(onLocked.err, "kwadrix-cli: " + folder.path("BIN_locked") + ": Permission denied\n");
   }
-  // The endless input is refused after a bounded read instead of filling the memory.
+  // A device is no puzzle file, however much it holds: refused before anything is read.
   const CliRun zeros = runCommand({"export", "/dev/zero"});
   EXPECT_EQ(zeros.status, exitUsage);
-  EXPECT_EQ(zeros.err,
-            "kwadrix-cli: /dev/zero: longer than 64 KiB, which no puzzle in the text "
-            "form is\n");
+  EXPECT_EQ(zeros.err, "kwadrix-cli: /dev/zero: not a regular file\n");
+  // Standard input may be endless: it is refused after a bounded read instead of filling the
+  // memory.
+  const CliRun endless = runCommand({"export", "-"}, std::string(65 * 1024, '0'));
+  EXPECT_EQ(endless.status, exitUsage);
+  EXPECT_EQ(endless.err,
+            "kwadrix-cli: <stdin>: longer than 64 KiB, which no puzzle in the text form is\n");
 }
 
 TEST(OutputFiles, AreReplacedOnlyWithForce) {
@@ -379,7 +383,7 @@ TEST(OutputFiles, AFailedWriteNamesTheFileAndLeavesNothing) {
       runCommand({"generate", "--size", "4", "--seed", "1", "-o", folder.path("no/such/BIN_x")});
   EXPECT_EQ(run.status, exitUsage);
   EXPECT_EQ(run.err, "kwadrix-cli: cannot write " + folder.path("no/such/BIN_x") +
-                         "; nothing was replaced\n");
+                         ": No such file or directory; nothing was replaced\n");
 }
 
 // -o is taken at its word; only the window's open dialog would miss the file, and a note says
