@@ -1,6 +1,8 @@
 // puzzle_files: the file helpers that several commands share.
 #include "puzzle_files.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -34,12 +36,24 @@ std::string systemReason(FileError error) {
 }
 
 // At most limit + 1 bytes, so that a longer input is seen to be too long without reading it all.
+// The process's own standard input is read from its descriptor: a stream takes a failed read (a
+// folder given as input, say) for the end of the text and forgets the reason.
 std::string readStart(std::istream& in, const std::string& name, std::size_t limit) {
-  std::string bytes(limit + 1, '\0');
-  errno = 0;
+  std::string bytes;
+  if (in.rdbuf() == std::cin.rdbuf()) {
+    char chunk[4096];
+    while (bytes.size() <= limit) {
+      const ssize_t got =
+          read(STDIN_FILENO, chunk, std::min(sizeof chunk, limit + 1 - bytes.size()));
+      if (got == 0) break;
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw fileError(name, systemReason(errno));
+      bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+    return bytes;
+  }
+  bytes.resize(limit + 1);
   in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  // A folder or a failing device behind standard input is an error, not an empty text.
-  if (in.bad()) throw fileError(name, systemReason(errno != 0 ? errno : EIO));
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }

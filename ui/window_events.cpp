@@ -1,9 +1,9 @@
 // window_events: which handler an event reaches, and when it reaches none.
 #include "window_events.h"
 
-#include <fstream>
 #include <utility>
 
+#include "file_access.h"
 #include "layout.h"
 #include "puzzle_menu.h"
 #include "text_form.h"
@@ -85,12 +85,11 @@ class ChosenFile : public FileDialogs {
 
 // A file that starts with the mark is a puzzle file; any other that can be read is taken as a
 // puzzle in the text form, read no further than the largest such text.
+// What cannot be read (a folder, a FIFO, a read error) goes to the open button's routine,
+// which says so.
 std::optional<std::string> puzzleTextIn(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string text(maxPuzzleTextBytes + 1, '\0');
-  file.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(file.gcount()));
+  std::string text;
+  if (readFile(path, maxPuzzleTextBytes + 1, text) != fileDone) return std::nullopt;
   if (text.starts_with(namePrefix) || text.size() > maxPuzzleTextBytes) return std::nullopt;
   return text;
 }

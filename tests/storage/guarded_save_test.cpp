@@ -15,6 +15,8 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <fstream>
+#include <future>
 #include <random>
 #include <set>
 #include <thread>
@@ -329,6 +331,53 @@ INSTANTIATE_TEST_SUITE_P(
                  foFileError}),
     [](const auto& info) { return info.param.name; });
 
+// The kernel's protection of links in shared sticky folders, on while it lives.
+class LinkProtection {
+ public:
+  LinkProtection() {
+    std::ifstream(path_) >> before_;
+    std::ofstream(path_) << "1\n";
+    std::string now;
+    std::ifstream(path_) >> now;
+    on_ = now == "1";
+  }
+  ~LinkProtection() {
+    if (!before_.empty()) std::ofstream(path_) << before_ << "\n";
+  }
+  LinkProtection(const LinkProtection&) = delete;
+  LinkProtection& operator=(const LinkProtection&) = delete;
+  bool on() const { return on_; }
+
+ private:
+  static constexpr const char* path_ = "/proc/sys/fs/protected_symlinks";
+  std::string before_;
+  bool on_ = false;
+};
+
+// Root follows another user's link in a shared sticky folder no more than anyone: the kernel
+// refuses it, and so does a save, where it would replace a file only root may read.
+TEST_F(IoGuardedSave, RootDoesNotSaveThroughAnotherUsersLinkInASharedFolder) {
+  if (geteuid() != 0) GTEST_SKIP() << "laying another user's link needs root";
+  const LinkProtection protection;
+  if (!protection.on()) GTEST_SKIP() << "cannot turn the kernel's link protection on here";
+  const passwd* daemon = getpwnam("daemon");
+  ASSERT_NE(daemon, nullptr);
+  fs::create_directory(folder / "shared");
+  ASSERT_EQ(chmod((folder / "shared").c_str(), 01777), 0);
+  const fs::path secret = folder / "BIN_secret";
+  writeBytes(secret, sampleBytes(4));
+  ASSERT_EQ(chmod(secret.c_str(), 0640), 0);
+  const fs::path link = folder / "shared" / "BIN_trap";
+  fs::create_symlink(secret, link);
+  ASSERT_EQ(lchown(link.c_str(), daemon->pw_uid, daemon->pw_gid), 0);
+
+  fillSampleGame(10);
+  dialogs.paths.push_back(link.string());
+  EXPECT_EQ(saveGame(dialogs), foFileError);
+  EXPECT_EQ(readBytes(secret), sampleBytes(4));
+  EXPECT_TRUE(fs::is_symlink(link));
+}
+
 TEST_F(IoGuardedSave, OnlyARegularFileIsReplaced) {
   fs::create_directory(folder / "BIN_folder");
   ASSERT_EQ(mkfifo((folder / "BIN_pipe").c_str(), 0644), 0);
@@ -342,6 +391,78 @@ TEST_F(IoGuardedSave, OnlyARegularFileIsReplaced) {
   EXPECT_TRUE(fs::is_empty(folder / "BIN_folder"));
   EXPECT_TRUE(fs::is_fifo(folder / "BIN_pipe"));
   EXPECT_EQ(folderEntries(), (std::vector<std::string>{"BIN_folder", "BIN_pipe"}));
+}
+
+// A FIFO named like a puzzle file would keep an open waiting for a writer forever: it is refused
+// at once, as every file that is not a regular one.
+TEST_F(IoGuardedSave, OpeningAFifoIsRefusedWithoutWaitingForAWriter) {
+  const fs::path pipe = folder / "BIN_pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  fillSampleGame(6);
+  const GameImage before = currentGame();
+  auto opened = std::async(std::launch::async, [&] { return open(pipe); });
+  const bool answered = opened.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+  if (!answered) {
+    // Lets the waiting open go, so that the test can end.
+    const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (writer >= 0) close(writer);
+  }
+  ASSERT_TRUE(answered) << "the open waits for a writer";
+  EXPECT_EQ(opened.get(), foFileError);
+  EXPECT_EQ(currentGame(), before);
+}
+
+// What killed saves of this name left goes with the next save of the name: only the user's own
+// files of the temporary name's form, and only when no save can still be writing them.
+TEST_F(IoGuardedSave, StaleTemporaryFilesOfTheNameGoWithItsNextSave) {
+  const auto makeFile = [this](const std::string& name, std::chrono::minutes age) {
+    writeBytes(folder / name, {1, 2, 3});
+    const auto when = std::chrono::system_clock::now() - age;
+    const timespec times[2] = {{std::chrono::system_clock::to_time_t(when), 0},
+                               {std::chrono::system_clock::to_time_t(when), 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, (folder / name).c_str(), times, 0), 0);
+  };
+  const std::vector<std::string> stale = {".BIN_x.AbCd3f.tmp", ".BIN_x.000000.tmp"};
+  std::vector<std::string> kept = {
+      ".BIN_x.GhIjKl.tmp",  // fresh: a save may be writing it now
+      ".BIN_x.Ab.tmp",      // not of the form
+      ".BIN_x.AbCd-f.tmp",  // not of the form
+      ".BIN_y.MnOpQr.tmp",  // another name's
+      "BIN_x.StUvWx.tmp",   // not hidden
+  };
+  for (const std::string& name : stale) makeFile(name, std::chrono::minutes(2));
+  makeFile(kept[0], std::chrono::minutes(0));
+  for (std::size_t k = 1; k < kept.size(); ++k) makeFile(kept[k], std::chrono::minutes(2));
+  if (geteuid() == 0) {
+    // Another user's, however old: not ours to remove.
+    const passwd* nobody = getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    kept.push_back(".BIN_x.QrStUv.tmp");
+    makeFile(kept.back(), std::chrono::minutes(2));
+    ASSERT_EQ(chown((folder / kept.back()).c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+  }
+  fillSampleGame(8);
+  ASSERT_EQ(saveAs("x"), foDone);
+  kept.push_back("BIN_x");
+  std::ranges::sort(kept);
+  EXPECT_EQ(folderEntries(), kept);
+}
+
+// A file with two names is one file: a save under either name shows under both.
+TEST_F(IoGuardedSave, AFileWithAnotherNameIsWrittenInPlaceForBoth) {
+  fillSampleGame(4);
+  ASSERT_EQ(saveAs("a"), foDone);
+  fs::create_hard_link(folder / "BIN_a", folder / "BIN_b");
+  const ino_t inode = statOf(folder / "BIN_a").st_ino;
+  for (const uint8_t n : {uint8_t{14}, uint8_t{6}}) {  // longer, then shorter than before
+    fillSampleGame(n);
+    ASSERT_EQ(saveAs("a"), foDone);
+    for (const char* name : {"BIN_a", "BIN_b"}) {
+      EXPECT_EQ(readBytes(folder / name), fileBytes()) << name;
+      EXPECT_EQ(statOf(folder / name).st_ino, inode) << name;
+    }
+  }
+  EXPECT_EQ(folderEntries(), (std::vector<std::string>{"BIN_a", "BIN_b"}));
 }
 
 // ---- Failures and kills ----
@@ -383,23 +504,32 @@ TEST_F(IoGuardedSave, FullFileSystemFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(readBytes(disk / "BIN_keep"), fileBytes());
 }
 
-// A child saves two games in turn until it is killed, 200 times at random moments: the file is
-// always one of the two games whole, what a kill leaves is readable by nobody else, and a save
-// afterwards still goes through.
-TEST_F(IoGuardedSave, SaveKilledAtAnyMomentLeavesOneGameWholeAndNextSaveWorks) {
+// A child saves two games in turn until it is killed, 500 times at random moments, on either
+// path a save takes: replacing the file, or, for a file with a second name, writing it in place.
+// The file always opens as one of the two games whole (written in place, a shorter game may be
+// followed by the end of the longer one, which is not read), what a kill leaves is readable by
+// nobody else, and a save afterwards still goes through.
+class KilledSave : public IoUnit, public testing::WithParamInterface<bool> {};
+
+TEST_P(KilledSave, LeavesOneGameWholeAndTheNextSaveWorks) {
   using namespace std::chrono;
-  const Bytes small = sampleBytes(4), large = sampleBytes(14);
+  const bool inPlace = GetParam();
   const fs::path path = folder / "BIN_kill";
-  writeBytes(path, small);
+  writeBytes(path, sampleBytes(4));
+  const GameImage small = currentGame();
+  sampleBytes(14);
+  const GameImage large = currentGame();
   ASSERT_EQ(chmod(path.c_str(), 0600), 0);
+  if (inPlace) fs::create_hard_link(path, folder / "BIN_second");
+  const ino_t inode = statOf(path).st_ino;
 
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> pause(0, 3000);  // microseconds; a save takes about that
-  const auto deadline = steady_clock::now() + seconds(30);
+  const auto deadline = steady_clock::now() + seconds(60);
   int kills = 0;
-  for (; kills < 200 && steady_clock::now() < deadline; ++kills) {
+  for (; kills < 500 && steady_clock::now() < deadline; ++kills) {
     int ready[2];
     ASSERT_EQ(pipe(ready), 0);
     const pid_t child = fork();
@@ -424,19 +554,28 @@ TEST_F(IoGuardedSave, SaveKilledAtAnyMomentLeavesOneGameWholeAndNextSaveWorks) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(started);
 
-    const Bytes now = readBytes(path);
-    ASSERT_TRUE(now == small || now == large) << "kill " << kills << ": " << now.size() << " bytes";
+    ASSERT_EQ(open(path), foDone) << "kill " << kills << ": " << readBytes(path).size() << " bytes";
+    const GameImage now = currentGame();
+    ASSERT_TRUE(now == small || now == large) << "kill " << kills;
     ASSERT_EQ(modeOf(path), 0600);
+    if (inPlace) {
+      ASSERT_EQ(statOf(path).st_ino, inode);
+      ASSERT_EQ(readBytes(folder / "BIN_second"), readBytes(path));
+    }
     for (const std::string& name : folderEntries())
       ASSERT_EQ(modeOf(folder / name) & 077, 0) << name;
   }
+  EXPECT_EQ(kills, 500) << "the time ran out first";
   RecordProperty("kills", kills);
-  RecordProperty("leftovers", int(folderEntries().size()) - 1);
+  RecordProperty("leftovers", int(folderEntries().size()) - (inPlace ? 2 : 1));
 
   fillSampleGame(10);
   ASSERT_EQ(saveAs("kill"), foDone);
   EXPECT_EQ(readBytes(path), fileBytes());
   EXPECT_EQ(modeOf(path), 0600);
 }
+
+INSTANTIATE_TEST_SUITE_P(IoGuardedSave, KilledSave, testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "InPlace" : "Replacing"; });
 
 }  // namespace

@@ -146,7 +146,11 @@ TEST_F(IoUnit, OpenThatReadsNothingLeavesTheGameAndEmptiesTheName) {
     uint8_t outcome;
   } cases[] = {{std::nullopt, foCancelled},
                {(folder / "BIN_missing").string(), foFileError},
-               {(folder / "BIN_folder").string(), foFileError}};
+               {(folder / "BIN_folder").string(), foFileError},
+               // A device reads like an empty file, but it is no file of a game.
+               {"/dev/null", foFileError},
+               // Opened, but every read fails.
+               {"/proc/self/mem", foFileError}};
   for (const auto& c : cases) {
     puzzleName = "before";
     dialogs.paths.push_back(c.answer);
@@ -214,24 +218,36 @@ TEST_F(IoUnit, SaveIntoAMissingFolderFailsButNamesThePuzzle) {
 }
 
 // A write that fails halfway (here: a file size limit) must not cost the file that was there.
+// A write that fails partway (here: past the file size limit) leaves the file as it was, whether
+// it is replaced or, having a second name, written in place.
 TEST_F(IoUnit, FailedWriteLeavesTheOldFileIntact) {
-  fillSampleGame(4);
-  ASSERT_EQ(saveAs("keep"), foDone);
-  const Bytes old = readBytes(folder / "BIN_keep");
+  for (const bool secondName : {false, true}) {
+    SCOPED_TRACE(secondName ? "written in place" : "replaced");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fillSampleGame(4);
+    ASSERT_EQ(saveAs("keep"), foDone);
+    const Bytes old = readBytes(folder / "BIN_keep");
+    std::vector<std::string> names = {"BIN_keep"};
+    if (secondName) {
+      fs::create_hard_link(folder / "BIN_keep", folder / "BIN_other");
+      names.push_back("BIN_other");
+    }
 
-  fillSampleGame(14);
-  rlimit saved{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-  std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 100;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const uint8_t outcome = saveAs("keep");
-  setrlimit(RLIMIT_FSIZE, &saved);
+    fillSampleGame(14);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const uint8_t outcome = saveAs("keep");
+    setrlimit(RLIMIT_FSIZE, &saved);
 
-  EXPECT_EQ(outcome, foFileError);
-  EXPECT_EQ(readBytes(folder / "BIN_keep"), old);
-  EXPECT_EQ(folderEntries(), std::vector<std::string>{"BIN_keep"});
+    EXPECT_EQ(outcome, foFileError);
+    for (const std::string& name : names) EXPECT_EQ(readBytes(folder / name), old) << name;
+    EXPECT_EQ(folderEntries(), names);
+  }
 }
 
 TEST_F(IoUnit, SavePacksTheGameBeforeTheDialogShows) {

@@ -1,14 +1,19 @@
 // Saves into other users' files and folders. Root lays out a folder for every case, then the
 // tests run there as the user nobody, who owns some of the files and may write only some:
-//   storage_user_tests --prepare DIR   as root: makes DIR with the cases' folders and files
+//   storage_user_tests --prepare DIR   as root: makes DIR with the cases' folders and files, and
+//                                      turns the kernel's protection of shared links on
 //   storage_user_tests --dir DIR       as nobody: saves into them (GoogleTest options allowed)
+//   storage_user_tests --cleanup DIR   as root: puts that setting back and removes DIR
 // Root bypasses the permission checks, so these cases only show as another user.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <fstream>
 #include <iostream>
 #include <stdexcept>
 #include <string_view>
@@ -34,6 +39,7 @@ struct OtherUserCase {
   mode_t fileMode;
   uint8_t outcome;
   Result result;
+  bool sizeLimited = false;  // saved under a file size limit below the game's size
   friend void PrintTo(const OtherUserCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -60,6 +66,9 @@ const OtherUserCase otherUserCases[] = {
     {"NewFileInAFolderTheUserMayNotWrite", "root:root", 0755, nullptr, 0, foFileError,
      Result::absent},
     {"NewFileInAGroupFolder", "root:nogroup", 0775, nullptr, 0, foDone, Result::created},
+    // Written in place, the save must fail before it touches the file, not leave it empty.
+    {"WritableFileOfAnotherUserUnderASizeLimit", "root:nogroup", 0775, "root:root", 0666,
+     foFileError, Result::kept, true},
 };
 
 constexpr std::string_view gameName = "BIN_game";
@@ -87,6 +96,51 @@ void setOwnerAndMode(const fs::path& path, std::string_view owner, mode_t mode) 
     throw std::runtime_error("cannot set owner and mode of " + path.string());
 }
 
+// Links that another user (daemon) laid in a shared sticky folder, as anyone may in /tmp, to
+// nobody's private file, and to a file not there yet in nobody's private folder.
+constexpr std::string_view linkFolder = "shared";
+constexpr std::string_view privateFolder = "private";
+constexpr std::string_view victimName = "BIN_victim";
+const std::pair<std::string_view, std::string_view> planted[] = {{"BIN_trap", "BIN_victim"},
+                                                                 {"BIN_dangling", "BIN_new"}};
+// Where prepare keeps the kernel's setting for following such links, to put it back.
+constexpr std::string_view savedSetting = "protected_symlinks.before";
+constexpr const char* protectedSymlinks = "/proc/sys/fs/protected_symlinks";
+
+std::string readSetting() {
+  std::ifstream in(protectedSymlinks);
+  std::string value;
+  in >> value;
+  return value;
+}
+
+// As root: the shared folder and its links, and the kernel's protection on.
+void prepareLinks(const fs::path& dir) {
+  const fs::path shared = dir / linkFolder, mine = dir / privateFolder;
+  fs::create_directory(shared);
+  setOwnerAndMode(shared, "root:root", 01777);
+  fs::create_directory(mine);
+  writeBytes(mine / victimName, sampleBytes(oldGameSize));
+  setOwnerAndMode(mine / victimName, "nobody:nogroup", 0600);
+  setOwnerAndMode(mine, "nobody:nogroup", 0700);
+  const Owner daemon = ownerOf("daemon:daemon");
+  for (const auto& [link, target] : planted) {
+    fs::create_symlink(mine / target, shared / link);
+    if (lchown((shared / link).c_str(), daemon.user, daemon.group) != 0)
+      throw std::runtime_error("cannot give the link to daemon");
+  }
+  std::ofstream(dir / savedSetting) << readSetting() << "\n";
+  std::ofstream(protectedSymlinks) << "1\n";  // Debian's default; this machine may differ
+}
+
+// As root: the kernel's setting as it was, and DIR gone.
+void cleanUp(const fs::path& dir) {
+  std::ifstream saved(dir / savedSetting);
+  std::string value;
+  if (saved >> value) std::ofstream(protectedSymlinks) << value << "\n";
+  fs::remove_all(dir);
+}
+
 // As root: DIR afresh, and in it a folder for every case with its file.
 void prepare(const fs::path& dir) {
   fs::remove_all(dir);  // what an interrupted run left
@@ -102,6 +156,7 @@ void prepare(const fs::path& dir) {
     }
     setOwnerAndMode(folder, c.folderOwner, c.folderMode);
   }
+  prepareLinks(dir);
 }
 
 class OtherUser : public testing::TestWithParam<OtherUserCase> {
@@ -122,7 +177,17 @@ TEST_P(OtherUser, SaveReplacesOnlyWhatTheUserMayAndKeepsOwnerAndMode) {
   fillSampleGame(10);
   ScriptedDialogs dialogs;
   dialogs.paths.push_back(path.string());
-  EXPECT_EQ(saveGame(dialogs), c.outcome);
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  if (c.sizeLimited) {
+    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails instead of ending us
+    rlimit small = saved;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  }
+  const uint8_t outcome = saveGame(dialogs);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  EXPECT_EQ(outcome, c.outcome);
   EXPECT_EQ(dialogs.asked.size(), existed ? 2u : 1u);  // the overwrite question for a file
 
   // Nothing else in the folder: no temporary file stays.
@@ -153,6 +218,28 @@ TEST_P(OtherUser, SaveReplacesOnlyWhatTheUserMayAndKeepsOwnerAndMode) {
 INSTANTIATE_TEST_SUITE_P(IoOtherUser, OtherUser, testing::ValuesIn(otherUserCases),
                          [](const auto& info) { return info.param.name; });
 
+// The kernel does not follow another user's link in a shared sticky folder for this user, and a
+// save through it fails the same way instead of writing nobody's private file or making one.
+TEST(IoOtherUserLinks, ASaveDoesNotFollowAnotherUsersLinkInASharedFolder) {
+  if (readSetting() != "1") GTEST_SKIP() << "the kernel's link protection is off here";
+  resetFileState();
+  const fs::path mine = fixtureFolder / privateFolder;
+  const Bytes old = sampleBytes(oldGameSize);
+  for (const auto& [link, target] : planted) {
+    SCOPED_TRACE(std::string(link));
+    fillSampleGame(10);
+    ScriptedDialogs dialogs;
+    dialogs.paths.push_back((fixtureFolder / linkFolder / link).string());
+    EXPECT_EQ(saveGame(dialogs), foFileError);
+    EXPECT_TRUE(fs::is_symlink(fixtureFolder / linkFolder / link));
+  }
+  EXPECT_EQ(readBytes(mine / victimName), old);
+  EXPECT_EQ(entriesOf(mine), std::vector<std::string>{std::string(victimName)});
+  EXPECT_EQ(entriesOf(fixtureFolder / linkFolder),
+            (std::vector<std::string>{"BIN_dangling", "BIN_trap"}));
+  resetFileState();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +258,10 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  if (mode == "--cleanup") {
+    cleanUp(argv[2]);
+    return 0;
+  }
   if (mode == "--dir") {
     if (geteuid() == 0) {
       std::cerr << "run as another user than root: root may write every file\n";
@@ -179,6 +270,7 @@ int main(int argc, char** argv) {
     fixtureFolder = argv[2];
     return RUN_ALL_TESTS();
   }
-  std::cerr << "usage: storage_user_tests --prepare DIR | --dir DIR [GoogleTest options]\n";
+  std::cerr << "usage: storage_user_tests --prepare DIR | --dir DIR [GoogleTest options] | "
+               "--cleanup DIR\n";
   return 2;
 }
