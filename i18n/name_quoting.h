@@ -1,6 +1,6 @@
-// name_quoting: file names as `ls` shows them on a terminal, so that a name with a newline, an
-// escape sequence or bytes that are not UTF-8 can neither break a line of output nor steer the
-// terminal.
+// name_quoting: file names, and any other word a user typed that a message repeats, as `ls`
+// shows names on a terminal, so that a newline, an escape sequence or bytes that are not UTF-8
+// can neither break a line of output nor steer the terminal. Both programs' messages use it.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-// name_quoting: the shell-escape style of GNU ls, for the names kwadrix-cli prints.
+// name_quoting: the shell-escape style of GNU ls, for the names and words the programs print.
 #include "name_quoting.h"
 
 #include <cstddef>

@@ -1,0 +1,34 @@
+// name_quoting: words quoted as ls quotes file names, so that no byte of theirs reaches the
+// terminal raw.
+#include "name_quoting.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct QuotedCase {
+  const char* name;
+  std::string raw, shown;
+};
+void PrintTo(const QuotedCase& c, std::ostream* out) { *out << c.name; }
+
+class NameQuoting : public testing::TestWithParam<QuotedCase> {};
+
+TEST_P(NameQuoting, QuotesAsLsDoes) { EXPECT_EQ(shellQuoted(GetParam().raw), GetParam().shown); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameQuoting,
+    testing::Values(
+        QuotedCase{"Plain", "dir/BIN_puz-1.txt", "dir/BIN_puz-1.txt"},
+        QuotedCase{"Utf8", "puzzel_\xC3\xA9\xC3\xA9n", "puzzel_\xC3\xA9\xC3\xA9n"},
+        QuotedCase{"Blank", "my puzzle", "'my puzzle'"}, QuotedCase{"Quote", "it's", "'it'\\''s'"},
+        QuotedCase{"Newline", "a\nb", "'a'$'\\n''b'"},
+        QuotedCase{"Escape", "\x1b[31mred", "$'\\033''[31mred'"},
+        QuotedCase{"NotUtf8", "a\xFF", "'a'$'\\377'"}, QuotedCase{"CutUtf8", "\xC3", "$'\\303'"},
+        QuotedCase{"Overlong", "\xC0\xAF", "$'\\300'$'\\257'"},
+        QuotedCase{"C1Control", "a\xC2\x9B", "'a'$'\\302'$'\\233'"}, QuotedCase{"Empty", "", "''"}),
+    [](const testing::TestParamInfo<QuotedCase>& info) { return info.param.name; });
+
+}  // namespace
