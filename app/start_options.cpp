@@ -4,6 +4,7 @@
 #include <QCommandLineParser>
 #include <array>
 
+#include "name_quoting.h"
 #include "translate.h"
 
 #ifndef KWADRIX_VERSION
@@ -35,9 +36,10 @@ constexpr Text helpText =
 
 QString qtr(const char* msgid) { return QString::fromUtf8(tr(msgid)); }
 
-// A message with the one value the user gave in its place.
+// A message with the one value the user gave in its place, quoted as kwadrix-cli quotes what it
+// repeats, so that an escape sequence or a newline typed reaches the terminal only as text.
 QString qfill(std::string_view text, const QString& value) {
-  return QString::fromStdString(fill(text, {{"value", value.toStdString()}}));
+  return QString::fromStdString(fill(text, {{"value", shellQuoted(value.toStdString())}}));
 }
 
 QString languageList() {
@@ -146,7 +148,7 @@ StartOptions readStartOptions(const QStringList& args) {
       result.action = StartOptions::Action::Error;
       result.message = QString::fromStdString(
           fill(tr("--lang is one of {languages}, not {value}"),
-               {{"languages", languageList().toStdString()}, {"value", name}}));
+               {{"languages", languageList().toStdString()}, {"value", shellQuoted(name)}}));
       return result;
     }
     result.language = name;

@@ -9,6 +9,7 @@
 #include "binp_unit.h"
 #include "command.h"
 #include "grader.h"
+#include "name_quoting.h"
 #include "puzzle_batch.h"
 #include "puzzle_files.h"
 #include "puzzle_grid.h"
@@ -52,7 +53,7 @@ int positive(const Args& args, const Option& option, uint64_t most) {
   const uint64_t value = parseNumber(text, option.name, command);
   if (value < 1 || value > most)
     throw usageError(fill(tr("{option} is 1 to {most}, not {value}"),
-                          {{"option", option.name}, {"most", most}, {"value", text}}),
+                          {{"option", option.name}, {"most", most}, {"value", shellQuoted(text)}}),
                      command);
   return static_cast<int>(value);
 }
@@ -62,8 +63,9 @@ PuzzleRecipe recipeOf(const Args& args) {
   if (!sizeText) throw usageError(std::string(tr("generate needs --size N")), command);
   const uint64_t size = parseNumber(*sizeText, sizeOption.name, command);
   if (size > maxGameSize || !isGameSize(static_cast<uint8_t>(size)))
-    throw usageError(
-        fill(tr("--size is 4, 6, 8, 10, 12 or 14, not {value}"), {{"value", *sizeText}}), command);
+    throw usageError(fill(tr("--size is 4, 6, 8, 10, 12 or 14, not {value}"),
+                          {{"value", shellQuoted(*sizeText)}}),
+                     command);
   PuzzleRecipe recipe;
   recipe.size = static_cast<uint8_t>(size);
   recipe.hintsOnly = args.has(hintsOnlyOption.name);
@@ -72,7 +74,7 @@ PuzzleRecipe recipeOf(const Args& args) {
     if (!recipe.grade)
       throw usageError(
           fill(tr("--difficulty is easy, medium, hard, expert or extreme, not {value}"),
-               {{"value", *level}}),
+               {{"value", shellQuoted(*level)}}),
           command);
     if (recipe.hintsOnly)
       throw usageError(std::string(tr("--hints-only and --difficulty do not go together")),

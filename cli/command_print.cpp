@@ -35,7 +35,8 @@ const Paper& paperOf(const Args& args) {
   const std::string name = args.value(paperOption.name).value_or(std::string(a4Paper.name));
   for (const Paper& paper : papers)
     if (paper.name == name) return paper;
-  throw usageError(fill(tr("--paper is a4 or letter, not {value}"), {{"value", name}}), command);
+  throw usageError(fill(tr("--paper is a4 or letter, not {value}"), {{"value", shellQuoted(name)}}),
+                   command);
 }
 
 int perPageOf(const Args& args) {
@@ -43,9 +44,10 @@ int perPageOf(const Args& args) {
   if (!text) return defaultPerPage;
   const uint64_t value = parseNumber(*text, perPageOption.name, command);
   if (value < 1 || value > maxPerPage)
-    throw usageError(fill(tr("{option} is 1 to {most}, not {value}"),
-                          {{"option", perPageOption.name}, {"most", maxPerPage}, {"value", *text}}),
-                     command);
+    throw usageError(
+        fill(tr("{option} is 1 to {most}, not {value}"),
+             {{"option", perPageOption.name}, {"most", maxPerPage}, {"value", shellQuoted(*text)}}),
+        command);
   return static_cast<int>(value);
 }
 

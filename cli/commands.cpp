@@ -9,6 +9,7 @@
 
 #include "command.h"
 #include "language.h"
+#include "name_quoting.h"
 #include "translate.h"
 #include "window_texts.h"
 
@@ -52,18 +53,21 @@ Args parseArgs(const Command& command, const std::vector<std::string>& words) {
     const std::string name = word.substr(0, equals);
     const Option* option = findOption(command, name);
     if (option == nullptr)
-      throw usageError(fill(tr("unknown option {option}"), {{"option", name}}), command.name);
+      throw usageError(fill(tr("unknown option {option}"), {{"option", shellQuoted(name)}}),
+                       command.name);
     const std::string key(option->name);
     if (!option->takesValue) {
       if (equals != std::string::npos)
-        throw usageError(fill(tr("{option} takes no value"), {{"option", name}}), command.name);
+        throw usageError(fill(tr("{option} takes no value"), {{"option", shellQuoted(name)}}),
+                         command.name);
       args.options[key] = "";
     } else if (equals != std::string::npos) {
       args.options[key] = word.substr(equals + 1);
     } else if (i + 1 < words.size()) {
       args.options[key] = words[++i];
     } else {
-      throw usageError(fill(tr("{option} needs a value"), {{"option", name}}), command.name);
+      throw usageError(fill(tr("{option} needs a value"), {{"option", shellQuoted(name)}}),
+                       command.name);
     }
   }
   if (args.has("--help")) return args;
@@ -71,10 +75,10 @@ Args parseArgs(const Command& command, const std::vector<std::string>& words) {
     throw usageError(fill(tr("{command}: missing argument"), {{"command", command.name}}),
                      command.name);
   if (args.operands.size() > command.maxOperands)
-    throw usageError(
-        fill(tr("{command}: unexpected argument {argument}"),
-             {{"command", command.name}, {"argument", args.operands[command.maxOperands]}}),
-        command.name);
+    throw usageError(fill(tr("{command}: unexpected argument {argument}"),
+                          {{"command", command.name},
+                           {"argument", shellQuoted(args.operands[command.maxOperands])}}),
+                     command.name);
   return args;
 }
 
@@ -187,7 +191,7 @@ void speakLanguage(const std::vector<std::string>& args, const LanguageSource& s
   if (asked)
     // Worded as the window's own --lang words it, so that both share one translation.
     throw usageError(fill(tr("--lang is one of {languages}, not {value}"),
-                          {{"languages", languageList()}, {"value", *asked}}),
+                          {{"languages", languageList()}, {"value", shellQuoted(*asked)}}),
                      "");
 }
 
@@ -201,7 +205,7 @@ uint64_t parseNumber(const std::string& text, std::string_view option, std::stri
   const auto [stop, error] = std::from_chars(text.data(), end, value);
   if (text.empty() || error != std::errc{} || stop != end)
     throw usageError(fill(tr("{option} takes a whole number, not \"{text}\""),
-                          {{"option", option}, {"text", text}}),
+                          {{"option", option}, {"text", shellQuoted(text)}}),
                      command);
   return value;
 }
@@ -241,7 +245,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
     }
     const Command* command = findCommand(name);
     if (command == nullptr)
-      throw usageError(fill(tr("unknown command {command}"), {{"command", name}}), "");
+      throw usageError(fill(tr("unknown command {command}"), {{"command", shellQuoted(name)}}), "");
     const Args parsed = parseArgs(*command, {args.begin() + first + 1, args.end()});
     if (parsed.has("--help")) {
       printCommandHelp(*command, out);

@@ -160,7 +160,8 @@ PuzzleGrid givensOf(const PuzzleInput& input) {
 std::string outputPath(const std::string& requested, bool force, std::string_view command, Io& io) {
   const TPathParts parts = splitPath(requested);
   if (parts.name.empty())
-    throw usageError(fill(tr("-o needs a file name: {name}"), {{"name", requested}}), command);
+    throw usageError(fill(tr("-o needs a file name: {name}"), {{"name", shellQuoted(requested)}}),
+                     command);
   if (!force && pathTaken(requested))
     throw CliError{exitUsage, existsText(requested), std::nullopt};
   if (!parts.name.starts_with(namePrefix))

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "generator.h"
 #include "io_unit.h"
 #include "line_search.h"
+#include "name_quoting.h"
 #include "puzzle_files.h"
 #include "solver_fixtures.h"
 #include "text_form.h"
@@ -480,5 +482,64 @@ INSTANTIATE_TEST_SUITE_P(
                "--lang is one of en, nl, not fr"},
         Misuse{"LanguageWithoutValue", {"-q", "--lang"}, "--lang needs a value"}),
     [](const testing::TestParamInfo<Misuse>& info) { return info.param.name; });
+
+// A usage error that names what the user typed: '@' in args stands for the word, and shown is
+// the part of an argument that the error names ("--@" for an option, "@" for a value).
+struct Echo {
+  const char* name;
+  std::vector<std::string> args;
+  std::string shown = "@";
+};
+void PrintTo(const Echo& c, std::ostream* out) { *out << c.name; }
+
+// The text with the word in place of '@'.
+std::string withWord(std::string text, const std::string& word) {
+  const std::size_t at = text.find('@');
+  return at == std::string::npos ? text : text.replace(at, 1, word);
+}
+
+std::vector<std::string> withWord(std::vector<std::string> args, const std::string& word) {
+  for (std::string& arg : args) arg = withWord(arg, word);
+  return args;
+}
+
+class UsageErrorEcho : public testing::TestWithParam<Echo> {};
+
+// An escape sequence, a newline or a stray byte in an argument must not reach the terminal:
+// the error shows it quoted as ls would, on its own line; a plain word is shown as typed.
+TEST_P(UsageErrorEcho, ShowsTheArgumentQuotedAndAPlainOneAsTyped) {
+  const Echo& c = GetParam();
+  const CliRun plain = runCommand(withWord(c.args, "odd"));
+  EXPECT_EQ(plain.status, exitUsage);
+  const std::string typed = withWord(c.shown, "odd");
+  const std::size_t at = plain.err.find(typed);
+  ASSERT_NE(at, std::string::npos) << plain.err;
+  EXPECT_NE(plain.err[at - 1], '\'') << plain.err;
+
+  for (const std::string word : {"\x1b[2J\x1b]0;title\x07", "two\nlines", "byte\xFF"}) {
+    const CliRun run = runCommand(withWord(c.args, word));
+    EXPECT_EQ(run.status, exitUsage);
+    EXPECT_TRUE(run.out.empty());
+    for (const char ch : run.err)
+      EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F))
+          << "byte " << int(static_cast<unsigned char>(ch)) << " in " << run.err;
+    // The message and the pointer to --help, nothing more.
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    EXPECT_NE(run.err.find(shellQuoted(withWord(c.shown, word))), std::string::npos) << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, UsageErrorEcho,
+    testing::Values(Echo{"UnknownCommand", {"@", "x"}},
+                    Echo{"UnknownOption", {"solve", "x", "--@"}, "--@"},
+                    Echo{"UnexpectedArgument", {"export", "a", "@"}},
+                    Echo{"UnknownLanguage", {"--lang", "@", "show", "a"}},
+                    Echo{"UnknownLanguageAfterTheCommand", {"show", "a", "--lang=@"}},
+                    Echo{"NotANumber", {"generate", "--size", "@"}},
+                    Echo{"UnknownLevel", {"generate", "--size", "4", "--difficulty", "@"}},
+                    Echo{"UnknownPaper", {"print", "a", "-o", "b.pdf", "--paper", "@"}},
+                    Echo{"NoFileName", {"import", "a", "-o", "@/"}, "@/"}),
+    [](const testing::TestParamInfo<Echo>& info) { return info.param.name; });
 
 }  // namespace

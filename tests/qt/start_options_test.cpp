@@ -10,6 +10,8 @@ class StartOptionsTest : public QObject {
   void commandLineIsRead_data();
   void commandLineIsRead();
   void languageIsFoundBeforeReading();
+  void refusalsShowWhatWasTypedQuoted_data();
+  void refusalsShowWhatWasTypedQuoted();
 };
 
 using Action = StartOptions::Action;
@@ -83,6 +85,47 @@ void StartOptionsTest::languageIsFoundBeforeReading() {
   QCOMPARE(find({"--lang"}), QStringLiteral("none"));
   QCOMPARE(find({"--", "--lang", "nl"}), QStringLiteral("none"));  // a file named --lang
   QCOMPARE(find({}), QStringLiteral("none"));
+}
+
+void StartOptionsTest::refusalsShowWhatWasTypedQuoted_data() {
+  QTest::addColumn<QStringList>("args");  // '@' stands for the word typed
+  QTest::addColumn<QString>("shown");     // as the refusal shows it, the word quoted
+  const auto args = [](std::initializer_list<const char*> words) {
+    QStringList list{QStringLiteral("kwadrix")};
+    for (const char* word : words) list << QString::fromUtf8(word);
+    return list;
+  };
+  QTest::newRow("unknown option") << args({"--@"}) << "'@'";
+  QTest::newRow("two files") << args({"a", "@"}) << ": @";
+  QTest::newRow("new of no size") << args({"--new", "@"}) << "not @";
+  QTest::newRow("no such grade") << args({"--new", "6", "--difficulty", "@"}) << "not @";
+  QTest::newRow("seed no number") << args({"--new", "6", "--seed", "@"}) << "not @";
+  QTest::newRow("no such language") << args({"--lang=@"}) << "not @";
+}
+
+// An escape sequence or a newline typed on the command line reaches the terminal quoted as ls
+// would quote it, and a stray byte only as the replacement character it was read as; a plain
+// word is shown as typed.
+void StartOptionsTest::refusalsShowWhatWasTypedQuoted() {
+  QFETCH(QStringList, args);
+  QFETCH(QString, shown);
+  struct Word {
+    QByteArray typed;  // as main receives it
+    QString quoted;
+  };
+  const Word words[] = {{"odd", QStringLiteral("odd")},
+                        {"\x1b[2Jtwo\nlines", QStringLiteral("$'\\033''[2Jtwo'$'\\n''lines'")},
+                        {"byte\xFF", QStringLiteral("byte\uFFFD")}};
+  for (const Word& word : words) {
+    QStringList typed = args;
+    for (QString& arg : typed) arg.replace(u'@', QString::fromLocal8Bit(word.typed));
+    const StartOptions options = readStartOptions(typed);
+    QCOMPARE(options.action, Action::Error);
+    for (const QChar ch : options.message)
+      QVERIFY2(ch.category() != QChar::Other_Control, qPrintable(options.message));
+    QVERIFY2(options.message.contains(QString(shown).replace(u'@', word.quoted)),
+             qPrintable(options.message));
+  }
 }
 
 QTEST_GUILESS_MAIN(StartOptionsTest)
