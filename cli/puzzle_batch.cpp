@@ -5,6 +5,7 @@
 #include "puzzle_batch.h"
 
 #include <atomic>
+#include <charconv>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -70,14 +71,55 @@ void writeIndex(const std::filesystem::path& folder, const std::string& lines) {
              batchRules(true));
 }
 
-void prepareFolder(const BatchPlan& plan) {
+// The seed in a name that a batch of puzzles of this size writes ("BIN_6x6_hard_42"), whatever
+// its grade; nothing for any other name.
+std::optional<uint64_t> batchSeedOf(std::string_view name, uint8_t size) {
+  const std::string n = std::to_string(size);
+  const std::string head = std::string(namePrefix) + n + "x" + n + "_";
+  if (!name.starts_with(head)) return std::nullopt;
+  name.remove_prefix(head.size());
+  const std::size_t underscore = name.find('_');
+  if (underscore == std::string_view::npos || !gradeNamed(name.substr(0, underscore)))
+    return std::nullopt;
+  const std::string_view digits = name.substr(underscore + 1);
+  uint64_t seed = 0;
+  const char* end = digits.data() + digits.size();
+  const auto [stop, error] = std::from_chars(digits.data(), end, seed);
+  // As batchFileName writes it: no sign, no leading zero.
+  if (error != std::errc{} || stop != end || std::to_string(seed) != digits) return std::nullopt;
+  return seed;
+}
+
+// Without --force, a file that the batch could write stops it before it writes anything: found
+// halfway, it would leave the files written so far without an index. The one named is the one
+// the batch would come to first.
+void refuseLeftovers(const BatchPlan& plan, uint64_t slots) {
+  std::optional<uint64_t> firstSlot;
+  std::filesystem::path first;
+  std::error_code error;
+  for (std::filesystem::directory_iterator entry(plan.folder, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const auto seed = batchSeedOf(entry->path().filename().string(), plan.recipe.size);
+    if (!seed) continue;
+    const uint64_t slot = *seed - plan.firstSeed;  // wraps past the largest seed as seeds do
+    if (slot < slots && (!firstSlot || slot < *firstSlot)) {
+      firstSlot = slot;
+      first = entry->path();
+    }
+  }
+  if (firstSlot) throw CliError{exitUsage, existsText(first.string()), std::nullopt};
+}
+
+void prepareFolder(const BatchPlan& plan, uint64_t slots) {
   std::error_code error;
   std::filesystem::create_directories(plan.folder, error);
   if (error)
     throw CliError{exitUsage, shellQuoted(plan.folder) + ": " + error.message(), std::nullopt};
+  if (plan.force) return;
   const auto index = std::filesystem::path(plan.folder) / batchIndexName;
-  if (!plan.force && std::filesystem::exists(index, error))
+  if (std::filesystem::exists(index, error))
     throw CliError{exitUsage, existsText(index.string()), std::nullopt};
+  refuseLeftovers(plan, slots);
 }
 
 // The results of the workers, by the seed's place in the batch.
@@ -126,9 +168,9 @@ std::string batchFileName(const MadePuzzle& made, uint64_t seed) {
 }
 
 int runBatch(const BatchPlan& plan, Io& io) {
-  prepareFolder(plan);
-  const InterruptGuard interrupt;
   const uint64_t slots = uint64_t(plan.count) * seedsPerPuzzle + seedFloor;
+  prepareFolder(plan, slots);
+  const InterruptGuard interrupt;
   SharedResults shared;
   ProgressBar progress(io.err, plan.count, io.errIsTerminal && !io.quiet);
   std::vector<std::jthread> workers;
@@ -139,7 +181,8 @@ int runBatch(const BatchPlan& plan, Io& io) {
   std::string index;
   int written = 0;
   uint64_t slot = 0;
-  std::optional<std::string> gaveUp;
+  std::optional<std::string> gaveUp;  // why the batch ended short, with the status it ends with
+  int gaveUpStatus = exitFault;
   progress.update(0);
   while (written < plan.count && !InterruptGuard::interrupted()) {
     if (slot == slots) {
@@ -167,9 +210,20 @@ int runBatch(const BatchPlan& plan, Io& io) {
     const std::string name = batchFileName(*made, seed);
     const std::string path = (std::filesystem::path(plan.folder) / name).string();
     std::error_code error;
-    if (!plan.force && std::filesystem::exists(path, error))
-      throw CliError{exitUsage, existsText(path), std::nullopt};
-    writeWhole(path, puzzleFileBytes(made->puzzle), batchRules(plan.force));
+    if (!plan.force && std::filesystem::exists(path, error)) {
+      // Put there since the batch started: the files written so far are still listed.
+      gaveUp = existsText(path);
+      gaveUpStatus = exitUsage;
+      break;
+    }
+    try {
+      writeWhole(path, puzzleFileBytes(made->puzzle), batchRules(plan.force));
+    } catch (const CliError& failed) {
+      // A full disk, say: the files written so far are still listed.
+      gaveUp = failed.message;
+      gaveUpStatus = failed.status;
+      break;
+    }
     index += name + "\t" + std::to_string(made->puzzle.size) + "\t" +
              std::string(gradeName(made->grade)) + "\t" + std::to_string(seed) + "\t" +
              std::to_string(made->puzzle.filledCount()) + "\n";
@@ -199,7 +253,7 @@ int runBatch(const BatchPlan& plan, Io& io) {
                     {"folder", folder},
                     {"index", batchIndexName}})
            << "\n";
-    return exitFault;
+    return gaveUpStatus;
   }
   note(io, fill(tr("wrote {written} puzzles to {folder}, listed in {index}"),
                 {{"written", written}, {"folder", folder}, {"index", batchIndexName}}));

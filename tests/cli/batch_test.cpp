@@ -190,6 +190,54 @@ TEST(GenerateBatch, StopsAtASignalLeavingOnlyCompleteFiles) {
   }
 }
 
+// A file left in the folder by an earlier batch, with a name this batch could write: nothing
+// is written (no half batch without an index) unless --force says to replace it. Files of
+// another size or of seeds outside the batch's range do not stand in its way.
+TEST(GenerateBatch, RefusesBeforeWritingWhenAFileOfItsOwnNamesIsThere) {
+  ScratchFolder folder;
+  const std::string earlier = folder.path("earlier"), dir = folder.path("again");
+  const std::vector<std::string> batch = {"generate", "--size", "6",  "--count",
+                                          "3",        "--seed", "40", "--out-dir"};
+  const auto args = [&batch](const std::string& where, std::vector<std::string> more) {
+    std::vector<std::string> all = batch;
+    all.push_back(where);
+    all.insert(all.end(), more.begin(), more.end());
+    return all;
+  };
+  ASSERT_EQ(runCommand(args(earlier, {})).status, exitDone);
+  const std::string leftover = indexRows(folder, "earlier").back().file;
+  std::filesystem::create_directory(dir);
+  folder.write("again/" + leftover, "left over");
+  folder.write("again/BIN_8x8_easy_41", "other size");
+  folder.write("again/BIN_6x6_easy_39", "seed before the range");
+
+  const CliRun refused = runCommand(args(dir, {}));
+  EXPECT_EQ(refused.status, exitUsage);
+  EXPECT_EQ(refused.err,
+            "kwadrix-cli: " + folder.path("again/" + leftover) + " exists; --force replaces it\n");
+  EXPECT_EQ(filesIn(dir), (std::set<std::string>{leftover, "BIN_8x8_easy_41", "BIN_6x6_easy_39"}));
+  EXPECT_EQ(folder.read("again/" + leftover), "left over");
+
+  const CliRun forced = runCommand(args(dir, {"--force"}));
+  ASSERT_EQ(forced.status, exitDone) << forced.err;
+  EXPECT_EQ(folder.read("again/index.txt"), folder.read("earlier/index.txt"));
+  EXPECT_EQ(folder.read("again/" + leftover), folder.read("earlier/" + leftover));
+  EXPECT_EQ(folder.read("again/BIN_6x6_easy_39"), "seed before the range");
+
+  // A name of any grade counts, as the grade of a seed's puzzle is known only once it is made;
+  // without one, the other two let a batch through.
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directory(dir);
+  folder.write("again/BIN_8x8_easy_41", "other size");
+  folder.write("again/BIN_6x6_easy_39", "seed before the range");
+  folder.write("again/BIN_6x6_extreme_1000", "any grade");
+  EXPECT_EQ(runCommand(args(dir, {})).err,
+            "kwadrix-cli: " + folder.path("again/BIN_6x6_extreme_1000") +
+                " exists; --force replaces it\n");
+  std::filesystem::remove(folder.path("again/BIN_6x6_extreme_1000"));
+  EXPECT_EQ(runCommand(args(dir, {})).status, exitDone);
+}
+
 struct BatchMisuse {
   const char* name;
   std::vector<std::string> args;
