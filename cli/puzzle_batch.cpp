@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -130,20 +131,46 @@ struct SharedResults {
   std::atomic<uint64_t> nextSlot{0};
 };
 
+// Makes the puzzle of the next seed that no thread has taken and hands it in; false when there
+// is none left.
+bool makeNext(const BatchPlan& plan, uint64_t slots, SharedResults& shared, const StopAsked& stop) {
+  const uint64_t slot = shared.nextSlot++;
+  if (slot >= slots) return false;
+  auto made = makePuzzle(plan.recipe, plan.firstSeed + slot, stop);
+  {
+    const std::lock_guard lock(shared.mutex);
+    shared.bySlot[slot] = std::move(made);
+  }
+  shared.ready.notify_one();
+  return true;
+}
+
 void work(std::stop_token token, const BatchPlan& plan, uint64_t slots, SharedResults& shared) {
   const StopAsked stop = [&token] {
     return token.stop_requested() || InterruptGuard::interrupted();
   };
-  while (!stop()) {
-    const uint64_t slot = shared.nextSlot++;
-    if (slot >= slots) return;
-    auto made = makePuzzle(plan.recipe, plan.firstSeed + slot, stop);
-    {
-      const std::lock_guard lock(shared.mutex);
-      shared.bySlot[slot] = std::move(made);
-    }
-    shared.ready.notify_one();
+  while (!stop() && makeNext(plan, slots, shared, stop)) {
   }
+}
+
+// As many workers as the system gives, up to plan.jobs: under a process limit a batch goes on
+// with fewer, or with none, and says so once.
+std::vector<std::jthread> startWorkers(const BatchPlan& plan, uint64_t slots, SharedResults& shared,
+                                       const ThreadStarter& start, Io& io) {
+  std::vector<std::jthread> workers;
+  try {
+    while (workers.size() < plan.jobs)
+      workers.push_back(start(
+          [&plan, slots, &shared](std::stop_token token) { work(token, plan, slots, shared); }));
+  } catch (const std::system_error&) {
+    if (workers.empty())
+      note(io, tr("could not start a thread; making the puzzles one at a time"));
+    else
+      note(io, fill(trn("could not start {wanted} thread; working on {got}",
+                        "could not start {wanted} threads; working on {got}", plan.jobs),
+                    {{"wanted", plan.jobs}, {"got", workers.size()}}));
+  }
+  return workers;
 }
 
 }  // namespace
@@ -167,15 +194,17 @@ std::string batchFileName(const MadePuzzle& made, uint64_t seed) {
          "_" + std::to_string(seed);
 }
 
-int runBatch(const BatchPlan& plan, Io& io) {
+std::jthread startThread(std::function<void(std::stop_token)> work) {
+  return std::jthread(std::move(work));
+}
+
+int runBatch(const BatchPlan& plan, Io& io, const ThreadStarter& start) {
   const uint64_t slots = uint64_t(plan.count) * seedsPerPuzzle + seedFloor;
   prepareFolder(plan, slots);
   const InterruptGuard interrupt;
   SharedResults shared;
   ProgressBar progress(io.err, plan.count, io.errIsTerminal && !io.quiet);
-  std::vector<std::jthread> workers;
-  for (unsigned k = 0; k < plan.jobs; ++k)
-    workers.emplace_back(work, std::cref(plan), slots, std::ref(shared));
+  std::vector<std::jthread> workers = startWorkers(plan, slots, shared, start, io);
 
   std::set<std::string> seen;
   std::string index;
@@ -190,6 +219,8 @@ int runBatch(const BatchPlan& plan, Io& io) {
                     {{"written", written}, {"seeds", slots}});
       break;
     }
+    // Without a worker, this thread makes each puzzle when it comes to its seed.
+    if (workers.empty()) makeNext(plan, slots, shared, &InterruptGuard::interrupted);
     std::unique_lock lock(shared.mutex);
     shared.ready.wait_for(lock, collectorWakeUp, [&] {
       return shared.bySlot.contains(slot) || InterruptGuard::interrupted();

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "command.h"
 #include "generator.h"
@@ -44,5 +46,11 @@ struct BatchPlan {
   bool force = false;
 };
 
-// Makes the batch; the exit status (128 + the signal after Ctrl-C, SIGTERM or SIGHUP).
-int runBatch(const BatchPlan& plan, Io& io);
+// Starts a thread running work, or throws std::system_error as std::jthread does when the system
+// gives no more threads (a process limit). Tests pass one that fails on purpose.
+using ThreadStarter = std::function<std::jthread(std::function<void(std::stop_token)> work)>;
+std::jthread startThread(std::function<void(std::stop_token)> work);
+
+// Makes the batch; the exit status (128 + the signal after Ctrl-C, SIGTERM or SIGHUP). With
+// fewer threads than plan.jobs it works on those it got, or on this one alone, and says so.
+int runBatch(const BatchPlan& plan, Io& io, const ThreadStarter& start = startThread);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "cli_fixtures.h"
@@ -236,6 +237,48 @@ TEST(GenerateBatch, RefusesBeforeWritingWhenAFileOfItsOwnNamesIsThere) {
                 " exists; --force replaces it\n");
   std::filesystem::remove(folder.path("again/BIN_6x6_extreme_1000"));
   EXPECT_EQ(runCommand(args(dir, {})).status, exitDone);
+}
+
+// A system that gives fewer threads than asked for, as under a process limit: the batch makes
+// the same puzzles on the threads it got, or on its own thread when it got none, lists them all,
+// and says so once.
+TEST(GenerateBatch, WorksOnTheThreadsItGetsWhenTheSystemGivesFewer) {
+  ScratchFolder folder;
+  ASSERT_EQ(runCommand({"generate", "--size", "6", "--count", "5", "--seed", "1", "--out-dir",
+                        folder.path("usual"), "--jobs", "1"})
+                .status,
+            exitDone);
+  struct Case {
+    unsigned given;  // threads the system gives
+    const char* note;
+  };
+  for (const Case c : {Case{1, "kwadrix-cli: could not start 3 threads; working on 1\n"},
+                       Case{0,
+                            "kwadrix-cli: could not start a thread; making the puzzles "
+                            "one at a time\n"}}) {
+    const std::string sub = "given" + std::to_string(c.given);
+    BatchPlan plan;
+    plan.recipe.size = 6;
+    plan.count = 5;
+    plan.firstSeed = 1;
+    plan.folder = folder.path(sub);
+    plan.jobs = 3;
+    unsigned started = 0;
+    const ThreadStarter scarce = [&started, &c](std::function<void(std::stop_token)> work) {
+      if (started == c.given)
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+      ++started;
+      return std::jthread(std::move(work));
+    };
+    std::istringstream in;
+    std::ostringstream out, err;
+    Io io{in, out, err};
+    EXPECT_EQ(runBatch(plan, io, scarce), exitDone) << err.str();
+    EXPECT_EQ(err.str(), c.note + std::string("kwadrix-cli: wrote 5 puzzles to ") + plan.folder +
+                             ", listed in index.txt\n");
+    EXPECT_EQ(folder.read(sub + "/index.txt"), folder.read("usual/index.txt"));
+    EXPECT_EQ(filesIn(plan.folder), filesIn(folder.path("usual")));
+  }
 }
 
 struct BatchMisuse {
