@@ -127,6 +127,10 @@ class TForm1 {
 
   std::string caption() const { return port_.caption(); }
   WindowPort& port() { return port_; }
+  // Counts the games put on the board (opened, pasted, dealt) and the entries into New mode. A
+  // new puzzle made in the background is dropped when this changed since it was asked for: the
+  // user has moved on to another game.
+  uint64_t gamesEntered() const { return gamesEntered_; }
 
  private:
   void setCaption(std::string_view text) { port_.setCaption(text); }
@@ -135,6 +139,7 @@ class TForm1 {
   void linePatternHint(char dir, uint8_t line, THint& hint);
 
   WindowPort& port_;
+  uint64_t gamesEntered_ = 0;
   // Where the pattern hint last found nothing: the size and the line's masks it looked at. It
   // looks at nothing else, so until they change it would find nothing again, and a request
   // need not walk the line table for the many lines that did not change since the last.

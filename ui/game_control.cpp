@@ -124,6 +124,7 @@ void TForm1::removeUserCells() {
 }
 
 void TForm1::enterNewMode() {
+  ++gamesEntered_;
   removeUserCells();
   forgetLastMove();
   playMode = pmNew;

@@ -76,6 +76,7 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::startOpenedGame() {
+  ++gamesEntered_;
   applySize();
   rebuildLines();
   drawAllCells();

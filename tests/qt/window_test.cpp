@@ -92,6 +92,8 @@ class WindowTest : public QObject {
   void menuOpensOnTheFreeAreaAndLabelsOnly();
   void menuItemsDealCopyPasteAndCount();
   void aNewPuzzleRequestedWhileOneIsMadeTakesItsPlace();
+  void aGameEnteredWhileAPuzzleIsMadeStays_data();
+  void aGameEnteredWhileAPuzzleIsMadeStays();
   void picturesAreReadFromTheResources_data();
   void picturesAreReadFromTheResources();
 
@@ -657,6 +659,46 @@ void WindowTest::aNewPuzzleRequestedWhileOneIsMadeTakesItsPlace() {
   // Nothing of the first request arrives later.
   QTest::qWait(50);
   QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: makkelijk"));
+}
+
+void WindowTest::aGameEnteredWhileAPuzzleIsMadeStays_data() {
+  QTest::addColumn<bool>("paste");  // else a click on "nieuw"
+  QTest::addColumn<QString>("entered");
+  QTest::addColumn<int>("size");
+  QTest::newRow("pasted") << true << QStringLiteral("Puzzel ingevoerd") << 6;
+  QTest::newRow("New mode") << false << QString() << 14;
+}
+
+// A puzzle asked for, then another game entered before it is made: the new puzzle is dropped
+// when it arrives, the game entered stays with its message, and the busy cursor goes.
+void WindowTest::aGameEnteredWhileAPuzzleIsMadeStays() {
+  QFETCH(bool, paste);
+  QFETCH(QString, entered);
+  QFETCH(int, size);
+  auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
+  QTest::mouseClick(sizes, Qt::LeftButton, {}, sizes->itemRect(5).center());  // 14 x 14
+  QGuiApplication::clipboard()->setText(
+      QStringLiteral("1...1.\n..0.1.\n11....\n......\n..1...\n1.....\n"));
+  window->findChild<QAction*>(QStringLiteral("menuNewExpert"))->trigger();
+  // Both before the event loop runs again, so before the new puzzle can arrive.
+  if (paste)
+    QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
+  else
+    QTest::mouseClick(button("newBtn"), Qt::LeftButton);
+  QCOMPARE(message(), entered);
+  QCOMPARE(int(gameSize), size);
+  const QString caption = window->windowTitle();
+  const int givens = cellCount(givenKinds);
+  const bool playing = button("playBtn")->isChecked();
+  QVERIFY(window->makingPuzzle());
+
+  QTRY_VERIFY(!window->makingPuzzle());
+  QVERIFY(QApplication::overrideCursor() == nullptr);
+  QCOMPARE(message(), entered);
+  QCOMPARE(window->windowTitle(), caption);
+  QCOMPARE(int(gameSize), size);
+  QCOMPARE(cellCount(givenKinds), givens);
+  QCOMPARE(button("playBtn")->isChecked(), playing);
 }
 
 // ---- Web pages ----

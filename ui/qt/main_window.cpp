@@ -254,22 +254,24 @@ void MainWindow::makePuzzle(const TNewPuzzle& request) {
   // A newer request overtakes the one being made: its work sees the number change and stops
   // within a few milliseconds, so waiting for it here keeps at most one maker alive.
   const uint64_t number = ++requestNumber_;
+  const uint64_t games = form_->gamesEntered();
   if (maker_.joinable()) maker_.join();
   if (!making_) {
     making_ = true;
     QApplication::setOverrideCursor(Qt::BusyCursor);
   }
-  maker_ = std::thread([this, request, number] {
+  maker_ = std::thread([this, request, number, games] {
     const auto overtaken = [this, number] { return requestNumber_.load() != number; };
     const std::optional<PuzzleGrid> made =
         generateGraded(request.size, request.seed, request.grade, overtaken);
     if (overtaken()) return;
     QMetaObject::invokeMethod(
         this,
-        [this, request, made, number] {
+        [this, request, made, number, games] {
           if (requestNumber_.load() != number) return;  // overtaken while on its way
           QApplication::restoreOverrideCursor();
           making_ = false;
+          if (form_->gamesEntered() != games) return;  // another game entered meanwhile
           enterNewPuzzle(*form_, request, made);
         },
         Qt::QueuedConnection);

@@ -65,7 +65,7 @@ class MainWindow : public QWidget, public WindowPort {
   // The context menu's item, as its action does it; new puzzles are made off the GUI thread.
   void chooseMenuAction(TMenuItem item);
   // The puzzle put on the board once made, off the GUI thread; a request while one is being
-  // made takes its place.
+  // made takes its place, and a game entered meanwhile (opened, pasted, New mode) drops it.
   void makePuzzle(const TNewPuzzle& request);
   // True while a new puzzle is being made.
   bool makingPuzzle() const { return making_; }
