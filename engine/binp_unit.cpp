@@ -46,19 +46,25 @@ void setCellBit(TLine& line, uint16_t bit, const TCell& cell) {
 constexpr TLineKind lineKinds[] = {lkRow, lkColumn};
 constexpr char directionOf(TLineKind kind) { return kind == lkRow ? dirRows : dirCols; }
 
-// First pair k < l of complete, equal lines.
+// First pair k < l of complete, equal lines. The complete lines are gathered first: the rule
+// check runs at every click and hint request, and most pairs hold an incomplete line.
 bool findEqualLines(const TLines& lines, uint8_t& first, uint8_t& second) {
   const uint8_t n = side();
-  for (uint8_t k = 1; k < n; ++k) {
+  std::array<uint16_t, maxGameSize> ones{};
+  std::array<uint8_t, maxGameSize> numbers{};
+  int complete = 0;
+  for (uint8_t k = 1; k <= n; ++k) {
     if (lines[k].filled != fullMask) continue;
-    for (uint8_t l = k + 1; l <= n; ++l) {
-      if (lines[l].filled == fullMask && lines[l].ones == lines[k].ones) {
-        first = k;
-        second = l;
+    ones[complete] = lines[k].ones;
+    numbers[complete++] = k;
+  }
+  for (int a = 0; a < complete; ++a)
+    for (int b = a + 1; b < complete; ++b)
+      if (ones[a] == ones[b]) {
+        first = numbers[a];
+        second = numbers[b];
         return true;
       }
-    }
-  }
   return false;
 }
 
@@ -125,24 +131,6 @@ int cellCount(uint16_t kindMask) {
 
 uint8_t checkLine(uint16_t ones, uint16_t filled) {
   return checkLineOfSize(ones, filled, gameSize);
-}
-
-// A run of three is a bit whose two neighbours above it are set too; the fault reported is the
-// run that starts first, as a walk along the line meets it.
-uint8_t checkLineOfSize(uint16_t ones, uint16_t filled, uint8_t size) {
-  const uint32_t cells = maskForSize(std::min<uint8_t>(size, 16));
-  const uint32_t one = ones & filled & cells;
-  const uint32_t zero = ~uint32_t{ones} & filled & cells;
-  const uint32_t zeroRuns = zero & zero >> 1 & zero >> 2;
-  const uint32_t oneRuns = one & one >> 1 & one >> 2;
-  if ((zeroRuns | oneRuns) != 0) {
-    const int first = std::countr_zero(zeroRuns | oneRuns);
-    return lineFaultCode + ((zeroRuns >> first & 1) != 0 ? ekZeroRun : ekOneRun);
-  }
-  const int half = size / 2;
-  if (bitCount(static_cast<uint16_t>(zero)) > half) return lineFaultCode + ekTooManyZeros;
-  if (bitCount(static_cast<uint16_t>(one)) > half) return lineFaultCode + ekTooManyOnes;
-  return 0;
 }
 
 bool checkBoard(TCheckResult& result) {

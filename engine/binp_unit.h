@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -124,8 +125,25 @@ struct TCheckResult {
 };
 
 uint8_t checkLine(uint16_t ones, uint16_t filled);
-// checkLine for a line of n cells, whatever the game's size. isGameSize(n).
-uint8_t checkLineOfSize(uint16_t ones, uint16_t filled, uint8_t n);
+// checkLine for a line of n cells, whatever the game's size. isGameSize(n). Inline, as the rule
+// check runs it for every line at every click and hint request. A run of three is a bit whose
+// two neighbours above it are set too; the fault reported is the run that starts first, as a
+// walk along the line meets it.
+inline uint8_t checkLineOfSize(uint16_t ones, uint16_t filled, uint8_t n) {
+  const uint32_t cells = maskForSize(n);
+  const uint32_t one = ones & filled & cells;
+  const uint32_t zero = ~uint32_t{ones} & filled & cells;
+  const uint32_t zeroRuns = zero & zero >> 1 & zero >> 2;
+  const uint32_t oneRuns = one & one >> 1 & one >> 2;
+  if ((zeroRuns | oneRuns) != 0) {
+    const int first = std::countr_zero(zeroRuns | oneRuns);
+    return lineFaultCode + ((zeroRuns >> first & 1) != 0 ? ekZeroRun : ekOneRun);
+  }
+  const int half = n / 2;
+  if (bitCount(static_cast<uint16_t>(zero)) > half) return lineFaultCode + ekTooManyZeros;
+  if (bitCount(static_cast<uint16_t>(one)) > half) return lineFaultCode + ekTooManyOnes;
+  return 0;
+}
 // False when a rule is broken, the first fault then in result; result is written only then.
 bool checkBoard(TCheckResult& result);
 bool boardComplete();
