@@ -7,13 +7,13 @@
 #include <QPixmap>
 #include <cstdio>
 
-#include "language.h"
-#include "main_window.h"
-#include "qt_language.h"
-#include "qt_widgets.h"
-#include "start_options.h"
-#include "translate.h"
-#include "window_events.h"
+#include "app/start_options.h"
+#include "i18n/language.h"
+#include "i18n/translate.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_language.h"
+#include "ui/qt/qt_widgets.h"
+#include "ui/window_events.h"
 
 namespace {
 

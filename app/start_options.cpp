@@ -1,11 +1,11 @@
 // start_options: our options, with Qt's own window-system options let through to QApplication.
-#include "start_options.h"
+#include "app/start_options.h"
 
 #include <QCommandLineParser>
 #include <array>
 
-#include "name_quoting.h"
-#include "translate.h"
+#include "i18n/name_quoting.h"
+#include "i18n/translate.h"
 
 #ifndef KWADRIX_VERSION
 #error "the build sets KWADRIX_VERSION"

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "grader.h"
-#include "language.h"
+#include "i18n/language.h"
+#include "solver/grader.h"
 
 struct StartOptions {
   enum class Action { Run, Help, Version, Error };

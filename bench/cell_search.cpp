@@ -1,6 +1,6 @@
 // cell_search: the rules are tested on the line masks with shifts, so that these searches are
 // as quick as their way of searching allows and the comparison is fair to them.
-#include "cell_search.h"
+#include "bench/cell_search.h"
 
 #include <array>
 #include <bit>

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "puzzle_grid.h"
+#include "solver/puzzle_grid.h"
 
 struct CellSearchResult {
   uint8_t count = 0;    // solutions found, at most the limit

@@ -24,14 +24,14 @@
 #include <thread>
 #include <vector>
 
-#include "cell_search.h"
-#include "commands.h"
-#include "generator.h"
-#include "grader.h"
-#include "line_search.h"
-#include "puzzle_batch.h"
-#include "text_form.h"
-#include "window_session.h"
+#include "bench/cell_search.h"
+#include "cli/commands.h"
+#include "cli/puzzle_batch.h"
+#include "cli/window_session.h"
+#include "solver/generator.h"
+#include "solver/grader.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
 
 namespace {
 

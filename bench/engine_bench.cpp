@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "binp_unit.h"
+#include "engine/binp_unit.h"
 
 namespace {
 

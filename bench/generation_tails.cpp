@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "generator.h"
-#include "grader.h"
+#include "solver/generator.h"
+#include "solver/grader.h"
 
 namespace {
 

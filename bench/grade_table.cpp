@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "grader.h"
-#include "line_search.h"
-#include "text_form.h"
+#include "solver/grader.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
 
 namespace {
 

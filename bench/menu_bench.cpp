@@ -6,11 +6,11 @@
 #include <chrono>
 #include <vector>
 
-#include "Unit1.h"
-#include "headless_port.h"
-#include "layout.h"
-#include "puzzle_menu.h"
-#include "window_events.h"
+#include "ui/Unit1.h"
+#include "ui/headless_port.h"
+#include "ui/layout.h"
+#include "ui/puzzle_menu.h"
+#include "ui/window_events.h"
 
 namespace {
 

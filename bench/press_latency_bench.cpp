@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 
-#include "main_window.h"
+#include "ui/qt/main_window.h"
 
 namespace {
 

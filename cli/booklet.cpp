@@ -1,13 +1,13 @@
 // booklet: every page is one pass over its places; puzzle pages and solution pages differ only
 // in which digits are drawn.
-#include "booklet.h"
+#include "cli/booklet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "cairo_library.h"
-#include "translate.h"
+#include "cli/cairo_library.h"
+#include "i18n/translate.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "grader.h"
-#include "puzzle_grid.h"
+#include "solver/grader.h"
+#include "solver/puzzle_grid.h"
 
 struct Paper {
   std::string_view name;

@@ -1,5 +1,5 @@
 // cairo_library: the libraries by their sonames, as the dynamic linker would have found them.
-#include "cairo_library.h"
+#include "cli/cairo_library.h"
 
 #include <dlfcn.h>
 

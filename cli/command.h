@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "commands.h"
-#include "translate.h"
+#include "cli/commands.h"
+#include "i18n/translate.h"
 
 inline constexpr std::string_view program = "kwadrix-cli";
 

@@ -2,10 +2,10 @@
 #include <iostream>
 #include <string>
 
-#include "binp_unit.h"
-#include "command.h"
-#include "puzzle_files.h"
-#include "window_session.h"
+#include "cli/command.h"
+#include "cli/puzzle_files.h"
+#include "cli/window_session.h"
+#include "engine/binp_unit.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <thread>
 
-#include "binp_unit.h"
-#include "command.h"
-#include "grader.h"
-#include "name_quoting.h"
-#include "puzzle_batch.h"
-#include "puzzle_files.h"
-#include "puzzle_grid.h"
-#include "text_form.h"
+#include "cli/command.h"
+#include "cli/puzzle_batch.h"
+#include "cli/puzzle_files.h"
+#include "engine/binp_unit.h"
+#include "i18n/name_quoting.h"
+#include "solver/grader.h"
+#include "solver/puzzle_grid.h"
+#include "solver/text_form.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "command.h"
-#include "puzzle_files.h"
-#include "window_session.h"
+#include "cli/command.h"
+#include "cli/puzzle_files.h"
+#include "cli/window_session.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 #include <iostream>
 #include <string>
 
-#include "binp_unit.h"
-#include "command.h"
-#include "io_unit.h"
-#include "puzzle_files.h"
-#include "puzzle_grid.h"
-#include "text_form.h"
+#include "cli/command.h"
+#include "cli/puzzle_files.h"
+#include "engine/binp_unit.h"
+#include "solver/puzzle_grid.h"
+#include "solver/text_form.h"
+#include "storage/io_unit.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "booklet.h"
-#include "command.h"
-#include "grader.h"
-#include "io_unit.h"
-#include "line_search.h"
-#include "name_quoting.h"
-#include "puzzle_files.h"
+#include "cli/booklet.h"
+#include "cli/command.h"
+#include "cli/puzzle_files.h"
+#include "i18n/name_quoting.h"
+#include "solver/grader.h"
+#include "solver/line_search.h"
+#include "storage/io_unit.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <iostream>
 #include <string>
 
-#include "command.h"
-#include "grader.h"
-#include "line_search.h"
-#include "puzzle_files.h"
+#include "cli/command.h"
+#include "cli/puzzle_files.h"
+#include "solver/grader.h"
+#include "solver/line_search.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <string>
 
-#include "binp_unit.h"
-#include "command.h"
-#include "puzzle_files.h"
+#include "cli/command.h"
+#include "cli/puzzle_files.h"
+#include "engine/binp_unit.h"
 
 namespace {
 

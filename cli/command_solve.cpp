@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "binp_unit.h"
-#include "command.h"
-#include "line_search.h"
-#include "puzzle_files.h"
-#include "puzzle_grid.h"
-#include "text_form.h"
-#include "window_session.h"
+#include "cli/command.h"
+#include "cli/puzzle_files.h"
+#include "cli/window_session.h"
+#include "engine/binp_unit.h"
+#include "solver/line_search.h"
+#include "solver/puzzle_grid.h"
+#include "solver/text_form.h"
 
 namespace {
 

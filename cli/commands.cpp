@@ -1,17 +1,17 @@
 // commands: kwadrix-cli's arguments, the table of commands and the help pages. Each command and
 // its help text live in their own file (command_*.cpp). Errors travel as CliError up to runCli,
 // which prints them once, in one form.
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <array>
 #include <charconv>
 #include <iostream>
 
-#include "command.h"
-#include "language.h"
-#include "name_quoting.h"
-#include "translate.h"
-#include "window_texts.h"
+#include "cli/command.h"
+#include "i18n/language.h"
+#include "i18n/name_quoting.h"
+#include "i18n/translate.h"
+#include "ui/window_texts.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "language.h"
+#include "i18n/language.h"
 
 // Exit statuses.
 inline constexpr int exitDone = 0;

@@ -1,6 +1,6 @@
 // interrupt: the handler does nothing but store to a lock-free atomic, which is safe in a
 // signal handler.
-#include "interrupt.h"
+#include "cli/interrupt.h"
 
 #include <atomic>
 #include <iterator>

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "commands.h"
-#include "language.h"
-#include "translate.h"
+#include "cli/commands.h"
+#include "i18n/language.h"
+#include "i18n/translate.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,10 +1,10 @@
 // progress: one line, rewritten after a carriage return; the rest of the old line is erased.
-#include "progress.h"
+#include "cli/progress.h"
 
 #include <cstdio>
 #include <ostream>
 
-#include "translate.h"
+#include "i18n/translate.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // their results in the order of the seeds, drops repeats and writes the files, so a batch comes
 // out the same on any number of threads. The engine's state is global, so whatever touches it
 // (the window's hints, the writing of a file) holds engineMutex.
-#include "puzzle_batch.h"
+#include "cli/puzzle_batch.h"
 
 #include <atomic>
 #include <charconv>
@@ -15,15 +15,15 @@
 #include <thread>
 #include <vector>
 
-#include "binp_unit.h"
-#include "interrupt.h"
-#include "io_unit.h"
-#include "line_search.h"
-#include "name_quoting.h"
-#include "progress.h"
-#include "puzzle_files.h"
-#include "text_form.h"
-#include "window_session.h"
+#include "cli/interrupt.h"
+#include "cli/progress.h"
+#include "cli/puzzle_files.h"
+#include "cli/window_session.h"
+#include "engine/binp_unit.h"
+#include "i18n/name_quoting.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
+#include "storage/io_unit.h"
 
 namespace {
 

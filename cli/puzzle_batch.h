@@ -10,10 +10,10 @@
 #include <string>
 #include <thread>
 
-#include "command.h"
-#include "generator.h"
-#include "grader.h"
-#include "puzzle_grid.h"
+#include "cli/command.h"
+#include "solver/generator.h"
+#include "solver/grader.h"
+#include "solver/puzzle_grid.h"
 
 // What to make.
 struct PuzzleRecipe {

@@ -1,5 +1,5 @@
 // puzzle_files: the file helpers that several commands share.
-#include "puzzle_files.h"
+#include "cli/puzzle_files.h"
 
 #include <unistd.h>
 
@@ -14,11 +14,11 @@
 #include <sstream>
 #include <variant>
 
-#include "binp_unit.h"
-#include "io_unit.h"
-#include "name_quoting.h"
-#include "text_form.h"
-#include "window_texts.h"
+#include "engine/binp_unit.h"
+#include "i18n/name_quoting.h"
+#include "solver/text_form.h"
+#include "storage/io_unit.h"
+#include "ui/window_texts.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "command.h"
-#include "file_access.h"
-#include "puzzle_grid.h"
-#include "text_form.h"
-#include "window_session.h"
+#include "cli/command.h"
+#include "cli/window_session.h"
+#include "solver/puzzle_grid.h"
+#include "solver/text_form.h"
+#include "storage/file_access.h"
 
 // The operand as it is shown: "<stdin>" for "-", a file name quoted as ls quotes it.
 std::string displayName(std::string_view operand);

@@ -1,7 +1,7 @@
 // window_session: drives TForm1 through its handlers, as the toolkit would.
-#include "window_session.h"
+#include "cli/window_session.h"
 
-#include "io_unit.h"
+#include "storage/io_unit.h"
 
 namespace {
 

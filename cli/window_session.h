@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "Unit1.h"
-#include "headless_port.h"
-#include "puzzle_grid.h"
+#include "solver/puzzle_grid.h"
+#include "ui/Unit1.h"
+#include "ui/headless_port.h"
 
 class WindowSession {
  public:

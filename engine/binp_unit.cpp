@@ -1,5 +1,5 @@
 // binp_unit: board and masks, rule check, line table and hint deduction.
-#include "binp_unit.h"
+#include "engine/binp_unit.h"
 
 #include <algorithm>
 #include <bit>

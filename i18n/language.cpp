@@ -1,5 +1,5 @@
 // language: the choice of language and gettext's set-up for it.
-#include "language.h"
+#include "i18n/language.h"
 
 #include <libintl.h>
 

@@ -1,5 +1,5 @@
 // name_quoting: the shell-escape style of GNU ls, for the names and words the programs print.
-#include "name_quoting.h"
+#include "i18n/name_quoting.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // translate: gettext lookups and the named places of composed texts.
-#include "translate.h"
+#include "i18n/translate.h"
 
 #include <libintl.h>
 
-#include "language.h"
+#include "i18n/language.h"
 
 std::string_view tr(const char* msgid) {
   if (currentLanguage().empty() || *msgid == '\0') return msgid;

@@ -1,12 +1,12 @@
 // generator: every kind of puzzle shares the removal loop and differs in the test it asks.
-#include "generator.h"
+#include "solver/generator.h"
 
 #include <optional>
 #include <random>
 #include <span>
 #include <vector>
 
-#include "seeded_shuffle.h"
+#include "solver/seeded_shuffle.h"
 
 namespace {
 

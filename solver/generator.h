@@ -13,9 +13,9 @@
 #include <functional>
 #include <optional>
 
-#include "grader.h"
-#include "line_search.h"
-#include "puzzle_grid.h"
+#include "solver/grader.h"
+#include "solver/line_search.h"
+#include "solver/puzzle_grid.h"
 
 // Branches the filling of an empty grid may take before it starts again. Filling a 14 x 14
 // grid takes 19 in the median and 56 at the 99th percentile, yet a few seeds in a thousand

@@ -1,10 +1,10 @@
 // grader: each kind of line reasoning is one routine on one line, run over rows and columns
 // alike; the loop always returns to the easiest kind after a line has given digits.
-#include "grader.h"
+#include "solver/grader.h"
 
 #include <bit>
 
-#include "line_fits.h"
+#include "solver/line_fits.h"
 
 namespace {
 

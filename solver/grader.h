@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "binp_unit.h"
-#include "puzzle_grid.h"
+#include "engine/binp_unit.h"
+#include "solver/puzzle_grid.h"
 
 enum class Grade : uint8_t { easy = 1, medium, hard, expert, extreme };
 inline constexpr Grade grades[] = {Grade::easy, Grade::medium, Grade::hard, Grade::expert,

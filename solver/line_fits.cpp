@@ -1,5 +1,5 @@
 // line_fits: the table walk is the hot loop of the search and the grader alike.
-#include "line_fits.h"
+#include "solver/line_fits.h"
 
 #include <bit>
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "binp_unit.h"
-#include "puzzle_grid.h"
+#include "engine/binp_unit.h"
+#include "solver/puzzle_grid.h"
 
 inline constexpr int rowDir = 0;
 inline constexpr int colDir = 1;

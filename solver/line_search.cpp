@@ -1,12 +1,12 @@
 // line_search: the branching on lines; what the lines say is line_fits' work.
-#include "line_search.h"
+#include "solver/line_search.h"
 
 #include <bit>
 #include <cstddef>
 #include <span>
 
-#include "line_fits.h"
-#include "seeded_shuffle.h"
+#include "solver/line_fits.h"
+#include "solver/seeded_shuffle.h"
 
 namespace {
 

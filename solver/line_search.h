@@ -10,7 +10,7 @@
 #include <optional>
 #include <random>
 
-#include "puzzle_grid.h"
+#include "solver/puzzle_grid.h"
 
 // Asked now and then during long work; true ends it early, with nothing.
 using StopAsked = std::function<bool()>;

@@ -1,5 +1,5 @@
 // puzzle_grid: conversions between the digit grid and the engine's board.
-#include "puzzle_grid.h"
+#include "solver/puzzle_grid.h"
 
 #include <bit>
 

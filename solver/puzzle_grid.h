@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "binp_unit.h"
+#include "engine/binp_unit.h"
 
 struct PuzzleGrid {
   uint8_t size = 0;

@@ -1,10 +1,10 @@
 // text_form: one reader for single puzzles and lists, so both give the same errors.
-#include "text_form.h"
+#include "solver/text_form.h"
 
 #include <cstddef>
 #include <cstdint>
 
-#include "translate.h"
+#include "i18n/translate.h"
 
 namespace {
 

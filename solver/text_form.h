@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "puzzle_grid.h"
+#include "solver/puzzle_grid.h"
 
 // Where and why a text is refused; line and column count from 1 (column 0: the whole line).
 struct TextError {

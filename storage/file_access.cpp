@@ -2,7 +2,7 @@
 // kernel's path walk (O_PATH) and from then on named by its descriptor, its folder's descriptor
 // and its device and inode, so that nothing a link or another user changes meanwhile can send
 // the bytes elsewhere.
-#include "file_access.h"
+#include "storage/file_access.h"
 
 #include <dirent.h>
 #include <fcntl.h>

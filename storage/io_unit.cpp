@@ -1,12 +1,12 @@
 // io_unit: the bytes are written and read one by one, little-endian, so a file is the same on
 // every machine.
-#include "io_unit.h"
+#include "storage/io_unit.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "file_access.h"
+#include "storage/file_access.h"
 
 std::array<uint32_t, fileBufWords> fileBuf{};
 uint8_t wordCount = 0;

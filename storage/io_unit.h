@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "binp_unit.h"
+#include "engine/binp_unit.h"
 
 // ---- The file format ----
 // n x n + 3 little-endian 32-bit words: mark, header, one word per cell (row-major), end word.

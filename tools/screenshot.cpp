@@ -10,10 +10,10 @@
 #include <QTextStream>
 #include <array>
 
-#include "language.h"
-#include "main_window.h"
-#include "qt_language.h"
-#include "window_events.h"
+#include "i18n/language.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_language.h"
+#include "ui/window_events.h"
 
 namespace {
 

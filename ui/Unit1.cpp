@@ -1,10 +1,10 @@
 // Unit1: the form's controls, its unit state and the two message routines.
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <utility>
 
-#include "layout.h"
-#include "window_texts.h"
+#include "ui/layout.h"
+#include "ui/window_texts.h"
 
 uint8_t playMode = pmNew;
 TPos ringCell = noCell;

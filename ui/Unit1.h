@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "binp_unit.h"
-#include "port.h"
+#include "engine/binp_unit.h"
+#include "ui/port.h"
 
 // ---- Unit state ----
 

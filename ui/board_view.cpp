@@ -1,8 +1,8 @@
 // board_view: the grid, the cells, the ring, the frames and the row and column numbers.
 #include <string>
 
-#include "Unit1.h"
-#include "layout.h"
+#include "ui/Unit1.h"
+#include "ui/layout.h"
 
 namespace {
 

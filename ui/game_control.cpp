@@ -1,7 +1,7 @@
 // game_control: modes, cell input, the chain of moves and undo, and the mode commands.
-#include "Unit1.h"
-#include "layout.h"
-#include "window_texts.h"
+#include "ui/Unit1.h"
+#include "ui/layout.h"
+#include "ui/window_texts.h"
 
 using texts::captionPrefix;
 

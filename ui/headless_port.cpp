@@ -1,5 +1,5 @@
 // headless_port: recorded drawing and scripted dialogs.
-#include "headless_port.h"
+#include "ui/headless_port.h"
 
 #include <cstdlib>
 

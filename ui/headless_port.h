@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "port.h"
+#include "ui/port.h"
 
 enum class TCanvasOp : uint8_t { FillRect, MoveTo, LineTo, Ellipse, TextOut };
 

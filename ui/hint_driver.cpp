@@ -1,6 +1,6 @@
 // hint_driver: turns the engine's deductions into hint cells on the chain of moves.
-#include "Unit1.h"
-#include "window_texts.h"
+#include "ui/Unit1.h"
+#include "ui/window_texts.h"
 
 THintOutcome TForm1::hintStep() {
   TCheckResult result{};

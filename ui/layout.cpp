@@ -1,5 +1,5 @@
 // layout: look-up by control name.
-#include "layout.h"
+#include "ui/layout.h"
 
 #include <stdexcept>
 #include <string>

@@ -6,9 +6,9 @@
 #include <span>
 #include <string_view>
 
-#include "binp_unit.h"
-#include "port.h"
-#include "window_texts.h"
+#include "engine/binp_unit.h"
+#include "ui/port.h"
+#include "ui/window_texts.h"
 
 inline constexpr int formLeft = 1145, formTop = 113;
 inline constexpr int formClientWidth = 706, formClientHeight = 704;

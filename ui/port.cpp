@@ -1,7 +1,7 @@
 // port: the controls' own behaviour, the same under every toolkit.
-#include "port.h"
+#include "ui/port.h"
 
-#include "window_texts.h"
+#include "ui/window_texts.h"
 
 void TControl::setEnabled(bool enabled) {
   enabled_ = enabled;

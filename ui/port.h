@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "io_unit.h"
+#include "storage/io_unit.h"
 
 // ---- Colours: red in the low byte, green in the middle, blue in the high byte ----
 

@@ -1,14 +1,14 @@
 // puzzle_menu: each item's work, through the solver library and the window's own routines.
-#include "puzzle_menu.h"
+#include "ui/puzzle_menu.h"
 
 #include <variant>
 
-#include "generator.h"
-#include "io_unit.h"
-#include "layout.h"
-#include "line_search.h"
-#include "text_form.h"
-#include "window_texts.h"
+#include "solver/generator.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
+#include "storage/io_unit.h"
+#include "ui/layout.h"
+#include "ui/window_texts.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "Unit1.h"
-#include "grader.h"
-#include "puzzle_grid.h"
+#include "solver/grader.h"
+#include "solver/puzzle_grid.h"
+#include "ui/Unit1.h"
 
 enum class TMenuItem : uint8_t {
   NewEasy,

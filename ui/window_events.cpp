@@ -1,12 +1,12 @@
 // window_events: which handler an event reaches, and when it reaches none.
-#include "window_events.h"
+#include "ui/window_events.h"
 
 #include <utility>
 
-#include "file_access.h"
-#include "layout.h"
-#include "puzzle_menu.h"
-#include "text_form.h"
+#include "solver/text_form.h"
+#include "storage/file_access.h"
+#include "ui/layout.h"
+#include "ui/puzzle_menu.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 // A click of the left button on the control with that layout name. Only a control whose layout
 // row takes clicks, while enabled, reacts; a grouped speed button follows its group's rules first.

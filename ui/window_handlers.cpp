@@ -1,8 +1,8 @@
 // window_handlers: creation, keys, the size list, the pictures, the web links, save and open.
-#include "Unit1.h"
-#include "io_unit.h"
-#include "layout.h"
-#include "window_texts.h"
+#include "storage/io_unit.h"
+#include "ui/Unit1.h"
+#include "ui/layout.h"
+#include "ui/window_texts.h"
 
 using texts::captionPrefix;
 

@@ -1,7 +1,7 @@
 // window_texts: the messages that are put together from the named words and numbers.
-#include "window_texts.h"
+#include "ui/window_texts.h"
 
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 using namespace texts;
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "binp_unit.h"
-#include "grader.h"
-#include "io_unit.h"
-#include "translate.h"
+#include "engine/binp_unit.h"
+#include "i18n/translate.h"
+#include "solver/grader.h"
+#include "storage/io_unit.h"
 
 namespace texts {
 

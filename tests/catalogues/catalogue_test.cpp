@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "language.h"
-#include "po_file.h"
+#include "i18n/language.h"
+#include "tests/catalogues/po_file.h"
 
 namespace {
 

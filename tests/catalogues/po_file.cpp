@@ -1,7 +1,7 @@
 // po_file: a reader for the part of the PO format that msgfmt and xgettext write for us: comments,
 // flags, msgid, msgid_plural and msgstr (or msgstr[N]) with their continuation lines. Contexts
 // are not used.
-#include "po_file.h"
+#include "tests/catalogues/po_file.h"
 
 #include <fstream>
 #include <stdexcept>

@@ -10,14 +10,14 @@
 #include <system_error>
 #include <thread>
 
-#include "cli_fixtures.h"
-#include "commands.h"
-#include "generator.h"
-#include "grader.h"
-#include "line_search.h"
-#include "progress.h"
-#include "puzzle_batch.h"
-#include "text_form.h"
+#include "cli/commands.h"
+#include "cli/progress.h"
+#include "cli/puzzle_batch.h"
+#include "solver/generator.h"
+#include "solver/grader.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
+#include "tests/cli/cli_fixtures.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // cli_fixtures: the scratch folder and kwadrix-cli run in-process, with its output caught.
-#include "cli_fixtures.h"
+#include "tests/cli/cli_fixtures.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "commands.h"
+#include "cli/commands.h"
 
 ScratchFolder::ScratchFolder() {
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();

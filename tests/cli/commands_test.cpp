@@ -1,7 +1,7 @@
 // kwadrix-cli's commands end to end, in-process: what check and hint print is compared with
 // the scenario driver playing the same file in the window's logic; then solve's verdicts,
 // show's legend, files never replaced without --force, help and usage errors.
-#include "commands.h"
+#include "cli/commands.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -12,15 +12,15 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli_fixtures.h"
-#include "command.h"
-#include "generator.h"
-#include "io_unit.h"
-#include "line_search.h"
-#include "name_quoting.h"
-#include "puzzle_files.h"
-#include "solver_fixtures.h"
-#include "text_form.h"
+#include "cli/command.h"
+#include "cli/puzzle_files.h"
+#include "i18n/name_quoting.h"
+#include "solver/generator.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
+#include "storage/io_unit.h"
+#include "tests/cli/cli_fixtures.h"
+#include "tests/solver/solver_fixtures.h"
 
 namespace {
 

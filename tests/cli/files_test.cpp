@@ -15,8 +15,8 @@
 #include <random>
 #include <thread>
 
-#include "cli_fixtures.h"
-#include "commands.h"
+#include "cli/commands.h"
+#include "tests/cli/cli_fixtures.h"
 
 extern char** environ;
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "command.h"
+#include "cli/command.h"
 
 namespace {
 

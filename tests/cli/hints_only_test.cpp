@@ -2,10 +2,10 @@
 // fresh window, solve the puzzle from its givens alone, and the same seed gives it again.
 #include <gtest/gtest.h>
 
-#include "generator.h"
-#include "line_search.h"
-#include "text_form.h"
-#include "window_session.h"
+#include "cli/window_session.h"
+#include "solver/generator.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <filesystem>
 
-#include "cli_fixtures.h"
-#include "io_unit.h"
-#include "puzzle_grid.h"
-#include "text_form.h"
-#include "window_session.h"
+#include "cli/window_session.h"
+#include "solver/puzzle_grid.h"
+#include "solver/text_form.h"
+#include "storage/io_unit.h"
+#include "tests/cli/cli_fixtures.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // reaches the terminal raw.
 #include <gtest/gtest.h>
 
-#include "cli_fixtures.h"
-#include "commands.h"
-#include "puzzle_files.h"
+#include "cli/commands.h"
+#include "cli/puzzle_files.h"
+#include "tests/cli/cli_fixtures.h"
 
 namespace {
 

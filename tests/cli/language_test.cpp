@@ -1,7 +1,7 @@
 // kwadrix-cli in Dutch and English, with the build's catalogues: help, notes and errors speak
 // the language, data reads the same in both, and --lang, KWADRIX_LANG and the locale choose it
 // in that order.
-#include "language.h"
+#include "i18n/language.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <optional>
 #include <sstream>
 
-#include "cli_fixtures.h"
-#include "commands.h"
+#include "cli/commands.h"
+#include "tests/cli/cli_fixtures.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <sstream>
 
-#include "booklet.h"
-#include "cli_fixtures.h"
-#include "commands.h"
-#include "generator.h"
-#include "text_form.h"
+#include "cli/booklet.h"
+#include "cli/commands.h"
+#include "solver/generator.h"
+#include "solver/text_form.h"
+#include "tests/cli/cli_fixtures.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <ostream>
 
-#include "binp_unit.h"
-#include "board_text.h"
+#include "engine/binp_unit.h"
+#include "tests/engine/board_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "board_text.h"
+#include "tests/engine/board_text.h"
 
 void resetEngine(uint8_t n) {
   resetEngineState();

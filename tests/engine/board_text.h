@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "binp_unit.h"
+#include "engine/binp_unit.h"
 
 // Forgets every cell and mask of all 14 x 14, then applies size n: gameSize, fullMask, line table.
 void resetEngine(uint8_t n);

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "binp_unit.h"
-#include "board_text.h"
+#include "engine/binp_unit.h"
+#include "tests/engine/board_text.h"
 
 namespace {
 

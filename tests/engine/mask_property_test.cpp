@@ -4,8 +4,8 @@
 
 #include <random>
 
-#include "binp_unit.h"
-#include "board_text.h"
+#include "engine/binp_unit.h"
+#include "tests/engine/board_text.h"
 
 namespace {
 

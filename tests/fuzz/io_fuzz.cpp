@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "binp_unit.h"
-#include "io_unit.h"
-#include "window_texts.h"
+#include "engine/binp_unit.h"
+#include "storage/io_unit.h"
+#include "ui/window_texts.h"
 
 namespace {
 

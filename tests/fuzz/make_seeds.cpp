@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "binp_unit.h"
-#include "io_unit.h"
+#include "engine/binp_unit.h"
+#include "storage/io_unit.h"
 
 namespace {
 

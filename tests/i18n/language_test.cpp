@@ -1,6 +1,6 @@
 // The language Kwadrix speaks, as chooseLanguage picks it from --lang and a made-up environment,
 // and fill()'s named places.
-#include "language.h"
+#include "i18n/language.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "translate.h"
+#include "i18n/translate.h"
 
 namespace {
 

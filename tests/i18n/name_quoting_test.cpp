@@ -1,6 +1,6 @@
 // name_quoting: words quoted as ls quotes file names, so that no byte of theirs reaches the
 // terminal raw.
-#include "name_quoting.h"
+#include "i18n/name_quoting.h"
 
 #include <gtest/gtest.h>
 

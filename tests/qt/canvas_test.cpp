@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QtTest>
 
-#include "main_window.h"
-#include "qt_canvas.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_canvas.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "io_unit.h"
-#include "main_window.h"
+#include "storage/io_unit.h"
+#include "ui/qt/main_window.h"
 
 inline std::unique_ptr<MainWindow> freshWindow() {
   resetEngineState();

@@ -1,7 +1,7 @@
 // language_test: the window in each language: every caption within the control the layout sizes
 // for the Dutch one, every message within the message line, and a window that shows only the
 // texts of the language that the locale asks for, Qt's own dialog texts included.
-#include "language.h"
+#include "i18n/language.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,13 +13,13 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "answer_next.h"
-#include "fresh_window.h"
-#include "layout.h"
-#include "po_file.h"
-#include "qt_language.h"
-#include "window_events.h"
-#include "window_texts.h"
+#include "tests/catalogues/po_file.h"
+#include "tests/qt/answer_next.h"
+#include "tests/qt/fresh_window.h"
+#include "ui/layout.h"
+#include "ui/qt/qt_language.h"
+#include "ui/window_events.h"
+#include "ui/window_texts.h"
 
 namespace {
 

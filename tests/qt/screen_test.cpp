@@ -5,8 +5,8 @@
 #include <QScrollArea>
 #include <QtTest>
 
-#include "fresh_window.h"
-#include "main_window.h"
+#include "tests/qt/fresh_window.h"
+#include "ui/qt/main_window.h"
 
 class ScreenTest : public QObject {
   Q_OBJECT

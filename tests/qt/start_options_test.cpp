@@ -1,5 +1,5 @@
 // start_options_test: the program's command line, read before any window exists.
-#include "start_options.h"
+#include "app/start_options.h"
 
 #include <QtTest>
 

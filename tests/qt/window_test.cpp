@@ -18,12 +18,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "answer_next.h"
-#include "fresh_window.h"
-#include "language.h"
-#include "main_window.h"
-#include "qt_widgets.h"
-#include "window_events.h"
+#include "i18n/language.h"
+#include "tests/qt/answer_next.h"
+#include "tests/qt/fresh_window.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_widgets.h"
+#include "ui/window_events.h"
 
 namespace {
 

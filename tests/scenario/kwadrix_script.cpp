@@ -9,14 +9,14 @@
 #include <memory>
 #include <string>
 
-#include "language.h"
-#include "script_player.h"
+#include "i18n/language.h"
+#include "tests/scenario/script_player.h"
 
 #ifdef KWADRIX_SCRIPT_WINDOW
 #include <QApplication>
 
-#include "qt_language.h"
-#include "window_player.h"
+#include "tests/scenario/window_player.h"
+#include "ui/qt/qt_language.h"
 #endif
 
 namespace {

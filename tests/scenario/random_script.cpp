@@ -1,10 +1,10 @@
 // random_script: one event a line, drawn from a seeded generator, so that a seed is a script.
-#include "random_script.h"
+#include "tests/scenario/random_script.h"
 
 #include <random>
 
-#include "Unit1.h"
-#include "layout.h"
+#include "ui/Unit1.h"
+#include "ui/layout.h"
 
 namespace {
 

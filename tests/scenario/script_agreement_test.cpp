@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "random_script.h"
+#include "tests/scenario/random_script.h"
 
 namespace fs = std::filesystem;
 

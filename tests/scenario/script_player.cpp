@@ -1,5 +1,5 @@
 // script_player: the script's words, the printed state, and the headless window.
-#include "script_player.h"
+#include "tests/scenario/script_player.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +9,8 @@
 #include <limits>
 #include <sstream>
 
-#include "layout.h"
-#include "window_events.h"
+#include "ui/layout.h"
+#include "ui/window_events.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "Unit1.h"
-#include "headless_port.h"
-#include "puzzle_menu.h"
+#include "ui/Unit1.h"
+#include "ui/headless_port.h"
+#include "ui/puzzle_menu.h"
 
 struct ScriptError {
   std::string why;

@@ -1,6 +1,6 @@
 // window_player: mouse and keys through QTest's window-system events, the state read back from
 // the widgets.
-#include "window_player.h"
+#include "tests/scenario/window_player.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,8 +10,8 @@
 #include <QWindow>
 #include <deque>
 
-#include "main_window.h"
-#include "qt_widgets.h"
+#include "ui/qt/main_window.h"
+#include "ui/qt/qt_widgets.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.
 class QtScriptWindow::Window : public MainWindow {

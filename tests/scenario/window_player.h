@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "script_player.h"
+#include "tests/scenario/script_player.h"
 
 class QtScriptWindow : public ScriptWindow {
  public:

@@ -1,7 +1,7 @@
 // The generator at every size with fixed seeds: one solution, no given that could go, the same
 // puzzle again for the same seed; and the hints-only removal around the test it is given (the
 // window's own hint requests are tried with the command line's tests).
-#include "generator.h"
+#include "solver/generator.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,9 @@
 #include <optional>
 #include <sstream>
 
-#include "grader.h"
-#include "line_search.h"
-#include "text_form.h"
+#include "solver/grader.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
 
 namespace {
 

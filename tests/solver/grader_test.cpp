@@ -1,7 +1,7 @@
 // The grader: the first step of each kind of reasoning on a grid made to show it, the grades of
 // many puzzles against a slow reasoner written here from the rules alone, a trace that agrees
 // with the solution, and the public corpus, whose grades must rise with its source's own.
-#include "grader.h"
+#include "solver/grader.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include <sstream>
 #include <vector>
 
-#include "generator.h"
-#include "line_search.h"
-#include "solver_fixtures.h"
-#include "text_form.h"
+#include "solver/generator.h"
+#include "solver/line_search.h"
+#include "solver/text_form.h"
+#include "tests/solver/solver_fixtures.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The exhaustive search against a list of every valid grid of the small sizes, and against the
 // public corpus with its known solutions.
-#include "line_search.h"
+#include "solver/line_search.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <random>
 #include <set>
 
-#include "solver_fixtures.h"
-#include "text_form.h"
+#include "solver/text_form.h"
+#include "tests/solver/solver_fixtures.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // solver_fixtures: both read through the text form, so a bad fixture fails like a bad file.
-#include "solver_fixtures.h"
+#include "tests/solver/solver_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "text_form.h"
+#include "solver/text_form.h"
 
 PuzzleGrid gridOf(const std::vector<std::string_view>& rows) {
   std::string text;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "puzzle_grid.h"
+#include "solver/puzzle_grid.h"
 
 // The rows of a puzzle in the text form, e.g. {"1 0 . .", ...}; the test fails on a bad text.
 PuzzleGrid gridOf(const std::vector<std::string_view>& rows);

@@ -1,5 +1,5 @@
 // The text form: what it accepts, what it writes, and the errors it names.
-#include "text_form.h"
+#include "solver/text_form.h"
 
 #include <gtest/gtest.h>
 

@@ -21,7 +21,7 @@
 #include <set>
 #include <thread>
 
-#include "io_fixture.h"
+#include "tests/storage/io_fixture.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // io_fixture: the shared helpers of the puzzle file tests.
-#include "io_fixture.h"
+#include "tests/storage/io_fixture.h"
 
 #include <unistd.h>
 
@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "board_text.h"
+#include "tests/engine/board_text.h"
 
 std::optional<std::string> ScriptedDialogs::next(std::string_view dialog) {
   asked.emplace_back(dialog);

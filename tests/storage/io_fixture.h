@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "binp_unit.h"
-#include "io_unit.h"
+#include "engine/binp_unit.h"
+#include "storage/io_unit.h"
 
 namespace fs = std::filesystem;
 

@@ -4,8 +4,8 @@
 
 #include <csignal>
 
-#include "board_text.h"
-#include "io_fixture.h"
+#include "tests/engine/board_text.h"
+#include "tests/storage/io_fixture.h"
 
 namespace {
 

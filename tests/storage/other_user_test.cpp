@@ -18,7 +18,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "io_fixture.h"
+#include "tests/storage/io_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "form_fixture.h"
+#include "tests/ui/form_fixture.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // form_fixture: a window as the program starts it, on the headless port.
 #pragma once
 
-#include "Unit1.h"
-#include "headless_port.h"
-#include "io_unit.h"
-#include "layout.h"
-#include "window_events.h"
+#include "storage/io_unit.h"
+#include "ui/Unit1.h"
+#include "ui/headless_port.h"
+#include "ui/layout.h"
+#include "ui/window_events.h"
 
 // The units' state as the program starts: built before the window, as a base.
 struct StartState {

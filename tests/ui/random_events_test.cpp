@@ -7,9 +7,9 @@
 #include <set>
 #include <string>
 
-#include "form_fixture.h"
-#include "random_script.h"
-#include "script_player.h"
+#include "tests/scenario/random_script.h"
+#include "tests/scenario/script_player.h"
+#include "tests/ui/form_fixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "binp_unit.h"
-#include "board_text.h"
-#include "headless_port.h"
-#include "io_unit.h"
-#include "window_texts.h"
+#include "engine/binp_unit.h"
+#include "storage/io_unit.h"
+#include "tests/engine/board_text.h"
+#include "ui/headless_port.h"
+#include "ui/window_texts.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // main_window: Form1's widgets, their wiring to TForm1, and the port's services on Qt.
-#include "main_window.h"
+#include "ui/qt/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,9 +22,9 @@
 #include <array>
 #include <utility>
 
-#include "generator.h"
-#include "qt_widgets.h"
-#include "window_events.h"
+#include "solver/generator.h"
+#include "ui/qt/qt_widgets.h"
+#include "ui/window_events.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
-#include "Unit1.h"
-#include "layout.h"
-#include "puzzle_menu.h"
-#include "qt_canvas.h"
+#include "ui/Unit1.h"
+#include "ui/layout.h"
+#include "ui/puzzle_menu.h"
+#include "ui/qt/qt_canvas.h"
 
 class BoardWidget;
 class ClientArea;

@@ -1,5 +1,5 @@
 // qt_canvas: the board view's drawing operations on a QPainter.
-#include "qt_canvas.h"
+#include "ui/qt/qt_canvas.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "port.h"
+#include "ui/port.h"
 
 class QPaintDevice;
 class QPainter;

@@ -1,5 +1,5 @@
 // qt_language: Qt's translations for the chosen language.
-#include "qt_language.h"
+#include "ui/qt/qt_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "language.h"
+#include "i18n/language.h"
 
 // Loads Qt's translations for language (Debian's qt6-translations-l10n) into the running
 // application, sets the default locale to it, and chooses the language for our own texts once

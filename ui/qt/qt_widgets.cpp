@@ -1,5 +1,5 @@
 // qt_widgets: event forwarding and painting of the board, the speed buttons and the pictures.
-#include "qt_widgets.h"
+#include "ui/qt/qt_widgets.h"
 
 #include <qdrawutil.h>
 
