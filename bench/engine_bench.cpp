@@ -13,23 +13,24 @@ constexpr std::string_view benchBoard[maxGameSize] = {
     "1.....010..10.", "..0.....1....0", ".1.11..1......", ".0.0.1..11..0.", "01.1.1001....1",
     "..1..0...1....", "1.00.0.1.0.1..", "001....0....1.", "...10011...1.."};
 
-void loadBenchBoard() {
-  resetEngineState();
-  setGameSize(maxGameSize);
+TGame loadBenchBoard() {
+  TGame game;
+  game.setGameSize(maxGameSize);
   for (uint8_t r = 1; r <= maxGameSize; ++r)
     for (uint8_t c = 1; c <= maxGameSize; ++c) {
       const char ch = benchBoard[r - 1][c - 1];
-      if (ch != '.') board[c][r] = TCell{ckGiven, uint8_t(ch == '1'), 0, 0};
+      if (ch != '.') game.board[c][r] = TCell{ckGiven, uint8_t(ch == '1'), 0, 0};
     }
-  rebuildLines();
+  game.rebuildLines();
+  return game;
 }
 
 void BM_checkBoard(benchmark::State& state) {
-  loadBenchBoard();
+  const TGame game = loadBenchBoard();
   for (auto _ : state) {
     TCheckResult result{};
-    benchmark::DoNotOptimize(checkBoard(result));
-    benchmark::DoNotOptimize(boardComplete());
+    benchmark::DoNotOptimize(game.checkBoard(result));
+    benchmark::DoNotOptimize(game.boardComplete());
   }
 }
 BENCHMARK(BM_checkBoard);
@@ -37,16 +38,16 @@ BENCHMARK(BM_checkBoard);
 // Every line through patternHint, rows then columns, then the twins both ways: the most a single
 // hint request can ask of the engine.
 void BM_fullHintSearch(benchmark::State& state) {
-  loadBenchBoard();
+  const TGame game = loadBenchBoard();
   for (auto _ : state) {
     THint hint{};
     for (char dir : {dirRows, dirCols})
-      for (uint8_t line = 1; line <= gameSize; ++line) {
-        patternHint(dir, line, hint);
+      for (uint8_t line = 1; line <= game.gameSize; ++line) {
+        game.patternHint(dir, line, hint);
         benchmark::DoNotOptimize(hint);
       }
     for (char dir : {dirRows, dirCols}) {
-      twinHint(dir, hint);
+      game.twinHint(dir, hint);
       benchmark::DoNotOptimize(hint);
     }
   }
@@ -54,10 +55,11 @@ void BM_fullHintSearch(benchmark::State& state) {
 BENCHMARK(BM_fullHintSearch);
 
 void BM_buildLineTable(benchmark::State& state) {
-  gameSize = maxGameSize;
+  TGame game;
+  game.gameSize = maxGameSize;
   for (auto _ : state) {
-    buildLineTable();
-    benchmark::DoNotOptimize(lineCount);
+    game.buildLineTable();
+    benchmark::DoNotOptimize(game.lineCount);
   }
 }
 BENCHMARK(BM_buildLineTable);

@@ -34,10 +34,10 @@ int runCheck(const Args& args, Io& io) {
     io.out << input.name << ": "
            << (message.empty() ? std::string(tr("nothing to report")) : message) << "\n";
     TCheckResult result{};
-    if (!checkBoard(result))
+    if (!session.game().checkBoard(result))
       ++broken;
     else
-      solved += boardSolved();
+      solved += boardSolved(session.game());
   }
   if (args.operands.size() > 1)
     note(io, fill(tr("checked {read} of {total}: {broken} break a rule, {solved} solved"),

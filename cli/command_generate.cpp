@@ -137,8 +137,9 @@ int runGenerate(const Args& args, Io& io) {
     io.out << puzzleText(made->puzzle);
     return exitDone;
   }
-  loadGridAsGivens(made->puzzle);
-  writeGame(*target, args.has(forceOption.name), io);
+  TGame game;
+  loadGridAsGivens(game, made->puzzle);
+  writeGame(game, *target, args.has(forceOption.name), io);
   return exitDone;
 }
 

@@ -26,7 +26,7 @@ int runHint(const Args& args, Io& io) {
   playInWindow(session, input);
   const THintOutcome outcome = session.requestHint();
   io.out << session.message() << "\n";
-  if (target) writeGame(*target, args.has(forceOption.name), io);
+  if (target) writeGame(session.game(), *target, args.has(forceOption.name), io);
   return outcome == THintOutcome::RuleBroken ? exitFault : exitDone;
 }
 

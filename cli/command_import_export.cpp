@@ -44,8 +44,9 @@ int runImport(const Args& args, Io& io) {
   else
     target = outputPath(defaultImportName(source), force, "import", io);
 
-  loadGridAsGivens(givensOf(readPuzzle(source, io.in)));
-  writeGame(target, force, io);
+  TGame game;
+  loadGridAsGivens(game, givensOf(readPuzzle(source, io.in)));
+  writeGame(game, target, force, io);
   return exitDone;
 }
 

@@ -28,28 +28,29 @@ std::string trimmed(std::string line) {
   return line;
 }
 
-void printBoard(const std::string& name, std::ostream& out) {
+void printBoard(const TGame& game, const std::string& name, std::ostream& out) {
   std::array<int, 4> kinds{};
   int marked = 0;
   std::string header = "    ";
-  for (uint8_t c = 1; c <= gameSize; ++c) {
+  for (uint8_t c = 1; c <= game.gameSize; ++c) {
     std::string number = std::to_string(c);
     header += number + std::string(3 - number.size(), ' ');
   }
-  out << name << ": " << int(gameSize) << " x " << int(gameSize) << "\n" << trimmed(header) << "\n";
-  for (uint8_t r = 1; r <= gameSize; ++r) {
+  out << name << ": " << int(game.gameSize) << " x " << int(game.gameSize) << "\n"
+      << trimmed(header) << "\n";
+  for (uint8_t r = 1; r <= game.gameSize; ++r) {
     std::string line = std::to_string(r);
     line.insert(0, 2 - line.size(), ' ');
     line += "  ";
-    for (uint8_t c = 1; c <= gameSize; ++c) {
-      const TCell& cell = board[c][r];
+    for (uint8_t c = 1; c <= game.gameSize; ++c) {
+      const TCell& cell = game.board[c][r];
       ++kinds.at(cell.kind);
       marked += cell.kind != ckEmpty && cell.hintMark != 0;
       line += cellText(cell) + " ";
     }
     out << trimmed(line) << "\n";
   }
-  // The board is the same in every language; the counts and the legend are for people.
+  // The game.board is the same in every language; the counts and the legend are for people.
   out << fill(tr("cells: {given} given, {played} played, {hint} hint, {marked} marked, {empty} "
                  "empty"),
               {{"given", kinds[ckGiven]},
@@ -69,9 +70,10 @@ int runShow(const Args& args, Io& io) {
   for (std::size_t i = 0; i < args.operands.size(); ++i) {
     try {
       const PuzzleInput input = readPuzzle(args.operands[i], io.in);
-      loadIntoEngine(input);
+      TGame game;
+      loadInto(game, input);
       if (i > 0) io.out << "\n";
-      printBoard(input.name, io.out);
+      printBoard(game, input.name, io.out);
     } catch (const CliError& error) {
       io.err << program << ": " << error.message << "\n";
       status = exitUsage;

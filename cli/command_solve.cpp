@@ -59,24 +59,25 @@ Outcome solveOne(const PuzzleInput& input, WindowSession& session,
   Outcome outcome;
   outcome.run = session.hintsUntilStuck(messages);
   // Only the givens: played and hint cells are the player's guesses, not the puzzle.
-  outcome.found = countSolutions(gridFromBoard(givenKinds), 2);
+  outcome.found = countSolutions(gridFromBoard(session.game(), givenKinds), 2);
   return outcome;
 }
 
-std::string filledText() {
-  return std::to_string(cellCount(filledKinds)) + " of " + std::to_string(gameSize * gameSize) +
-         " cells filled" + (boardSolved() ? ", solved" : "");
+std::string filledText(const TGame& game) {
+  const int cells = game.gameSize * game.gameSize;
+  return std::to_string(game.cellCount(filledKinds)) + " of " + std::to_string(cells) +
+         " cells filled" + (boardSolved(game) ? ", solved" : "");
 }
 
-std::string hintsText(const WindowSession::HintRun& run) {
-  const auto text = boardSolved()
+std::string hintsText(const TGame& game, const WindowSession::HintRun& run) {
+  const auto text = boardSolved(game)
                         ? tr("hints: {requests} placed {cells}; {filled} of {total} cells "
                              "filled, solved")
                         : tr("hints: {requests} placed {cells}; {filled} of {total} cells filled");
   return fill(text, {{"requests", requestsText(run.requests)},
                      {"cells", cellsText(run.cellsPlaced)},
-                     {"filled", cellCount(filledKinds)},
-                     {"total", gameSize * gameSize}});
+                     {"filled", game.cellCount(filledKinds)},
+                     {"total", game.gameSize * game.gameSize}});
 }
 
 int statusOf(uint8_t count) { return count == 0 ? exitFault : count == 1 ? exitDone : exitSeveral; }
@@ -91,7 +92,7 @@ int solveInFull(const std::string& operand, bool explain, Io& io) {
   } else {
     io.out << outcome.run.lastMessage << "\n";
   }
-  io.out << hintsText(outcome.run) << "\n";
+  io.out << hintsText(session.game(), outcome.run) << "\n";
   io.out << "solutions: " << countText(outcome.found.count) << "\n";
   for (uint8_t k = 0; k < outcome.found.count; ++k)
     io.out << "\n" << puzzleText(outcome.found.solutions[k]);
@@ -108,7 +109,8 @@ int solveEach(const std::vector<std::string>& operands, Io& io) {
       const Outcome outcome = solveOne(input, session, nullptr);
       ++byCount.at(outcome.found.count);
       io.out << input.name << ": solutions: " << countText(outcome.found.count) << "; hints placed "
-             << plural(outcome.run.cellsPlaced, "cell") << ", " << filledText() << "\n";
+             << plural(outcome.run.cellsPlaced, "cell") << ", " << filledText(session.game())
+             << "\n";
     } catch (const CliError& error) {
       io.err << program << ": " << error.message << "\n";
       ++fileErrors;

@@ -1,7 +1,6 @@
 // puzzle_batch: the workers only make puzzles, from seeds they take in turn; this thread takes
 // their results in the order of the seeds, drops repeats and writes the files, so a batch comes
-// out the same on any number of threads. The engine's state is global, so whatever touches it
-// (the window's hints, the writing of a file) holds engineMutex.
+// out the same on any number of threads. Every game here is a thread's own.
 #include "cli/puzzle_batch.h"
 
 #include <atomic>
@@ -27,8 +26,6 @@
 
 namespace {
 
-std::mutex engineMutex;
-
 // Seeds tried for each puzzle asked for before a batch gives up on finding more that differ
 // (a 4 x 4 grid has only so many puzzles), plus a floor for small batches.
 constexpr int seedsPerPuzzle = 10;
@@ -37,20 +34,20 @@ constexpr int seedFloor = 1000;
 // looks for one this often while it waits.
 constexpr auto collectorWakeUp = std::chrono::milliseconds(10);
 
-// The window's hint requests on the grid, in a session of this thread's own, one thread at a
-// time.
+// The window's hint requests on the grid, in a window of this thread's own: each window owns
+// its game, so threads never wait for each other.
 bool solvedByHints(const PuzzleGrid& grid) {
-  const std::lock_guard lock(engineMutex);
   thread_local WindowSession session;
   return hintsSolve(grid, session);
 }
 
 // The puzzle file of the grid's digits as givens, as the window would save it.
 std::string puzzleFileBytes(const PuzzleGrid& puzzle) {
-  const std::lock_guard lock(engineMutex);
-  loadGridAsGivens(puzzle);
-  packBoard();
-  const std::vector<uint8_t> bytes = fileBytes();
+  TGame game;
+  loadGridAsGivens(game, puzzle);
+  TPuzzleFiles files;
+  files.packBoard(game);
+  const std::vector<uint8_t> bytes = files.fileBytes();
   return {bytes.begin(), bytes.end()};
 }
 

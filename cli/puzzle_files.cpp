@@ -81,9 +81,10 @@ std::string damagedReason(TFileOutcome outcome) {
 }
 
 // The file's cells into the engine, or the reason they are refused.
-TFileOutcome unpackImage(const std::string& bytes) {
-  fillFileBuf(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-  return unpackBoard();
+TFileOutcome unpackImage(TGame& game, const std::string& bytes) {
+  TPuzzleFiles files;
+  files.fillFileBuf(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  return files.unpackBoard(game);
 }
 
 bool pathTaken(const std::string& path) {
@@ -107,13 +108,8 @@ PuzzleInput readPuzzle(const std::string& operand, std::istream& in) {
     input.isGameFile = true;
     input.bytes = bytes;
     // Checked now, so that a damaged file is refused before any command starts its work.
-    const TBoard before = board;
-    const uint8_t sizeBefore = gameSize;
-    const TPos moveBefore = lastMove;
-    const TFileOutcome outcome = unpackImage(bytes);
-    board = before;
-    gameSize = sizeBefore;
-    lastMove = moveBefore;
+    TGame scratch;
+    const TFileOutcome outcome = unpackImage(scratch, bytes);
     if (outcome != foDone) throw fileError(input.name, damagedReason(outcome));
     return input;
   }
@@ -132,14 +128,14 @@ PuzzleInput readPuzzle(const std::string& operand, std::istream& in) {
   return input;
 }
 
-void loadIntoEngine(const PuzzleInput& input) {
+void loadInto(TGame& game, const PuzzleInput& input) {
   if (!input.isGameFile) {
-    loadGridAsGivens(input.grid);
+    loadGridAsGivens(game, input.grid);
     return;
   }
-  unpackImage(input.bytes);  // checked when it was read
-  setGameSize(gameSize);
-  rebuildLines();
+  unpackImage(game, input.bytes);  // checked when it was read
+  game.setGameSize(game.gameSize);
+  game.rebuildLines();
 }
 
 void playInWindow(WindowSession& session, const PuzzleInput& input) {
@@ -147,14 +143,15 @@ void playInWindow(WindowSession& session, const PuzzleInput& input) {
     session.playGivens(input.grid);
     return;
   }
-  unpackImage(input.bytes);
+  unpackImage(session.game(), input.bytes);
   session.playLoaded();
 }
 
 PuzzleGrid givensOf(const PuzzleInput& input) {
   if (!input.isGameFile) return input.grid;
-  loadIntoEngine(input);
-  return gridFromBoard(givenKinds);
+  TGame game;
+  loadInto(game, input);
+  return gridFromBoard(game, givenKinds);
 }
 
 std::string outputPath(const std::string& requested, bool force, std::string_view command, Io& io) {
@@ -177,9 +174,10 @@ std::string existsText(const std::string& path) {
   return fill(tr("{file} exists; --force replaces it"), {{"file", shellQuoted(path)}});
 }
 
-void writeGame(const std::string& path, bool mayReplace, Io& io) {
-  packBoard();
-  const std::vector<uint8_t> bytes = fileBytes();
+void writeGame(const TGame& game, const std::string& path, bool mayReplace, Io& io) {
+  TPuzzleFiles files;
+  files.packBoard(game);
+  const std::vector<uint8_t> bytes = files.fileBytes();
   WriteRules rules;
   rules.mayReplace = mayReplace;
   writeWhole(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),

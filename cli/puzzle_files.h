@@ -29,9 +29,9 @@ struct PuzzleInput {
 // Reads a puzzle file, a text puzzle, or "-" for either on standard input.
 PuzzleInput readPuzzle(const std::string& operand, std::istream& in);
 
-// Into the engine: a puzzle file's cells as they are, with their kinds, moves and marks; a
+// Into the game: a puzzle file's cells as they are, with their kinds, moves and marks; a
 // text's digits as givens. The size is applied as the window's open applies it.
-void loadIntoEngine(const PuzzleInput& input);
+void loadInto(TGame& game, const PuzzleInput& input);
 
 // The window as a successful open leaves it: Play mode on the puzzle.
 void playInWindow(WindowSession& session, const PuzzleInput& input);
@@ -51,9 +51,9 @@ std::string wroteText(const std::string& path);
 // The error for a file that is there and is not to be replaced without --force.
 std::string existsText(const std::string& path);
 
-// The engine's game into the file, as the window saves it; an existing file only when
-// mayReplace (--force, or a name the user was warned about).
-void writeGame(const std::string& path, bool mayReplace, Io& io);
+// The game into the file, as the window saves it; an existing file only when mayReplace
+// (--force, or a name the user was warned about).
+void writeGame(const TGame& game, const std::string& path, bool mayReplace, Io& io);
 
 // The bytes into the file, by the one routine that writes every file (file_access.h).
 void writeWhole(const std::string& path, std::string_view bytes, const WriteRules& rules);

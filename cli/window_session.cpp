@@ -5,7 +5,7 @@
 
 namespace {
 
-int hintCellsOnBoard() { return cellCount(kindBit(ckHint)); }
+int hintCellsOnBoard(const TGame& game) { return game.cellCount(kindBit(ckHint)); }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ TFileOutcome WindowSession::open(const std::string& path) {
 }
 
 void WindowSession::playGivens(const PuzzleGrid& givens) {
-  loadGridAsGivens(givens);
+  loadGridAsGivens(game(), givens);
   playLoaded();
 }
 
@@ -41,26 +41,26 @@ THintOutcome WindowSession::requestHint() { return form_.hintStep(); }
 
 WindowSession::HintRun WindowSession::hintsUntilStuck(std::vector<std::string>* messages) {
   HintRun run;
-  const int hintsBefore = hintCellsOnBoard();
+  const int hintsBefore = hintCellsOnBoard(game());
   // Every hint fills at least one empty cell, so the cells bound the requests.
-  for (int budget = gameSize * gameSize + 1; budget > 0; --budget) {
+  for (int budget = game().gameSize * game().gameSize + 1; budget > 0; --budget) {
     const THintOutcome outcome = requestHint();
     run.lastMessage = message();
     if (messages != nullptr) messages->push_back(run.lastMessage);
     if (outcome != THintOutcome::Placed) break;
     ++run.requests;
   }
-  run.cellsPlaced = hintCellsOnBoard() - hintsBefore;
+  run.cellsPlaced = hintCellsOnBoard(game()) - hintsBefore;
   return run;
 }
 
-bool boardSolved() {
+bool boardSolved(const TGame& game) {
   TCheckResult result{};
-  return checkBoard(result) && boardComplete();
+  return game.checkBoard(result) && game.boardComplete();
 }
 
 bool hintsSolve(const PuzzleGrid& givens, WindowSession& session) {
   session.playGivens(givens);
   session.hintsUntilStuck();
-  return boardSolved();
+  return boardSolved(session.game());
 }

@@ -47,6 +47,9 @@ class WindowSession {
   HintRun hintsUntilStuck(std::vector<std::string>* messages = nullptr);
 
   const std::string& message() const { return form_.msglabel.Caption(); }
+  // The game on the window's board.
+  TGame& game() { return form_.game; }
+  const TGame& game() const { return form_.game; }
 
  private:
   HeadlessPort port_;
@@ -54,7 +57,7 @@ class WindowSession {
 };
 
 // True when the board is complete and breaks no rule: what the solved message reports.
-bool boardSolved();
+bool boardSolved(const TGame& game);
 
 // True when the window's hint requests alone solve the grid's givens. Plays them in the
 // session. isGameSize(givens.size).

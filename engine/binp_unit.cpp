@@ -4,31 +4,13 @@
 #include <algorithm>
 #include <bit>
 
-TBoard board;
-TLines rows;
-TLines cols;
-uint8_t gameSize = initialGameSize;
-uint16_t fullMask = maskForSize(initialGameSize);
-TPos lastMove = noCell;
-
-OneBased<uint16_t, maxLineCount> lineTable;
-uint16_t lineCount = 0;
-
 namespace {
-
-// The side every loop over lines runs to. gameSize never leaves 4..14 in this program; the
-// clamp keeps the arrays safe even if it did.
-uint8_t side() { return std::min(gameSize, maxGameSize); }
-
-bool inSquare(uint8_t column, uint8_t row) {
-  return column >= 1 && row >= 1 && column <= side() && row <= side();
-}
 
 uint16_t cellBit(uint8_t k) { return static_cast<uint16_t>(1u << (k - 1)); }
 
 // Brings one line's bit for one cell into line with the cell. Clearing ANDs with fullMask XOR
 // the bit, so any stray bit at or above n goes at the same time.
-void setCellBit(TLine& line, uint16_t bit, const TCell& cell) {
+void setCellBit(TLine& line, uint16_t bit, const TCell& cell, uint16_t fullMask) {
   const uint16_t clear = fullMask ^ bit;
   if (cell.kind == ckEmpty) {
     line.filled &= clear;
@@ -46,9 +28,15 @@ void setCellBit(TLine& line, uint16_t bit, const TCell& cell) {
 constexpr TLineKind lineKinds[] = {lkRow, lkColumn};
 constexpr char directionOf(TLineKind kind) { return kind == lkRow ? dirRows : dirCols; }
 
+}  // namespace
+
+bool TGame::inSquare(uint8_t column, uint8_t row) const {
+  return column >= 1 && row >= 1 && column <= side() && row <= side();
+}
+
 // First pair k < l of complete, equal lines. The complete lines are gathered first: the rule
 // check runs at every click and hint request, and most pairs hold an incomplete line.
-bool findEqualLines(const TLines& lines, uint8_t& first, uint8_t& second) {
+bool TGame::findEqualLines(const TLines& lines, uint8_t& first, uint8_t& second) const {
   const uint8_t n = side();
   std::array<uint16_t, maxGameSize> ones{};
   std::array<uint8_t, maxGameSize> numbers{};
@@ -68,19 +56,7 @@ bool findEqualLines(const TLines& lines, uint8_t& first, uint8_t& second) {
   return false;
 }
 
-}  // namespace
-
-void resetEngineState() {
-  board = TBoard{};
-  rows = cols = TLines{};
-  gameSize = initialGameSize;
-  fullMask = maskForSize(gameSize);
-  lastMove = noCell;
-  lineTable = {};
-  lineCount = 0;
-}
-
-void setGameSize(uint8_t n) {
+void TGame::setGameSize(uint8_t n) {
   gameSize = n;
   fullMask = maskForSize(n);
   buildLineTable();
@@ -90,14 +66,14 @@ bool isGameSize(uint8_t n) { return n >= minGameSize && n <= maxGameSize && n % 
 
 // ---- Board and line masks ----
 
-void setLineBits(uint8_t column, uint8_t row) {
+void TGame::setLineBits(uint8_t column, uint8_t row) {
   if (!inSquare(column, row)) return;
   const TCell& cell = board[column][row];
-  setCellBit(rows[row], cellBit(column), cell);
-  setCellBit(cols[column], cellBit(row), cell);
+  setCellBit(rows[row], cellBit(column), cell, fullMask);
+  setCellBit(cols[column], cellBit(row), cell, fullMask);
 }
 
-void rebuildLines() {
+void TGame::rebuildLines() {
   const uint8_t n = side();
   for (uint8_t i = 1; i <= n; ++i) rows[i] = cols[i] = TLine{};
   for (uint8_t r = 1; r <= n; ++r)
@@ -105,13 +81,13 @@ void rebuildLines() {
       if (board[c][r].kind != ckEmpty) setLineBits(c, r);
 }
 
-void clearCell(uint8_t column, uint8_t row) {
+void TGame::clearCell(uint8_t column, uint8_t row) {
   if (!inSquare(column, row)) return;
   board[column][row] = TCell{};
   setLineBits(column, row);
 }
 
-void clearBoard() {
+void TGame::clearBoard() {
   const uint8_t n = side();
   for (uint8_t r = 1; r <= n; ++r) {
     rows[r] = cols[r] = TLine{};
@@ -119,7 +95,7 @@ void clearBoard() {
   }
 }
 
-int cellCount(uint16_t kindMask) {
+int TGame::cellCount(uint16_t kindMask) const {
   const uint8_t n = side();
   int count = 0;
   for (uint8_t r = 1; r <= n; ++r)
@@ -129,11 +105,11 @@ int cellCount(uint16_t kindMask) {
 
 // ---- Rule check ----
 
-uint8_t checkLine(uint16_t ones, uint16_t filled) {
+uint8_t TGame::checkLine(uint16_t ones, uint16_t filled) const {
   return checkLineOfSize(ones, filled, gameSize);
 }
 
-bool checkBoard(TCheckResult& result) {
+bool TGame::checkBoard(TCheckResult& result) const {
   const uint8_t n = side();
   for (uint8_t i = 1; i <= n; ++i) {
     for (TLineKind kind : lineKinds) {
@@ -157,7 +133,7 @@ bool checkBoard(TCheckResult& result) {
   return true;
 }
 
-bool boardComplete() {
+bool TGame::boardComplete() const {
   const uint8_t n = side();
   for (uint8_t i = 1; i <= n; ++i)
     if (rows[i].filled != fullMask || cols[i].filled != fullMask) return false;
@@ -166,13 +142,16 @@ bool boardComplete() {
 
 // ---- Line table and hint deduction ----
 
-TLines& linesOf(char dir) { return dir == dirRows ? rows : cols; }
+TLines& TGame::linesOf(char dir) { return dir == dirRows ? rows : cols; }
+const TLines& TGame::linesOf(char dir) const { return dir == dirRows ? rows : cols; }
 
 // Every cell filled, so the check's "no more than half" means exactly half of each digit. The
 // line table is built before fullMask follows a new size, hence the mask made here.
-bool isValidLine(uint16_t pattern) { return checkLine(pattern, maskForSize(side())) == 0; }
+bool TGame::isValidLine(uint16_t pattern) const {
+  return checkLine(pattern, maskForSize(side())) == 0;
+}
 
-void buildLineTable() {
+void TGame::buildLineTable() {
   const LineTable& valid = validLinesOf(side());
   std::copy_n(valid.patterns.begin(), valid.count, lineTable.items.begin());
   lineCount = valid.count;
@@ -221,7 +200,7 @@ fitLine(const uint16_t* patterns, uint16_t count, const TLine& line, uint16_t fu
   return {all, any, fitting};
 }
 
-void patternHint(char dir, uint8_t line, THint& hint) {
+void TGame::patternHint(char dir, uint8_t line, THint& hint) const {
   if (line < 1 || line > side()) {
     hint.values = hint.mask = 0;
     return;
@@ -241,7 +220,7 @@ void patternHint(char dir, uint8_t line, THint& hint) {
   hint.values = all & any & empty;
 }
 
-void twinHint(char dir, THint& hint) {
+void TGame::twinHint(char dir, THint& hint) const {
   hint = THint{};
   const TLines& lines = linesOf(dir);
   const uint8_t n = side();

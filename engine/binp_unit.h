@@ -60,31 +60,6 @@ using TLines = OneBased<TLine, maxGameSize>;
 // Indexed [column][row].
 using TBoard = OneBased<OneBased<TCell, maxGameSize>, maxGameSize>;
 
-// The puzzle's state, for the whole run. The masks of lines 1..gameSize always mirror the cells
-// of the square: whoever changes a cell's kind or digit calls setLineBits or clearCell for it.
-extern TBoard board;
-extern TLines rows;
-extern TLines cols;
-inline constexpr uint8_t initialGameSize = 10;
-extern uint8_t gameSize;   // the side n; initialGameSize at start
-extern uint16_t fullMask;  // the low n bits; kept equal to maskForSize(gameSize)
-// The newest move: the head of the chain threaded through the cells' prevMove fields. Game control
-// keeps it; it lives here beside the board so that the puzzle files can store it too.
-extern TPos lastMove;
-
-// The engine's state as the program starts: an empty 14 x 14 board, size 10 with its full mask,
-// no move chain, an empty line table.
-void resetEngineState();
-// isGameSize(n). Makes n the game's size: gameSize, fullMask and the line table; the cells stay.
-void setGameSize(uint8_t n);
-
-// 1 <= column, row <= gameSize; calls outside the square change nothing.
-void setLineBits(uint8_t column, uint8_t row);
-void rebuildLines();
-// 1 <= column, row <= gameSize; empties all four fields of the cell.
-void clearCell(uint8_t column, uint8_t row);
-// Empties the square and its masks; leaves everything outside the square alone.
-void clearBoard();
 // Counted in parallel within the word: without the processor's own count instruction, which
 // not every x86-64 has, std::popcount is a library call, and the rule check counts every line.
 constexpr uint8_t bitCount(uint16_t word) {
@@ -101,8 +76,6 @@ constexpr uint16_t kindBit(uint8_t kind) {
 }
 inline constexpr uint16_t givenKinds = kindBit(ckGiven);
 inline constexpr uint16_t filledKinds = kindBit(ckGiven) | kindBit(ckPlayed) | kindBit(ckHint);
-// The cells of the square whose kind is in kindMask.
-int cellCount(uint16_t kindMask);
 
 // ---- Rule check ----
 
@@ -124,11 +97,10 @@ struct TCheckResult {
   uint8_t errKind;   // a TErrKind
 };
 
-uint8_t checkLine(uint16_t ones, uint16_t filled);
-// checkLine for a line of n cells, whatever the game's size. isGameSize(n). Inline, as the rule
-// check runs it for every line at every click and hint request. A run of three is a bit whose
-// two neighbours above it are set too; the fault reported is the run that starts first, as a
-// walk along the line meets it.
+// The check of one line of n cells (checkLine at the game's size). isGameSize(n), whatever the
+// game's size. isGameSize(n). Inline, as the rule check runs it for every line at every click and
+// hint request. A run of three is a bit whose two neighbours above it are set too; the fault
+// reported is the run that starts first, as a walk along the line meets it.
 inline uint8_t checkLineOfSize(uint16_t ones, uint16_t filled, uint8_t n) {
   const uint32_t cells = maskForSize(n);
   const uint32_t one = ones & filled & cells;
@@ -144,21 +116,12 @@ inline uint8_t checkLineOfSize(uint16_t ones, uint16_t filled, uint8_t n) {
   if (bitCount(static_cast<uint16_t>(one)) > half) return lineFaultCode + ekTooManyOnes;
   return 0;
 }
-// False when a rule is broken, the first fault then in result; result is written only then.
-bool checkBoard(TCheckResult& result);
-bool boardComplete();
 
 // ---- Line table and hint deduction ----
 
 // Direction letters of the hint routines.
 inline constexpr char dirRows = 'H';
 inline constexpr char dirCols = 'V';
-// dirRows selects rows, any other letter cols.
-TLines& linesOf(char dir);
-
-// Entries 1..lineCount: the valid lines of gameSize, in increasing order.
-extern OneBased<uint16_t, maxLineCount> lineTable;
-extern uint16_t lineCount;
 
 struct THint {
   uint16_t values;  // bit k - 1: the digit for cell k, where mask has that bit
@@ -178,12 +141,6 @@ struct TLineFit {
 // size's fullMask.
 TLineFit fitLine(const uint16_t* patterns, uint16_t count, const TLine& line, uint16_t full);
 
-// A complete line of gameSize cells that the rule check lets pass.
-bool isValidLine(uint16_t pattern);
-// Fills lineTable and lineCount for gameSize from validLinesOf, so that a new game costs a copy
-// rather than a walk over every line of the size.
-void buildLineTable();
-
 // The valid lines of one size, in increasing order, from index 0.
 struct LineTable {
   std::array<uint16_t, maxLineCount> patterns{};
@@ -192,6 +149,63 @@ struct LineTable {
 // Every size's table is made on the first call, by the rule check, and never changes after:
 // one per process, shared by every game and thread. isGameSize(n).
 const LineTable& validLinesOf(uint8_t n);
-// Fills values and mask only. A line number outside 1..gameSize finds nothing.
-void patternHint(char dir, uint8_t line, THint& hint);
-void twinHint(char dir, THint& hint);
+// ---- The game ----
+
+inline constexpr uint8_t initialGameSize = 10;
+
+// One game: the board, its line masks, its size and line table, the head of the move chain.
+// Whoever plays a game owns one (the window's form, each kwadrix-cli session, each batch
+// thread), so games never share state. The masks of lines 1..gameSize always mirror the cells
+// of the square: whoever changes a cell's kind or digit calls setLineBits or clearCell for it.
+struct TGame {
+  TBoard board;
+  TLines rows;
+  TLines cols;
+  uint8_t gameSize = initialGameSize;                // the side n
+  uint16_t fullMask = maskForSize(initialGameSize);  // kept equal to maskForSize(gameSize)
+  // The newest move: the head of the chain threaded through the cells' prevMove fields. Game
+  // control keeps it; it lives here beside the board so that the puzzle files can store it too.
+  TPos lastMove = noCell;
+  // Entries 1..lineCount: the valid lines of gameSize, in increasing order; empty until a size
+  // is set.
+  OneBased<uint16_t, maxLineCount> lineTable;
+  uint16_t lineCount = 0;
+
+  // isGameSize(n). Makes n the game's size: gameSize, fullMask and the line table; the cells
+  // stay.
+  void setGameSize(uint8_t n);
+
+  // 1 <= column, row <= gameSize; calls outside the square change nothing.
+  void setLineBits(uint8_t column, uint8_t row);
+  void rebuildLines();
+  // 1 <= column, row <= gameSize; empties all four fields of the cell.
+  void clearCell(uint8_t column, uint8_t row);
+  // Empties the square and its masks; leaves everything outside the square alone.
+  void clearBoard();
+  // The cells of the square whose kind is in kindMask.
+  int cellCount(uint16_t kindMask) const;
+
+  uint8_t checkLine(uint16_t ones, uint16_t filled) const;
+  // False when a rule is broken, the first fault then in result; result is written only then.
+  bool checkBoard(TCheckResult& result) const;
+  bool boardComplete() const;
+
+  // dirRows selects rows, any other letter cols.
+  TLines& linesOf(char dir);
+  const TLines& linesOf(char dir) const;
+  // A complete line of gameSize cells that the rule check lets pass.
+  bool isValidLine(uint16_t pattern) const;
+  // Fills lineTable and lineCount for gameSize from validLinesOf, so that a new game costs a
+  // copy rather than a walk over every line of the size.
+  void buildLineTable();
+  // Fills values and mask only. A line number outside 1..gameSize finds nothing.
+  void patternHint(char dir, uint8_t line, THint& hint) const;
+  void twinHint(char dir, THint& hint) const;
+
+ private:
+  // The side every loop over lines runs to. gameSize never leaves 4..14 in this program; the
+  // clamp keeps the arrays safe even if it did.
+  uint8_t side() const { return gameSize < maxGameSize ? gameSize : maxGameSize; }
+  bool inSquare(uint8_t column, uint8_t row) const;
+  bool findEqualLines(const TLines& lines, uint8_t& first, uint8_t& second) const;
+};

@@ -38,23 +38,23 @@ bool PuzzleGrid::operator==(const PuzzleGrid& other) const {
   return true;
 }
 
-PuzzleGrid gridFromBoard(uint16_t kindMask) {
+PuzzleGrid gridFromBoard(const TGame& game, uint16_t kindMask) {
   PuzzleGrid grid;
-  grid.size = gameSize;
-  for (uint8_t r = 1; r <= gameSize; ++r)
-    for (uint8_t c = 1; c <= gameSize; ++c) {
-      const TCell& cell = board[c][r];
+  grid.size = game.gameSize;
+  for (uint8_t r = 1; r <= game.gameSize; ++r)
+    for (uint8_t c = 1; c <= game.gameSize; ++c) {
+      const TCell& cell = game.board[c][r];
       if (cell.kind != ckEmpty && (kindMask & kindBit(cell.kind)) != 0) grid.set(c, r, cell.digit);
     }
   return grid;
 }
 
-void loadGridAsGivens(const PuzzleGrid& grid) {
-  setGameSize(grid.size);
-  board = TBoard{};
-  lastMove = noCell;
+void loadGridAsGivens(TGame& game, const PuzzleGrid& grid) {
+  game.setGameSize(grid.size);
+  game.board = TBoard{};
+  game.lastMove = noCell;
   for (uint8_t r = 1; r <= grid.size; ++r)
     for (uint8_t c = 1; c <= grid.size; ++c)
-      if (const auto d = grid.digit(c, r)) board[c][r] = TCell{ckGiven, *d, noCell, 0};
-  rebuildLines();
+      if (const auto d = grid.digit(c, r)) game.board[c][r] = TCell{ckGiven, *d, noCell, 0};
+  game.rebuildLines();
 }

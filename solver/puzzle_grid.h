@@ -23,8 +23,8 @@ struct PuzzleGrid {
 };
 
 // The digits of the board's cells of the kinds in kindMask (kindBit), e.g. givenKinds.
-PuzzleGrid gridFromBoard(uint16_t kindMask);
+PuzzleGrid gridFromBoard(const TGame& game, uint16_t kindMask);
 
 // A fresh game of the grid's size with its digits as givens: size, fullMask, line table, the
 // whole 14 x 14 board and the masks, no move chain. isGameSize(grid.size).
-void loadGridAsGivens(const PuzzleGrid& grid);
+void loadGridAsGivens(TGame& game, const PuzzleGrid& grid);

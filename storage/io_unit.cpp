@@ -8,20 +8,6 @@
 
 #include "storage/file_access.h"
 
-std::array<uint32_t, fileBufWords> fileBuf{};
-uint8_t wordCount = 0;
-std::string puzzleName;
-std::string savePath;
-std::function<void(const std::string& tempPath)> tempFileWritten;
-
-void resetFileState() {
-  fileBuf.fill(0);
-  wordCount = 0;
-  puzzleName.clear();
-  savePath.clear();
-  tempFileWritten = nullptr;
-}
-
 namespace {
 
 #ifdef _WIN32
@@ -29,8 +15,6 @@ constexpr std::string_view pathSeparators = "\\:";
 #else
 constexpr std::string_view pathSeparators = "/";
 #endif
-
-void putWord(uint32_t word) { fileBuf.at(wordCount++) = word; }
 
 uint32_t cellWord(const TCell& cell) {
   return uint32_t{cell.kind} | uint32_t{cell.digit} << 8 | uint32_t{cell.prevMove} << 16 |
@@ -63,17 +47,19 @@ bool pathTaken(const std::string& path) {
 
 // ---- Packing and parsing ----
 
-void packBoard() {
+void TPuzzleFiles::putWord(uint32_t word) { fileBuf.at(wordCount++) = word; }
+
+void TPuzzleFiles::packBoard(const TGame& game) {
   fileBuf.fill(0);
   wordCount = 0;
   putWord(fileMark);
-  putWord(uint32_t{gameSize} | uint32_t{lastMove} << 8 | uint32_t{headerConstant} << 24);
-  for (uint8_t r = 1; r <= gameSize; ++r)
-    for (uint8_t c = 1; c <= gameSize; ++c) putWord(cellWord(board[c][r]));
+  putWord(uint32_t{game.gameSize} | uint32_t{game.lastMove} << 8 | uint32_t{headerConstant} << 24);
+  for (uint8_t r = 1; r <= game.gameSize; ++r)
+    for (uint8_t c = 1; c <= game.gameSize; ++c) putWord(cellWord(game.board[c][r]));
   putWord(endWord);
 }
 
-TFileOutcome unpackBoard() {
+TFileOutcome TPuzzleFiles::unpackBoard(TGame& game) {
   if (fileBuf[0] != fileMark) return foBadMark;
   const uint8_t n = fileBuf[1] & 0x0F;
   const TPos head = static_cast<TPos>(fileBuf[1] >> 8 & 0xFF);
@@ -81,7 +67,7 @@ TFileOutcome unpackBoard() {
 
   // Parsed into a copy, so a refused file leaves the game as it was. Cells outside the new
   // square keep what they held, as they would after a size choice.
-  TBoard parsed = board;
+  TBoard parsed = game.board;
   wordCount = 2;
   for (uint8_t r = 1; r <= n; ++r) {
     for (uint8_t c = 1; c <= n; ++c) {
@@ -92,20 +78,20 @@ TFileOutcome unpackBoard() {
   }
   if (fileBuf[wordCount] != endWord) return foBadData;
 
-  board = parsed;
-  gameSize = n;
-  lastMove = head;
+  game.board = parsed;
+  game.gameSize = n;
+  game.lastMove = head;
   return foDone;
 }
 
-void fillFileBuf(std::span<const uint8_t> bytes) {
+void TPuzzleFiles::fillFileBuf(std::span<const uint8_t> bytes) {
   fileBuf.fill(0);
   const std::size_t count = std::min(bytes.size(), maxReadWords * wordBytes);
   for (std::size_t i = 0; i < count; ++i)
     fileBuf[i / wordBytes] |= uint32_t{bytes[i]} << (8 * (i % wordBytes));
 }
 
-std::vector<uint8_t> fileBytes() {
+std::vector<uint8_t> TPuzzleFiles::fileBytes() const {
   std::vector<uint8_t> bytes;
   bytes.reserve(std::size_t{wordCount} * wordBytes);
   for (std::size_t w = 0; w < wordCount; ++w)
@@ -116,14 +102,14 @@ std::vector<uint8_t> fileBytes() {
 
 // ---- Files ----
 
-TFileOutcome writeGameFile(const std::string& path) {
+TFileOutcome TPuzzleFiles::writeGameFile(const std::string& path) const {
   const std::vector<uint8_t> bytes = fileBytes();
   WriteRules rules;
   rules.tempWritten = tempFileWritten;
   return writeFile(path, bytes, rules).error == fileDone ? foDone : foFileError;
 }
 
-TFileOutcome readGameFile(const std::string& path) {
+TFileOutcome TPuzzleFiles::readGameFile(const std::string& path) {
   std::string bytes;
   if (readFile(path, maxReadWords * wordBytes, bytes) != fileDone) return foFileError;
   fillFileBuf(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
@@ -153,8 +139,8 @@ std::string withNamePrefix(std::string_view name) {
 
 // ---- Commands ----
 
-TFileOutcome saveGame(FileDialogs& dialogs) {
-  packBoard();  // the game as it is now, before any dialog
+TFileOutcome TPuzzleFiles::saveGame(const TGame& game, FileDialogs& dialogs) {
+  packBoard(game);  // the game as it is now, before any dialog
   const std::optional<std::string> chosen = dialogs.chooseFileToSave();
   if (!chosen) return foCancelled;
   const TPathParts parts = splitPath(*chosen);
@@ -167,7 +153,7 @@ TFileOutcome saveGame(FileDialogs& dialogs) {
   return outcome;
 }
 
-TFileOutcome loadGame(FileDialogs& dialogs) {
+TFileOutcome TPuzzleFiles::loadGame(TGame& game, FileDialogs& dialogs) {
   fileBuf.fill(0);
   const std::optional<std::string> chosen = dialogs.chooseFileToOpen();
   const TFileOutcome read = chosen ? readGameFile(*chosen) : foCancelled;
@@ -175,7 +161,7 @@ TFileOutcome loadGame(FileDialogs& dialogs) {
     puzzleName.clear();
     return read;
   }
-  const TFileOutcome outcome = unpackBoard();
+  const TFileOutcome outcome = unpackBoard(game);
   // The first four characters go whatever they are: "abcdefg" shows as "efg".
   puzzleName = withoutLeadingCharacters(splitPath(*chosen).name, namePrefix.size());
   return outcome;

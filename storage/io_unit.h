@@ -47,37 +47,48 @@ class FileDialogs {
   virtual bool confirmOverwrite() = 0;
 };
 
-// ---- Unit state ----
+// ---- The files' state ----
 
-extern std::array<uint32_t, fileBufWords> fileBuf;  // the image of one file
-extern uint8_t wordCount;       // words packed so far, or the next word to parse
-extern std::string puzzleName;  // shown in the caption after a save or open
-extern std::string savePath;    // the file the latest save wrote or tried to write
-// Called with the temporary file's path once the game is written into it, while it is still
-// private and before it replaces anything; tests look at the file there. Empty in the program.
-extern std::function<void(const std::string& tempPath)> tempFileWritten;
+// What the puzzle files keep between commands: the image of the last file packed or read and
+// the names of the latest save or open. The window's form owns one beside its game.
+struct TPuzzleFiles {
+  std::array<uint32_t, fileBufWords> fileBuf{};  // the image of one file
+  uint8_t wordCount = 0;                         // words packed so far, or the next word to parse
+  std::string puzzleName;                        // shown in the caption after a save or open
+  std::string savePath;                          // the file the latest save wrote or tried to write
+  // Called with the temporary file's path once the game is written into it, while it is still
+  // private and before it replaces anything; tests look at the file there. Empty in the program.
+  std::function<void(const std::string& tempPath)> tempFileWritten;
 
-// The unit's state as the program starts: an empty buffer, no names, no temporary file hook.
-void resetFileState();
+  // ---- Packing and parsing ----
 
-// ---- Packing and parsing ----
+  // The game (gameSize, lastMove, the square's cells) into fileBuf; wordCount = words to write.
+  void packBoard(const TGame& game);
+  // fileBuf into the game. Only foDone changes anything: the file is checked whole first.
+  TFileOutcome unpackBoard(TGame& game);
+  // Clears fileBuf and fills it from the start of a file's bytes (at most 199 words).
+  void fillFileBuf(std::span<const uint8_t> bytes);
+  // The first wordCount words of fileBuf as the file's bytes.
+  std::vector<uint8_t> fileBytes() const;
 
-// The game (gameSize, lastMove, the square's cells) into fileBuf; wordCount = words to write.
-void packBoard();
-// fileBuf into the game. Only foDone changes anything: the file is checked whole first.
-TFileOutcome unpackBoard();
-// Clears fileBuf and fills it from the start of a file's bytes (at most 199 words).
-void fillFileBuf(std::span<const uint8_t> bytes);
-// The first wordCount words of fileBuf as the file's bytes.
-std::vector<uint8_t> fileBytes();
+  // ---- Files ----
 
-// ---- Files ----
+  // Writes fileBytes() to path as every file is written (writeFile in file_access.h). foDone or
+  // foFileError.
+  TFileOutcome writeGameFile(const std::string& path) const;
+  // Reads the start of the file into fileBuf; only a regular file. foDone or foFileError.
+  TFileOutcome readGameFile(const std::string& path);
 
-// Writes fileBytes() to path as every file is written (writeFile in file_access.h). foDone or
-// foFileError.
-TFileOutcome writeGameFile(const std::string& path);
-// Reads the start of the file into fileBuf; only a regular file. foDone or foFileError.
-TFileOutcome readGameFile(const std::string& path);
+  // ---- Commands ----
+
+  TFileOutcome saveGame(const TGame& game, FileDialogs& dialogs);
+  TFileOutcome loadGame(TGame& game, FileDialogs& dialogs);
+
+ private:
+  void putWord(uint32_t word);
+};
+
+// ---- Names ----
 
 struct TPathParts {
   std::string folder;  // up to and with the last separator; empty for a bare name
@@ -88,8 +99,3 @@ TPathParts splitPath(std::string_view path);
 std::string withoutLeadingCharacters(std::string_view name, std::size_t count);
 // "puz" and "BIN_puz" both give "BIN_puz"; the test is case-sensitive.
 std::string withNamePrefix(std::string_view name);
-
-// ---- Commands ----
-
-TFileOutcome saveGame(FileDialogs& dialogs);
-TFileOutcome loadGame(FileDialogs& dialogs);

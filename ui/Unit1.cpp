@@ -1,20 +1,10 @@
-// Unit1: the form's controls, its unit state and the two message routines.
+// Unit1: the form's controls and the two message routines.
 #include "ui/Unit1.h"
 
 #include <utility>
 
 #include "ui/layout.h"
 #include "ui/window_texts.h"
-
-uint8_t playMode = pmNew;
-TPos ringCell = noCell;
-TGameImage keptGame;
-
-void resetWindowState() {
-  playMode = pmNew;
-  ringCell = noCell;
-  keptGame = TGameImage{};
-}
 
 bool TGameImage::operator==(const TGameImage& other) const {
   if (size != other.size) return false;
@@ -23,8 +13,6 @@ bool TGameImage::operator==(const TGameImage& other) const {
       if (!(cells[c][r] == other.cells[c][r])) return false;
   return true;
 }
-
-TGameImage currentGame() { return TGameImage{gameSize, board}; }
 
 TForm1::TForm1(WindowPort& port) : port_(port) {
   for (const TControlSpec& row : formControls) {
@@ -63,4 +51,4 @@ TControl* TForm1::control(std::string_view name) {
 
 void TForm1::showError(const TCheckResult& result) { msglabel.setCaption(errorText(result)); }
 
-void TForm1::showSolved() { msglabel.setCaption(solvedText(cellCount(kindBit(ckHint)))); }
+void TForm1::showSolved() { msglabel.setCaption(solvedText(game.cellCount(kindBit(ckHint)))); }

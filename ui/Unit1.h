@@ -7,9 +7,8 @@
 #include <string_view>
 
 #include "engine/binp_unit.h"
+#include "storage/io_unit.h"
 #include "ui/port.h"
-
-// ---- Unit state ----
 
 enum TPlayMode : uint8_t { pmNew = 0, pmPlay = 1 };
 // A game as a file keeps it: the size and the cells of its square.
@@ -18,16 +17,6 @@ struct TGameImage {
   TBoard cells{};
   bool operator==(const TGameImage& other) const;
 };
-TGameImage currentGame();
-
-extern uint8_t playMode;  // a TPlayMode; New at start
-extern TPos ringCell;     // the cell that bears the ring, or noCell
-// The game as last saved or opened (at start: the empty board), to tell whether closing the
-// window would lose anything.
-extern TGameImage keptGame;
-
-// The unit's state as the program starts.
-void resetWindowState();
 
 // What a hint request came to.
 enum class THintOutcome : uint8_t {
@@ -57,6 +46,17 @@ class TForm1 {
   explicit TForm1(WindowPort& port);
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
+
+  // ---- The window's state: the game, its files, the mode, the ring ----
+  TGame game;
+  TPuzzleFiles files;
+  uint8_t playMode = pmNew;  // a TPlayMode
+  TPos ringCell = noCell;    // the cell that bears the ring, or noCell
+  // The game as last saved or opened (at start: the empty board), to tell whether closing the
+  // window would lose anything.
+  TGameImage keptGame;
+  // The game on the board as a file would keep it.
+  TGameImage currentGame() const { return TGameImage{game.gameSize, game.board}; }
 
   // ---- Controls ----
   TPaintBox gamebox;

@@ -36,8 +36,8 @@ TRect TForm1::cellRect(uint8_t column, uint8_t row) {
 
 void TForm1::drawCell(uint8_t column, uint8_t row) {
   // The ring may still name a cell of a larger, earlier board: nothing of it is on show.
-  if (column < 1 || row < 1 || column > gameSize || row > gameSize) return;
-  const TCell& cell = board[column][row];
+  if (column < 1 || row < 1 || column > game.gameSize || row > game.gameSize) return;
+  const TCell& cell = game.board[column][row];
   const TRect rect = cellRect(column, row);
   Canvas& canvas = port_.gameboxCanvas();
   canvas.Font.Color = digitColor(cell.kind, canvas.Font.Color);
@@ -74,8 +74,8 @@ void TForm1::moveRing(TPos pos) {
 }
 
 void TForm1::drawAllCells() {
-  for (uint8_t r = 1; r <= gameSize; ++r)
-    for (uint8_t c = 1; c <= gameSize; ++c) drawCell(c, r);
+  for (uint8_t r = 1; r <= game.gameSize; ++r)
+    for (uint8_t c = 1; c <= game.gameSize; ++c) drawCell(c, r);
 }
 
 void TForm1::gameboxPaint() {
@@ -120,7 +120,7 @@ void TForm1::FormPaint() {
   canvas.Font.Height = numberHeight;
   canvas.Font.Color = clBlack;
   canvas.Brush.Style = bsClear;  // the numbers stand on the window's own background
-  for (int k = 1; k <= gameSize; ++k) {
+  for (int k = 1; k <= game.gameSize; ++k) {
     const std::string number = std::to_string(k);
     const int w = canvas.TextWidth(number);
     canvas.TextOut(gamebox.Left - w - rowNumberGap, gamebox.Top + cellPixels * k - rowNumberRise,

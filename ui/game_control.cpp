@@ -7,7 +7,7 @@ using texts::captionPrefix;
 
 namespace {
 
-TCell& cellAt(TPos pos) { return board[posColumn(pos)][posRow(pos)]; }
+TCell& cellAt(TGame& game, TPos pos) { return game.board[posColumn(pos)][posRow(pos)]; }
 
 }  // namespace
 
@@ -18,10 +18,10 @@ void TForm1::gameboxMouseDown(int x, int y) {
   setCaption(captionPrefix);
   if (x < 0 || y < 0) return;
   const int column = x / cellPixels + 1, row = y / cellPixels + 1;
-  if (column > gameSize || row > gameSize) return;  // the closing grid line, or beyond
+  if (column > game.gameSize || row > game.gameSize) return;  // the closing grid line, or beyond
   const auto c = static_cast<uint8_t>(column), r = static_cast<uint8_t>(row);
   const TPos p = makePos(c, r);
-  TCell& cell = board[c][r];
+  TCell& cell = game.board[c][r];
 
   if (!inPlayMode()) {
     // A given cycles empty -> 0 -> 1 -> empty; the player's cells are not New mode's.
@@ -36,21 +36,21 @@ void TForm1::gameboxMouseDown(int x, int y) {
       return;
     }
     drawCell(c, r);
-    setLineBits(c, r);
+    game.setLineBits(c, r);
     checkAfterMove();
     return;
   }
 
   switch (cell.kind) {
     case ckEmpty:
-      cell = TCell{ckPlayed, 0, lastMove, 0};
-      setLineBits(c, r);
+      cell = TCell{ckPlayed, 0, game.lastMove, 0};
+      game.setLineBits(c, r);
       checkAfterMove();
-      lastMove = p;
+      game.lastMove = p;
       moveRing(p);
       break;
     case ckPlayed:
-      if (p != lastMove) {
+      if (p != game.lastMove) {
         msglabel.setCaption(texts::useBackButton);
         break;
       }
@@ -59,11 +59,11 @@ void TForm1::gameboxMouseDown(int x, int y) {
         cell.digit = 1;
         moveRing(p);
       } else {
-        lastMove = cell.prevMove;
-        clearCell(c, r);
-        moveRing(lastMove);
+        game.lastMove = cell.prevMove;
+        game.clearCell(c, r);
+        moveRing(game.lastMove);
       }
-      setLineBits(c, r);
+      game.setLineBits(c, r);
       checkAfterMove();
       break;
     case ckHint: msglabel.setCaption(texts::hintUnchangeable); break;
@@ -74,53 +74,53 @@ void TForm1::gameboxMouseDown(int x, int y) {
 
 void TForm1::checkAfterMove() {
   TCheckResult result{};
-  if (!checkBoard(result))
+  if (!game.checkBoard(result))
     showError(result);
-  else if (boardComplete())
+  else if (game.boardComplete())
     showSolved();
 }
 
 // ---- The chain of moves ----
 
 void TForm1::undoMove() {
-  if (lastMove == noCell) return;
+  if (game.lastMove == noCell) return;
   moveRing(noCell);
   // Take the newest entry, then every entry behind it up to the newest played cell.
   do {
-    const TPos head = lastMove;
-    lastMove = cellAt(head).prevMove;
-    clearCell(posColumn(head), posRow(head));
+    const TPos head = game.lastMove;
+    game.lastMove = cellAt(game, head).prevMove;
+    game.clearCell(posColumn(head), posRow(head));
     drawCell(posColumn(head), posRow(head));
-  } while (lastMove != noCell && cellAt(lastMove).kind != ckPlayed);
-  if (lastMove != noCell) moveRing(lastMove);
+  } while (game.lastMove != noCell && cellAt(game, game.lastMove).kind != ckPlayed);
+  if (game.lastMove != noCell) moveRing(game.lastMove);
 }
 
 void TForm1::forgetLastMove() {
-  if (lastMove == noCell) return;
-  drawCell(posColumn(lastMove), posRow(lastMove));
-  lastMove = noCell;
+  if (game.lastMove == noCell) return;
+  drawCell(posColumn(game.lastMove), posRow(game.lastMove));
+  game.lastMove = noCell;
 }
 
 // ---- Size and modes ----
 
 void TForm1::applySize() {
-  sizebox.setItemIndex(sizeRow(gameSize));
-  const int side = cellPixels * gameSize + 1;
+  sizebox.setItemIndex(sizeRow(game.gameSize));
+  const int side = cellPixels * game.gameSize + 1;
   gamebox.setSize(side, side);
   port_.invalidate();
-  setGameSize(gameSize);
+  game.setGameSize(game.gameSize);
 }
 
 void TForm1::removeUserCells() {
-  for (uint8_t r = 1; r <= gameSize; ++r) {
-    for (uint8_t c = 1; c <= gameSize; ++c) {
-      if (board[c][r].kind == ckPlayed || board[c][r].kind == ckHint) {
-        clearCell(c, r);
+  for (uint8_t r = 1; r <= game.gameSize; ++r) {
+    for (uint8_t c = 1; c <= game.gameSize; ++c) {
+      if (game.board[c][r].kind == ckPlayed || game.board[c][r].kind == ckHint) {
+        game.clearCell(c, r);
         drawCell(c, r);
       }
     }
   }
-  rebuildLines();
+  game.rebuildLines();
 }
 
 void TForm1::enterNewMode() {
@@ -136,7 +136,7 @@ void TForm1::enterPlayMode() {
   playMode = pmPlay;
   sizebox.setEnabled(false);
   hintBtn.setEnabled(true);
-  lastMove = noCell;
+  game.lastMove = noCell;
 }
 
 // ---- Commands ----
@@ -146,7 +146,7 @@ void TForm1::playBtnClick(const TSpeedButton& sender) {
     enterNewMode();
   } else if (sender.Tag == playBtn.Tag) {
     TCheckResult result{};
-    if (checkBoard(result))
+    if (game.checkBoard(result))
       enterPlayMode();
     else
       newBtn.setDown(true);  // refused without a message of its own
@@ -162,7 +162,7 @@ void TForm1::orggameBtnClick() {
 void TForm1::clearBtnClick() {
   setCaption(captionPrefix);
   if (inPlayMode()) return;
-  clearBoard();
+  game.clearBoard();
   drawAllCells();
   msglabel.setCaption("");
 }

@@ -4,11 +4,11 @@
 
 THintOutcome TForm1::hintStep() {
   TCheckResult result{};
-  if (!checkBoard(result)) {
+  if (!game.checkBoard(result)) {
     showError(result);
     return THintOutcome::RuleBroken;
   }
-  if (boardComplete()) {
+  if (game.boardComplete()) {
     showSolved();
     return THintOutcome::Solved;
   }
@@ -21,7 +21,7 @@ THintOutcome TForm1::hintStep() {
 bool TForm1::findPatternHint() {
   clearHintMarks();
   for (char dir : {dirRows, dirCols}) {
-    for (uint8_t line = 1; line <= gameSize; ++line) {
+    for (uint8_t line = 1; line <= game.gameSize; ++line) {
       THint hint{};
       linePatternHint(dir, line, hint);
       if (hint.mask == 0) continue;
@@ -34,21 +34,21 @@ bool TForm1::findPatternHint() {
 }
 
 void TForm1::linePatternHint(char dir, uint8_t line, THint& hint) {
-  const TLine& now = linesOf(dir)[line];
+  const TLine& now = game.linesOf(dir)[line];
   BarrenLine& barren = barrenLines_.at(dir == dirRows ? 0 : 1).at(line - 1);
-  if (barren.size == gameSize && barren.masks.ones == now.ones &&
+  if (barren.size == game.gameSize && barren.masks.ones == now.ones &&
       barren.masks.filled == now.filled) {
     hint = THint{};
     return;
   }
-  patternHint(dir, line, hint);
-  if (hint.mask == 0) barren = {gameSize, now};
+  game.patternHint(dir, line, hint);
+  if (hint.mask == 0) barren = {game.gameSize, now};
 }
 
 bool TForm1::findTwinHint() {
   for (char dir : {dirRows, dirCols}) {
     THint hint{};
-    twinHint(dir, hint);
+    game.twinHint(dir, hint);
     if (hint.lineA == 0) continue;
     applyHint(dir, hint.lineB, hint);
     msglabel.setCaption(twinHintText(dir, hint.lineA, hint.lineB));
@@ -58,7 +58,7 @@ bool TForm1::findTwinHint() {
 }
 
 void TForm1::applyHint(char dir, uint8_t line, const THint& hint) {
-  for (uint8_t k = 0; k < gameSize; ++k) {
+  for (uint8_t k = 0; k < game.gameSize; ++k) {
     if ((hint.mask >> k & 1) == 0) continue;
     const auto cell = static_cast<uint8_t>(k + 1);
     const auto digit = static_cast<uint8_t>(hint.values >> k & 1);
@@ -70,27 +70,27 @@ void TForm1::applyHint(char dir, uint8_t line, const THint& hint) {
 }
 
 void TForm1::placeHintCell(uint8_t column, uint8_t row, uint8_t digit) {
-  board[column][row] = TCell{ckHint, digit, lastMove, 1};
-  lastMove = makePos(column, row);
-  setLineBits(column, row);
-  moveRing(lastMove);
+  game.board[column][row] = TCell{ckHint, digit, game.lastMove, 1};
+  game.lastMove = makePos(column, row);
+  game.setLineBits(column, row);
+  moveRing(game.lastMove);
 }
 
 void TForm1::clearHintMarks() {
-  for (uint8_t r = 1; r <= gameSize; ++r) {
-    for (uint8_t c = 1; c <= gameSize; ++c) {
-      if (board[c][r].hintMark == 0) continue;
-      board[c][r].hintMark = 0;
+  for (uint8_t r = 1; r <= game.gameSize; ++r) {
+    for (uint8_t c = 1; c <= game.gameSize; ++c) {
+      if (game.board[c][r].hintMark == 0) continue;
+      game.board[c][r].hintMark = 0;
       drawCell(c, r);
     }
   }
 }
 
 void TForm1::stopHints() {
-  for (uint8_t r = 1; r <= gameSize; ++r) {
-    for (uint8_t c = 1; c <= gameSize; ++c) {
-      if (board[c][r].kind != ckHint) continue;
-      board[c][r].hintMark = 0;
+  for (uint8_t r = 1; r <= game.gameSize; ++r) {
+    for (uint8_t c = 1; c <= game.gameSize; ++c) {
+      if (game.board[c][r].kind != ckHint) continue;
+      game.board[c][r].hintMark = 0;
       drawCell(c, r);
     }
   }

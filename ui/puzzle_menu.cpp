@@ -20,12 +20,12 @@ constexpr std::pair<TMenuItem, Grade> newItems[] = {{TMenuItem::NewEasy, Grade::
 // Givens on the board, Play mode, the chain empty; the game counts as kept, as after an open.
 void enterGivens(TForm1& form, const PuzzleGrid& givens, std::string_view name,
                  std::string_view message) {
-  loadGridAsGivens(givens);
+  loadGridAsGivens(form.game, givens);
   form.startOpenedGame();
-  keptGame = currentGame();
-  puzzleName = name;
+  form.keptGame = form.currentGame();
+  form.files.puzzleName = name;
   form.msglabel.setCaption(message);
-  form.port().setCaption(std::string(texts::captionPrefix) + puzzleName);
+  form.port().setCaption(std::string(texts::captionPrefix) + form.files.puzzleName);
 }
 
 std::optional<TPos> cellWhereTheyDiffer(const PuzzleGrid& a, const PuzzleGrid& b) {
@@ -36,7 +36,7 @@ std::optional<TPos> cellWhereTheyDiffer(const PuzzleGrid& a, const PuzzleGrid& b
 }
 
 void countSolutionsOfTheGivens(TForm1& form) {
-  const SolutionCount found = countSolutions(gridFromBoard(givenKinds), 2);
+  const SolutionCount found = countSolutions(gridFromBoard(form.game, givenKinds), 2);
   if (found.count == 0) {
     form.msglabel.setCaption(texts::noSolution);
   } else if (found.count == 1) {
@@ -49,7 +49,7 @@ void countSolutionsOfTheGivens(TForm1& form) {
 }
 
 void copyBoard(TForm1& form, uint16_t kinds, std::string_view message) {
-  form.port().setClipboardText(puzzleText(gridFromBoard(kinds)));
+  form.port().setClipboardText(puzzleText(gridFromBoard(form.game, kinds)));
   form.msglabel.setCaption(message);
 }
 
@@ -63,7 +63,7 @@ std::optional<Grade> newPuzzleGrade(TMenuItem item) {
 
 TNewPuzzle newPuzzleRequest(TForm1& form, Grade grade) {
   const int row = form.sizebox.ItemIndex();
-  const auto size = static_cast<uint8_t>(row >= 0 ? sizeOfRow(row) : gameSize);
+  const auto size = static_cast<uint8_t>(row >= 0 ? sizeOfRow(row) : form.game.gameSize);
   return {size, grade, form.port().randomSeed()};
 }
 

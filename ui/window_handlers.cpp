@@ -8,9 +8,9 @@ using texts::captionPrefix;
 
 void TForm1::FormCreate() {
   setCaption(captionPrefix);
-  gameSize = startSize;
+  game.gameSize = startSize;
   applySize();
-  clearBoard();
+  game.clearBoard();
   port_.clearFocus();
 }
 
@@ -33,9 +33,9 @@ void TForm1::sizeboxClick() {
   const int index = sizebox.ItemIndex();
   const int size = sizeOfRow(index);
   if (index < 0 || !isGameSize(static_cast<uint8_t>(size))) return;  // no row selected
-  gameSize = static_cast<uint8_t>(size);
+  game.gameSize = static_cast<uint8_t>(size);
   applySize();
-  clearBoard();
+  game.clearBoard();
 }
 
 void TForm1::hintBtnClick() { hintStep(); }
@@ -49,10 +49,10 @@ void TForm1::saveBtnMouseUp() {
     msglabel.setCaption(texts::saveNeedsPlay);
     return;
   }
-  const TFileOutcome outcome = saveGame(port_);
+  const TFileOutcome outcome = files.saveGame(game, port_);
   if (outcome == foDone) keptGame = currentGame();
   msglabel.setCaption(saveMessage(outcome));
-  setCaption(std::string(captionPrefix) + puzzleName);
+  setCaption(std::string(captionPrefix) + files.puzzleName);
 }
 
 void TForm1::openBtnMouseUp() { openGame(); }
@@ -60,13 +60,13 @@ void TForm1::openBtnMouseUp() { openGame(); }
 TFileOutcome TForm1::openGame() { return openGame(port_); }
 
 TFileOutcome TForm1::openGame(FileDialogs& dialogs) {
-  const TFileOutcome outcome = loadGame(dialogs);
+  const TFileOutcome outcome = files.loadGame(game, dialogs);
   if (outcome == foDone) {
     startOpenedGame();
     keptGame = currentGame();
   }
   msglabel.setCaption(openMessage(outcome));
-  setCaption(std::string(captionPrefix) + puzzleName);
+  setCaption(std::string(captionPrefix) + files.puzzleName);
   return outcome;
 }
 
@@ -78,7 +78,7 @@ bool TForm1::FormCloseQuery() {
 void TForm1::startOpenedGame() {
   ++gamesEntered_;
   applySize();
-  rebuildLines();
+  game.rebuildLines();
   drawAllCells();
   playBtn.setDown(true);
   enterPlayMode();

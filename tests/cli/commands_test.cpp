@@ -213,11 +213,13 @@ TEST(SolveCommand, ExplainsEveryRequestAndCountsOnlyTheGivens) {
   // A played digit that no solution has is the player's mistake: the count stays with the
   // givens.
   const PuzzleGrid solution = countSolutions(unique).solutions[0];
-  loadGridAsGivens(unique);
-  board[2][1] = TCell{ckPlayed, static_cast<uint8_t>(!*solution.digit(2, 1)), noCell, 0};
+  TGame game;
+  loadGridAsGivens(game, unique);
+  game.board[2][1] = TCell{ckPlayed, static_cast<uint8_t>(!*solution.digit(2, 1)), noCell, 0};
   ASSERT_FALSE(unique.digit(2, 1).has_value());
-  packBoard();
-  ASSERT_EQ(writeGameFile(folder.path("BIN_mistake")), foDone);
+  TPuzzleFiles files;
+  files.packBoard(game);
+  ASSERT_EQ(files.writeGameFile(folder.path("BIN_mistake")), foDone);
   const CliRun mistake = runCommand({"solve", folder.path("BIN_mistake")});
   EXPECT_EQ(mistake.status, exitDone);
   EXPECT_TRUE(mistake.out.ends_with("solutions: 1\n\n" + puzzleText(solution))) << mistake.out;
@@ -265,15 +267,16 @@ TEST(RateCommand, GradesOnlyPuzzlesWithOneSolutionAndSumsUpSeveral) {
 
 TEST(ShowCommand, MarksEachKindOfCell) {
   ScratchFolder folder;
-  resetEngineState();
-  setGameSize(4);
-  board[1][1] = TCell{ckGiven, 1, 0, 0};
-  board[2][1] = TCell{ckPlayed, 0, 0, 0};
-  board[3][1] = TCell{ckHint, 1, makePos(2, 1), 1};
-  board[1][2] = TCell{ckHint, 0, 0, 0};
-  lastMove = makePos(3, 1);
-  packBoard();
-  ASSERT_EQ(writeGameFile(folder.path("BIN_kinds")), foDone);
+  TGame game;
+  game.setGameSize(4);
+  game.board[1][1] = TCell{ckGiven, 1, 0, 0};
+  game.board[2][1] = TCell{ckPlayed, 0, 0, 0};
+  game.board[3][1] = TCell{ckHint, 1, makePos(2, 1), 1};
+  game.board[1][2] = TCell{ckHint, 0, 0, 0};
+  game.lastMove = makePos(3, 1);
+  TPuzzleFiles files;
+  files.packBoard(game);
+  ASSERT_EQ(files.writeGameFile(folder.path("BIN_kinds")), foDone);
 
   const CliRun run = runCommand({"show", folder.path("BIN_kinds")});
   EXPECT_EQ(run.status, exitDone);

@@ -25,7 +25,7 @@ TEST_P(GeneratorAtSize, HintsOnlyPuzzlesAreSolvedByTheWindowsHintRequests) {
     WindowSession window;
     window.playGivens(puzzle);
     const WindowSession::HintRun run = window.hintsUntilStuck();
-    EXPECT_TRUE(boardSolved()) << run.lastMessage << "\n" << puzzleText(puzzle);
+    EXPECT_TRUE(boardSolved(window.game())) << run.lastMessage << "\n" << puzzleText(puzzle);
     EXPECT_TRUE(run.lastMessage.starts_with("Puzzel opgelost. Hints: ")) << run.lastMessage;
     EXPECT_EQ(run.cellsPlaced, n * n - puzzle.filledCount());
     EXPECT_EQ(*generateHintsOnly(n, seed, solvedByHints), puzzle) << "seed " << seed;

@@ -30,8 +30,8 @@ TEST(ImportExport, RoundTripThroughTheWindowsOpen) {
   // The window opens it with the digits as givens, in Play mode.
   WindowSession session;
   ASSERT_EQ(session.open(folder.path("BIN_p")), foDone);
-  EXPECT_EQ(gridFromBoard(givenKinds), gridFromBoard(filledKinds));
-  EXPECT_EQ(puzzleText(gridFromBoard(givenKinds)), text);
+  EXPECT_EQ(gridFromBoard(session.game(), givenKinds), gridFromBoard(session.game(), filledKinds));
+  EXPECT_EQ(puzzleText(gridFromBoard(session.game(), givenKinds)), text);
 
   const CliRun exported = runCommand({"export", folder.path("BIN_p")});
   EXPECT_EQ(exported.status, 0);

@@ -1,4 +1,5 @@
-// The board and its line masks: setLineBits, rebuildLines, clearCell, clearBoard, bitCount, TPos.
+// The game.board and its line masks: setLineBits, rebuildLines, clearCell, clearBoard, bitCount,
+// TPos.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -8,6 +9,9 @@
 
 namespace {
 
+// The game every test here lays out and checks.
+TGame game;
+
 void expectLine(const TLine& line, uint16_t ones, uint16_t filled) {
   EXPECT_EQ(line.ones, ones);
   EXPECT_EQ(line.filled, filled);
@@ -15,39 +19,40 @@ void expectLine(const TLine& line, uint16_t ones, uint16_t filled) {
 
 void expectAllMasksZero() {
   for (uint8_t i = 1; i <= maxGameSize; ++i) {
-    expectLine(rows[i], 0, 0);
-    expectLine(cols[i], 0, 0);
+    expectLine(game.rows[i], 0, 0);
+    expectLine(game.cols[i], 0, 0);
   }
 }
 
 TEST(BoardMasks, SetLineBitsFollowsOneCellThroughGivenOneGivenZeroAndClear) {
-  resetEngine(4);
-  board[2][3] = TCell{ckGiven, 1, 0, 0};
-  setLineBits(2, 3);
-  expectLine(rows[3], 2, 2);
-  expectLine(cols[2], 4, 4);
+  resetEngine(game, 4);
+  game.board[2][3] = TCell{ckGiven, 1, 0, 0};
+  game.setLineBits(2, 3);
+  expectLine(game.rows[3], 2, 2);
+  expectLine(game.cols[2], 4, 4);
   for (uint8_t i = 1; i <= maxGameSize; ++i) {
-    if (i != 3) expectLine(rows[i], 0, 0);
-    if (i != 2) expectLine(cols[i], 0, 0);
+    if (i != 3) expectLine(game.rows[i], 0, 0);
+    if (i != 2) expectLine(game.cols[i], 0, 0);
   }
 
-  board[2][3].digit = 0;
-  setLineBits(2, 3);
-  expectLine(rows[3], 0, 2);
-  expectLine(cols[2], 0, 4);
+  game.board[2][3].digit = 0;
+  game.setLineBits(2, 3);
+  expectLine(game.rows[3], 0, 2);
+  expectLine(game.cols[2], 0, 4);
 
-  board[2][3].prevMove = makePos(1, 1);
-  board[2][3].hintMark = 1;
-  clearCell(2, 3);
+  game.board[2][3].prevMove = makePos(1, 1);
+  game.board[2][3].hintMark = 1;
+  game.clearCell(2, 3);
   expectAllMasksZero();
-  const TCell& cell = board[2][3];
+  const TCell& cell = game.board[2][3];
   EXPECT_EQ(cell.kind, ckEmpty);
   EXPECT_EQ(cell.digit, 0);
   EXPECT_EQ(cell.prevMove, noCell);
   EXPECT_EQ(cell.hintMark, 0);
 }
 
-// A clear ANDs with fullMask XOR the bit, so stray bits at or above n go as well; a set only ORs.
+// A clear ANDs with game.fullMask XOR the bit, so stray bits at or above n go as well; a set only
+// ORs.
 struct StrayBitCase {
   const char* name;
   uint8_t kind;
@@ -61,11 +66,11 @@ class StrayBits : public testing::TestWithParam<StrayBitCase> {};
 
 TEST_P(StrayBits, RowMasksOfSizeFourAfterSetLineBitsOnColumnOne) {
   const StrayBitCase& c = GetParam();
-  resetEngine(4);
-  rows[1] = c.before;
-  board[1][1] = TCell{c.kind, c.digit, 0, 0};
-  setLineBits(1, 1);
-  expectLine(rows[1], c.after.ones, c.after.filled);
+  resetEngine(game, 4);
+  game.rows[1] = c.before;
+  game.board[1][1] = TCell{c.kind, c.digit, 0, 0};
+  game.setLineBits(1, 1);
+  expectLine(game.rows[1], c.after.ones, c.after.filled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -79,50 +84,50 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(BoardMasks, RebuildLinesSetsBitsOfGivenPlayedAndHintCells) {
-  loadBoard(4, {"1 . . .", ". . . .", ". . . .", ". . . ."});
-  board[2][2] = TCell{ckPlayed, 1, 0, 0};
-  board[4][4] = TCell{ckHint, 0, 0, 1};
-  rows[3] = TLine{0xFF, 0xFF};  // stale masks are forgotten
-  rebuildLines();
-  expectLine(rows[1], 1, 1);
-  expectLine(rows[2], 2, 2);
-  expectLine(rows[3], 0, 0);
-  expectLine(rows[4], 0, 8);
-  expectLine(cols[1], 1, 1);
-  expectLine(cols[2], 2, 2);
-  expectLine(cols[4], 0, 8);
+  loadBoard(game, 4, {"1 . . .", ". . . .", ". . . .", ". . . ."});
+  game.board[2][2] = TCell{ckPlayed, 1, 0, 0};
+  game.board[4][4] = TCell{ckHint, 0, 0, 1};
+  game.rows[3] = TLine{0xFF, 0xFF};  // stale masks are forgotten
+  game.rebuildLines();
+  expectLine(game.rows[1], 1, 1);
+  expectLine(game.rows[2], 2, 2);
+  expectLine(game.rows[3], 0, 0);
+  expectLine(game.rows[4], 0, 8);
+  expectLine(game.cols[1], 1, 1);
+  expectLine(game.cols[2], 2, 2);
+  expectLine(game.cols[4], 0, 8);
 
-  loadBoard(6, {"110100", "001011", "110010", "001101", "010110", "101001"}, ckPlayed);
+  loadBoard(game, 6, {"110100", "001011", "110010", "001101", "010110", "101001"}, ckPlayed);
   for (uint8_t i = 1; i <= 6; ++i) {
-    EXPECT_EQ(rows[i].filled, fullMask);
-    EXPECT_EQ(cols[i].filled, fullMask);
+    EXPECT_EQ(game.rows[i].filled, game.fullMask);
+    EXPECT_EQ(game.cols[i].filled, game.fullMask);
   }
-  EXPECT_EQ(rows[1].ones, 0b001011);
-  EXPECT_EQ(cols[1].ones, 0b100101);
+  EXPECT_EQ(game.rows[1].ones, 0b001011);
+  EXPECT_EQ(game.cols[1].ones, 0b100101);
 }
 
 TEST(BoardMasks, ClearBoardEmptiesOnlyTheSquareOfTheNewSize) {
-  resetEngine(14);
+  resetEngine(game, 14);
   for (uint8_t r = 1; r <= 14; ++r)
-    for (uint8_t c = 1; c <= 14; ++c) board[c][r] = TCell{ckGiven, uint8_t((c + r) % 2), 0, 0};
-  rebuildLines();
-  const TLine row9 = rows[9];
-  const TLine col12 = cols[12];
+    for (uint8_t c = 1; c <= 14; ++c) game.board[c][r] = TCell{ckGiven, uint8_t((c + r) % 2), 0, 0};
+  game.rebuildLines();
+  const TLine row9 = game.rows[9];
+  const TLine col12 = game.cols[12];
 
-  setGameSize(6);
-  clearBoard();
+  game.setGameSize(6);
+  game.clearBoard();
   for (uint8_t r = 1; r <= 14; ++r) {
     for (uint8_t c = 1; c <= 14; ++c) {
       const bool inside = c <= 6 && r <= 6;
-      EXPECT_EQ(board[c][r].kind, inside ? ckEmpty : ckGiven) << int(c) << "," << int(r);
+      EXPECT_EQ(game.board[c][r].kind, inside ? ckEmpty : ckGiven) << int(c) << "," << int(r);
     }
   }
   for (uint8_t i = 1; i <= 6; ++i) {
-    expectLine(rows[i], 0, 0);
-    expectLine(cols[i], 0, 0);
+    expectLine(game.rows[i], 0, 0);
+    expectLine(game.cols[i], 0, 0);
   }
-  expectLine(rows[9], row9.ones, row9.filled);
-  expectLine(cols[12], col12.ones, col12.filled);
+  expectLine(game.rows[9], row9.ones, row9.filled);
+  expectLine(game.cols[12], col12.ones, col12.filled);
 }
 
 TEST(BoardMasks, BitCountCountsEverySetBit) {
@@ -157,34 +162,34 @@ TEST(BoardMasks, CellsOutsideTheSquareAreLeftAlone) {
   const std::pair<uint8_t, uint8_t> outside[] = {{0, 1}, {1, 0},   {0, 0},   {7, 1},
                                                  {1, 7}, {15, 15}, {255, 3}, {3, 255}};
   for (auto [c, r] : outside) {
-    loadBoard(6, {"1 . . . . .", ". 0 . . . ."});
-    board[7][7] = TCell{ckGiven, 1, 0, 0};
-    EXPECT_NO_THROW(setLineBits(c, r));
-    EXPECT_NO_THROW(clearCell(c, r));
-    expectLine(rows[1], 1, 1);
-    expectLine(rows[2], 0, 2);
-    for (uint8_t i = 3; i <= 14; ++i) expectLine(rows[i], 0, 0);
-    EXPECT_EQ(board[7][7].kind, ckGiven);
+    loadBoard(game, 6, {"1 . . . . .", ". 0 . . . ."});
+    game.board[7][7] = TCell{ckGiven, 1, 0, 0};
+    EXPECT_NO_THROW(game.setLineBits(c, r));
+    EXPECT_NO_THROW(game.clearCell(c, r));
+    expectLine(game.rows[1], 1, 1);
+    expectLine(game.rows[2], 0, 2);
+    for (uint8_t i = 3; i <= 14; ++i) expectLine(game.rows[i], 0, 0);
+    EXPECT_EQ(game.board[7][7].kind, ckGiven);
   }
 }
 
-// gameSize never leaves 4..14 in the program; if it did, no routine may leave the arrays.
+// game.gameSize never leaves 4..14 in the program; if it did, no routine may leave the arrays.
 TEST(BoardMasks, SizesBeyondTheArraysStayInBounds) {
   for (uint8_t n : {0, 15, 16, 200}) {
-    resetEngine(14);
+    resetEngine(game, 14);
     TCheckResult result{};
     THint hint{};
     EXPECT_NO_THROW({
-      setGameSize(n);
-      rebuildLines();
-      clearBoard();
-      checkBoard(result);
-      boardComplete();
-      patternHint(dirRows, 14, hint);
-      patternHint(dirCols, 15, hint);
-      twinHint(dirRows, hint);
+      game.setGameSize(n);
+      game.rebuildLines();
+      game.clearBoard();
+      game.checkBoard(result);
+      game.boardComplete();
+      game.patternHint(dirRows, 14, hint);
+      game.patternHint(dirCols, 15, hint);
+      game.twinHint(dirRows, hint);
     }) << int(n);
-    EXPECT_LE(lineCount, maxLineCount);
+    EXPECT_LE(game.lineCount, maxLineCount);
   }
 }
 

@@ -1,8 +1,8 @@
 #include "tests/engine/board_text.h"
 
-void resetEngine(uint8_t n) {
-  resetEngineState();
-  setGameSize(n);
+void resetEngine(TGame& game, uint8_t n) {
+  game = TGame{};
+  game.setGameSize(n);
 }
 
 TLine lineFromText(std::string_view text) {
@@ -17,19 +17,20 @@ TLine lineFromText(std::string_view text) {
   return line;
 }
 
-void loadBoard(uint8_t n, const std::vector<std::string_view>& rowTexts, uint8_t kind) {
-  resetEngine(n);
+void loadBoard(TGame& game, uint8_t n, const std::vector<std::string_view>& rowTexts,
+               uint8_t kind) {
+  resetEngine(game, n);
   uint8_t row = 1;
   for (std::string_view text : rowTexts) {
     uint8_t column = 1;
     for (char ch : text) {
       if (ch == ' ') continue;
-      if (ch != '.') board[column][row] = TCell{kind, static_cast<uint8_t>(ch == '1'), 0, 0};
+      if (ch != '.') game.board[column][row] = TCell{kind, static_cast<uint8_t>(ch == '1'), 0, 0};
       ++column;
     }
     ++row;
   }
-  rebuildLines();
+  game.rebuildLines();
 }
 
 uint16_t cells(std::initializer_list<int> numbers) {

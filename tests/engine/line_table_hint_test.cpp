@@ -1,4 +1,4 @@
-// The table of valid lines and the two hint deductions, in rows and in columns alike.
+// The table of valid lines and the two hint deductions, in game.rows and in columns alike.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -11,13 +11,16 @@
 
 namespace {
 
+// The game every test here lays out and checks.
+TGame game;
+
 // Lays out the lines as rows ("H") or, transposed, as columns ("V").
 void loadLines(char dir, uint8_t size, const std::vector<std::string_view>& lines) {
-  loadBoard(size, lines);
+  loadBoard(game, size, lines);
   if (dir == dirCols) {
     for (uint8_t r = 1; r <= size; ++r)
-      for (uint8_t c = 1; c < r; ++c) std::swap(board[c][r], board[r][c]);
-    rebuildLines();
+      for (uint8_t c = 1; c < r; ++c) std::swap(game.board[c][r], game.board[r][c]);
+    game.rebuildLines();
   }
 }
 
@@ -28,33 +31,34 @@ TEST(LineTable, CountsAndEndsForEverySize) {
   } cases[] = {{4, 6, 3, 12},  {6, 14, 11, 52}, {8, 34, 0, 0},
                {10, 84, 0, 0}, {12, 208, 0, 0}, {14, 518, 0, 0}};
   for (auto c : cases) {
-    resetEngine(c.size);
-    ASSERT_EQ(lineCount, c.count) << int(c.size);
+    resetEngine(game, c.size);
+    ASSERT_EQ(game.lineCount, c.count) << int(c.size);
     if (c.first != 0) {
-      EXPECT_EQ(lineTable[1], c.first);
-      EXPECT_EQ(lineTable[lineCount], c.last);
+      EXPECT_EQ(game.lineTable[1], c.first);
+      EXPECT_EQ(game.lineTable[game.lineCount], c.last);
     }
-    for (uint16_t k = 1; k <= lineCount; ++k) {
-      EXPECT_TRUE(isValidLine(lineTable[k]));
+    for (uint16_t k = 1; k <= game.lineCount; ++k) {
+      EXPECT_TRUE(game.isValidLine(game.lineTable[k]));
       if (k > 1) {
-        EXPECT_LT(lineTable[k - 1], lineTable[k]);
+        EXPECT_LT(game.lineTable[k - 1], game.lineTable[k]);
       }
     }
   }
-  resetEngine(4);
-  const std::vector<uint16_t> four(lineTable.items.begin(), lineTable.items.begin() + lineCount);
+  resetEngine(game, 4);
+  const std::vector<uint16_t> four(game.lineTable.items.begin(),
+                                   game.lineTable.items.begin() + game.lineCount);
   EXPECT_EQ(four, (std::vector<uint16_t>{3, 5, 6, 9, 10, 12}));
 }
 
 TEST(LineTable, IsValidLineNeedsBalanceAndNoRunOfThree) {
-  resetEngine(4);
-  EXPECT_TRUE(isValidLine(3));   // 1 1 0 0
-  EXPECT_FALSE(isValidLine(7));  // 1 1 1 0
-  EXPECT_FALSE(isValidLine(1));  // 1 0 0 0
-  EXPECT_FALSE(isValidLine(0));
-  resetEngine(6);
-  EXPECT_FALSE(isValidLine(0b000111));  // balanced, but two runs of three
-  EXPECT_TRUE(isValidLine(0b110100));
+  resetEngine(game, 4);
+  EXPECT_TRUE(game.isValidLine(3));   // 1 1 0 0
+  EXPECT_FALSE(game.isValidLine(7));  // 1 1 1 0
+  EXPECT_FALSE(game.isValidLine(1));  // 1 0 0 0
+  EXPECT_FALSE(game.isValidLine(0));
+  resetEngine(game, 6);
+  EXPECT_FALSE(game.isValidLine(0b000111));  // balanced, but two runs of three
+  EXPECT_TRUE(game.isValidLine(0b110100));
 }
 
 struct PatternCase {
@@ -75,7 +79,7 @@ TEST_P(PatternHint, ForcesTheCellsEveryFittingLineAgreesOn) {
     lines.back() = c.text;
     loadLines(dir, c.size, lines);
     THint hint{0xAAAA, 0xAAAA, 5, 6};
-    patternHint(dir, c.line, hint);
+    game.patternHint(dir, c.line, hint);
     EXPECT_EQ(hint.mask, c.mask) << dir;
     EXPECT_EQ(hint.values, c.values) << dir;
     EXPECT_EQ(hint.lineA, 5);  // the twin fields are not this deduction's
@@ -99,10 +103,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(PatternHint, LineNumbersOutsideTheBoardFindNothing) {
-  loadBoard(4, {"1 1 . ."});
+  loadBoard(game, 4, {"1 1 . ."});
   for (uint8_t line : {0, 5, 15, 255}) {
     THint hint{1, 1, 0, 0};
-    patternHint(dirRows, line, hint);
+    game.patternHint(dirRows, line, hint);
     EXPECT_EQ(hint.mask, 0) << int(line);
     EXPECT_EQ(hint.values, 0);
   }
@@ -122,7 +126,7 @@ TEST_P(TwinHint, CompletesTheFirstMatchingLineWithTwoGaps) {
   for (char dir : {dirRows, dirCols}) {
     loadLines(dir, 4, c.lines);
     THint hint{1, 2, 3, 4};
-    twinHint(dir, hint);
+    game.twinHint(dir, hint);
     EXPECT_EQ(hint.values, c.expected.values) << dir;
     EXPECT_EQ(hint.mask, c.expected.mask) << dir;
     EXPECT_EQ(hint.lineA, c.expected.lineA) << dir;
@@ -148,11 +152,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(TwinHint, FindsWhatPatternDeductionCannot) {
-  loadBoard(4, {"1 0 1 0", "1 0 . ."});
+  loadBoard(game, 4, {"1 0 1 0", "1 0 . ."});
   THint hint{};
-  patternHint(dirRows, 2, hint);
+  game.patternHint(dirRows, 2, hint);
   EXPECT_EQ(hint.mask, 0);  // 1 0 1 0 and 1 0 0 1 both fit
-  twinHint(dirRows, hint);
+  game.twinHint(dirRows, hint);
   EXPECT_EQ(hint.mask & hint.values, cells({4}));  // row 2 becomes 1 0 0 1
 }
 

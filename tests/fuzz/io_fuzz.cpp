@@ -15,34 +15,35 @@ void require(bool condition) {
   if (!condition) std::abort();
 }
 
-void requireMasksMirrorCells() {
-  for (uint8_t r = 1; r <= gameSize; ++r) {
-    for (uint8_t c = 1; c <= gameSize; ++c) {
-      const TCell& cell = board[c][r];
+void requireMasksMirrorCells(const TGame& game) {
+  for (uint8_t r = 1; r <= game.gameSize; ++r) {
+    for (uint8_t c = 1; c <= game.gameSize; ++c) {
+      const TCell& cell = game.board[c][r];
       const bool filled = cell.kind != ckEmpty;
       const bool one = filled && cell.digit != 0;
-      require(bool(rows[r].filled >> (c - 1) & 1) == filled);
-      require(bool(cols[c].filled >> (r - 1) & 1) == filled);
-      require(bool(rows[r].ones >> (c - 1) & 1) == one);
-      require(bool(cols[c].ones >> (r - 1) & 1) == one);
+      require(bool(game.rows[r].filled >> (c - 1) & 1) == filled);
+      require(bool(game.cols[c].filled >> (r - 1) & 1) == filled);
+      require(bool(game.rows[r].ones >> (c - 1) & 1) == one);
+      require(bool(game.cols[c].ones >> (r - 1) & 1) == one);
     }
   }
-  for (uint8_t i = 1; i <= gameSize; ++i)
-    require(((rows[i].filled | rows[i].ones | cols[i].filled | cols[i].ones) & ~fullMask) == 0);
+  for (uint8_t i = 1; i <= game.gameSize; ++i)
+    require(((game.rows[i].filled | game.rows[i].ones | game.cols[i].filled | game.cols[i].ones) &
+             ~game.fullMask) == 0);
 }
 
 // What an opened game would be asked for next: the check and a full hint search.
-void exerciseRules() {
+void exerciseRules(const TGame& game) {
   TCheckResult result{};
-  if (!checkBoard(result)) require(!errorText(result).empty());
-  if (boardComplete()) require(!solvedText(cellCount(kindBit(ckHint))).empty());
+  if (!game.checkBoard(result)) require(!errorText(result).empty());
+  if (game.boardComplete()) require(!solvedText(game.cellCount(kindBit(ckHint))).empty());
   for (char dir : {dirRows, dirCols}) {
     THint hint{};
-    for (uint8_t line = 1; line <= gameSize; ++line) {
-      patternHint(dir, line, hint);
-      require((hint.mask & linesOf(dir)[line].filled) == 0);
+    for (uint8_t line = 1; line <= game.gameSize; ++line) {
+      game.patternHint(dir, line, hint);
+      require((hint.mask & game.linesOf(dir)[line].filled) == 0);
     }
-    twinHint(dir, hint);
+    game.twinHint(dir, hint);
   }
 }
 
@@ -53,38 +54,36 @@ struct Game {
   bool operator==(const Game&) const = default;
 };
 
-Game currentGame() {
-  Game game{gameSize, lastMove, {}};
-  for (uint8_t r = 1; r <= gameSize; ++r)
-    for (uint8_t c = 1; c <= gameSize; ++c) game.cells.push_back(board[c][r]);
-  return game;
+Game imageOf(const TGame& game) {
+  Game image{game.gameSize, game.lastMove, {}};
+  for (uint8_t r = 1; r <= game.gameSize; ++r)
+    for (uint8_t c = 1; c <= game.gameSize; ++c) image.cells.push_back(game.board[c][r]);
+  return image;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fillFileBuf({data, size});
-  if (unpackBoard() != foDone) return 0;
-  require(isGameSize(gameSize));
-  static uint8_t tableSize = 0;  // the mask and table only change with the size
-  if (tableSize != gameSize) {
-    setGameSize(gameSize);
-    tableSize = gameSize;
-  }
-  rebuildLines();
-  requireMasksMirrorCells();
-  exerciseRules();
+  TGame game;
+  TPuzzleFiles files;
+  files.fillFileBuf({data, size});
+  if (files.unpackBoard(game) != foDone) return 0;
+  require(isGameSize(game.gameSize));
+  game.setGameSize(game.gameSize);
+  game.rebuildLines();
+  requireMasksMirrorCells(game);
+  exerciseRules(game);
 
-  const Game opened = currentGame();
-  packBoard();
-  const std::vector<uint8_t> saved = fileBytes();
-  require(saved.size() == (std::size_t{gameSize} * gameSize + 3) * wordBytes);
-  board = TBoard{};
-  lastMove = noCell;
-  fillFileBuf(saved);
-  require(unpackBoard() == foDone);
-  require(currentGame() == opened);
-  packBoard();
-  require(fileBytes() == saved);
+  const Game opened = imageOf(game);
+  files.packBoard(game);
+  const std::vector<uint8_t> saved = files.fileBytes();
+  require(saved.size() == (std::size_t{game.gameSize} * game.gameSize + 3) * wordBytes);
+  game.board = TBoard{};
+  game.lastMove = noCell;
+  files.fillFileBuf(saved);
+  require(files.unpackBoard(game) == foDone);
+  require(imageOf(game) == opened);
+  files.packBoard(game);
+  require(files.fileBytes() == saved);
   return 0;
 }

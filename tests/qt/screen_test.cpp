@@ -70,7 +70,7 @@ void ScreenTest::boardIsDrawnInTheScreensOwnPixels() {
       run = 0;
     }
   }
-  QCOMPARE(lineWidths.size(), gameSize + 1);
+  QCOMPARE(lineWidths.size(), window->form().game.gameSize + 1);
   for (int width : lineWidths) {
     QVERIFY(width >= static_cast<int>(ratio) && width <= static_cast<int>(std::ceil(ratio)));
     if (ratio == 2) QCOMPARE(width, 2);

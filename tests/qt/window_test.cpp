@@ -261,10 +261,10 @@ void WindowTest::framesAndNumbersStandAroundTheBoard() {
 void WindowTest::newModeClickCyclesEmptyZeroOneEmpty() {
   clickCell(3, 2);
   QVERIFY(cellShows(boardPixels(), 3, 2, maroon));
-  QCOMPARE(board[3][2].digit, 0);
+  QCOMPARE(window->form().game.board[3][2].digit, 0);
   clickCell(3, 2);
   QVERIFY(cellShows(boardPixels(), 3, 2, maroon));
-  QCOMPARE(board[3][2].digit, 1);
+  QCOMPARE(window->form().game.board[3][2].digit, 1);
   clickCell(3, 2);
   QVERIFY(cellIsBlank(boardPixels(), 3, 2, white));
 
@@ -280,8 +280,8 @@ void WindowTest::doubleClickOnTheBoardIsTwoPresses() {
   // Through the window system, which makes the second press a double click.
   const QPoint cell21 = widget("gamebox")->mapTo(window.get(), QPoint(60, 20));
   QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, cell21);
-  QCOMPARE(board[2][1].kind, ckGiven);
-  QCOMPARE(board[2][1].digit, 1);
+  QCOMPARE(window->form().game.board[2][1].kind, ckGiven);
+  QCOMPARE(window->form().game.board[2][1].digit, 1);
 }
 
 void WindowTest::playSessionShowsGivenPlayedHintAndRing() {
@@ -311,7 +311,7 @@ void WindowTest::playSessionShowsGivenPlayedHintAndRing() {
   const QImage after = boardPixels();
   QVERIFY(cellShows(after, 3, 1, hintGrey));
   QVERIFY(!cellShows(after, 3, 1, hintYellow));
-  QCOMPARE(board[8][1].kind, ckHint);
+  QCOMPARE(window->form().game.board[8][1].kind, ckHint);
 }
 
 void WindowTest::sizeSixGivesSmallerBoardAndReturnsFocus() {
@@ -321,7 +321,7 @@ void WindowTest::sizeSixGivesSmallerBoardAndReturnsFocus() {
   QTest::mouseClick(sizes, Qt::LeftButton, {}, sizes->itemRect(1).center());
   QCOMPARE(widget("gamebox")->size(), QSize(241, 241));
   QCOMPARE(boardPixels().size(), QSize(241, 241));
-  QCOMPARE(gameSize, 6);
+  QCOMPARE(window->form().game.gameSize, 6);
   QCOMPARE(message(), before);
   QVERIFY(cellIsBlank(boardPixels(), 1, 1, white));
   QVERIFY(QApplication::focusWidget() != sizes);
@@ -344,7 +344,7 @@ void WindowTest::keysNeverReachTheSizeList() {
   QTest::keyClick(sizes, Qt::Key(key));
   QTest::keyClick(window->windowHandle(), Qt::Key(key));  // through the window system too
   QCOMPARE(sizes->currentRow(), 3);
-  QCOMPARE(gameSize, 10);
+  QCOMPARE(window->form().game.gameSize, 10);
   QCOMPARE(QApplication::focusWidget(), sizes);
 }
 
@@ -398,7 +398,7 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
 
   // Back to New mode, which removes the played cells; open brings them back, in Play mode.
   QTest::mouseClick(button("newBtn"), Qt::LeftButton);
-  QCOMPARE(board[3][3].kind, ckEmpty);
+  QCOMPARE(window->form().game.board[3][3].kind, ckEmpty);
   chooseFile(folder.filePath(QStringLiteral("BIN_puz")), &filter);
   QTest::mouseClick(button("openBtn"), Qt::RightButton);
   QCOMPARE(filter, QStringLiteral("Binary puzzles (BIN_*)"));
@@ -460,8 +460,8 @@ void WindowTest::sizeListShowsTheSizeOfTheGame() {
   QCOMPARE(sizes->currentRow(), pressRow);
   QTest::mouseMove(handle, sizes->mapTo(window.get(), releaseAt));
   QTest::mouseRelease(handle, Qt::LeftButton, {}, sizes->mapTo(window.get(), releaseAt));
-  QCOMPARE(gameSize, size);
-  QCOMPARE(sizes->currentRow(), sizeRow(gameSize));
+  QCOMPARE(window->form().game.gameSize, size);
+  QCOMPARE(sizes->currentRow(), sizeRow(window->form().game.gameSize));
   QCOMPARE(widget("gamebox")->width(), cellPixels * size + 1);
 }
 
@@ -470,7 +470,8 @@ void WindowTest::doubleClickOnAPictureIsOneClick() {
   const QPoint bulb = widget("hintBtn")->mapTo(window.get(), widget("hintBtn")->rect().center());
   QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, bulb);
   QCOMPARE(message(), QStringLiteral("Hint gevonden in rij 1") + hintTail);
-  QCOMPARE(cellCount(kindBit(ckHint)), 2);  // row 1's two forced cells, and no second hint
+  QCOMPARE(window->form().game.cellCount(kindBit(ckHint)),
+           2);  // row 1's two forced cells, and no second hint
 
   const QPoint logo = widget("Image1")->mapTo(window.get(), widget("Image1")->rect().center());
   QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, logo);
@@ -513,7 +514,7 @@ void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
   QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
   QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: start"));
   QVERIFY(button("playBtn")->isChecked());
-  QCOMPARE(board[1][1].kind, ckGiven);
+  QCOMPARE(window->form().game.board[1][1].kind, ckGiven);
   QVERIFY(cellShows(boardPixels(), 1, 1, maroon));
 
   QCOMPARE(openFileAtStart(window->form(), path + "-missing"), foFileError);
@@ -570,7 +571,7 @@ void WindowTest::menuOpensOnTheFreeAreaAndLabelsOnly() {
     QVERIFY2(!menuShown(), name);
   }
   // The right press on the board stays a press, as any button's is.
-  QCOMPARE(board[1][1].kind, ckGiven);
+  QCOMPARE(window->form().game.board[1][1].kind, ckGiven);
 }
 
 void WindowTest::menuItemsDealCopyPasteAndCount() {
@@ -586,11 +587,11 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: gemiddeld"));
   QVERIFY(window->windowTitle().startsWith(QStringLiteral("Kwadrix: 6x6_medium_")));
   QVERIFY(button("playBtn")->isChecked());
-  QCOMPARE(gameSize, 6);
+  QCOMPARE(window->form().game.gameSize, 6);
   int givens = 0;
   for (int r = 1; r <= 6; ++r)
     for (int c = 1; c <= 6; ++c) givens += cellShows(boardPixels(), c, r, maroon);
-  QCOMPARE(givens, cellCount(givenKinds));
+  QCOMPARE(givens, window->form().game.cellCount(givenKinds));
   QVERIFY(givens > 0);
 
   // Copied with Ctrl+C, the givens come back with Ctrl+V onto an emptied board.
@@ -600,10 +601,10 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   QCOMPARE(copied.count(QLatin1Char('\n')), 6);
   QTest::mouseClick(button("newBtn"), Qt::LeftButton);
   QTest::mouseClick(button("clearBtn"), Qt::LeftButton);
-  QCOMPARE(cellCount(givenKinds), 0);
+  QCOMPARE(window->form().game.cellCount(givenKinds), 0);
   QTest::keyClick(window.get(), Qt::Key_V, Qt::ControlModifier);
   QCOMPARE(message(), QStringLiteral("Puzzel ingevoerd"));
-  QCOMPARE(cellCount(givenKinds), givens);
+  QCOMPARE(window->form().game.cellCount(givenKinds), givens);
   QVERIFY(button("playBtn")->isChecked());
 
   trigger("menuCount");
@@ -611,7 +612,7 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
 
   // The position has the player's digits too; the puzzle only the givens.
   int column = 1;
-  while (board[column][1].kind != ckEmpty) ++column;
+  while (window->form().game.board[column][1].kind != ckEmpty) ++column;
   clickCell(column, 1);
   trigger("menuCopyPosition");
   QCOMPARE(message(), QStringLiteral("Stand gekopieerd"));
@@ -626,7 +627,7 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   QGuiApplication::clipboard()->setText(QStringLiteral("01\n0x0\n"));
   trigger("menuPaste");
   QVERIFY(message().startsWith(QStringLiteral("Geen puzzel: regel ")));
-  QCOMPARE(cellCount(givenKinds), givens);
+  QCOMPARE(window->form().game.cellCount(givenKinds), givens);
 
   // Ctrl+N: the grade asked for last, again.
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
@@ -686,9 +687,9 @@ void WindowTest::aGameEnteredWhileAPuzzleIsMadeStays() {
   else
     QTest::mouseClick(button("newBtn"), Qt::LeftButton);
   QCOMPARE(message(), entered);
-  QCOMPARE(int(gameSize), size);
+  QCOMPARE(int(window->form().game.gameSize), size);
   const QString caption = window->windowTitle();
-  const int givens = cellCount(givenKinds);
+  const int givens = window->form().game.cellCount(givenKinds);
   const bool playing = button("playBtn")->isChecked();
   QVERIFY(window->makingPuzzle());
 
@@ -696,8 +697,8 @@ void WindowTest::aGameEnteredWhileAPuzzleIsMadeStays() {
   QVERIFY(QApplication::overrideCursor() == nullptr);
   QCOMPARE(message(), entered);
   QCOMPARE(window->windowTitle(), caption);
-  QCOMPARE(int(gameSize), size);
-  QCOMPARE(cellCount(givenKinds), givens);
+  QCOMPARE(int(window->form().game.gameSize), size);
+  QCOMPARE(window->form().game.cellCount(givenKinds), givens);
   QCOMPARE(button("playBtn")->isChecked(), playing);
 }
 

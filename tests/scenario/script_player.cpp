@@ -109,11 +109,11 @@ void menuCommand(ScriptWindow& window, const std::vector<std::string>& w,
   throw ScriptError{"unknown menu item: " + what};
 }
 
-std::string boardLines() {
+std::string boardLines(const TGame& game) {
   std::ostringstream out;
-  for (uint8_t r = 1; r <= gameSize; ++r) {
-    for (uint8_t c = 1; c <= gameSize; ++c) {
-      const TCell& cell = board[c][r];
+  for (uint8_t r = 1; r <= game.gameSize; ++r) {
+    for (uint8_t c = 1; c <= game.gameSize; ++c) {
+      const TCell& cell = game.board[c][r];
       out << (c > 1 ? " " : "") << int(cell.kind) << ',' << int(cell.digit) << ','
           << int(cell.hintMark) << ',' << int(cell.prevMove);
     }
@@ -170,7 +170,7 @@ std::string playLine(ScriptWindow& window, const std::vector<std::string>& w,
     menuCommand(window, w, folders.script);
   } else if (verb == "board") {
     expectWords(w, 1, 1);
-    return boardLines();
+    return boardLines(window.logic().game);
   } else {
     throw ScriptError{"unknown event: " + verb};
   }
@@ -180,10 +180,12 @@ std::string playLine(ScriptWindow& window, const std::vector<std::string>& w,
 std::string stateLines(ScriptWindow& window) {
   const WindowView shown = window.view();
   std::ostringstream out;
-  out << "msg: " << shown.message << "\ncaption: " << shown.caption << "\nmode=" << int(playMode)
-      << " last=" << int(lastMove) << " ring=" << int(ringCell) << " new=" << shown.newDown
-      << " play=" << shown.playDown << " list=" << shown.listEnabled
-      << " hint=" << shown.hintEnabled << " size=" << sizeOfRow(shown.listRow) << "\n";
+  const TForm1& form = window.logic();
+  out << "msg: " << shown.message << "\ncaption: " << shown.caption
+      << "\nmode=" << int(form.playMode) << " last=" << int(form.game.lastMove)
+      << " ring=" << int(form.ringCell) << " new=" << shown.newDown << " play=" << shown.playDown
+      << " list=" << shown.listEnabled << " hint=" << shown.hintEnabled
+      << " size=" << sizeOfRow(shown.listRow) << "\n";
   return out.str();
 }
 

@@ -53,6 +53,8 @@ class ScriptWindow {
   virtual void menu(TMenuItem item, const std::optional<std::string>& clipboard) = 0;
   virtual WindowView view() = 0;
   virtual int boardSide() = 0;  // the board area's width and height, in pixels
+  // The window's logic, whose game the state lines print.
+  virtual const TForm1& logic() = 0;
 };
 
 // Where a script's files are: saves and opens in files, texts to paste beside the script.
@@ -91,6 +93,7 @@ class HeadlessWindow : public ScriptWindow {
   int boardSide() override { return form_.gamebox.Width; }
 
   TForm1& form() { return form_; }
+  const TForm1& logic() override { return form_; }
 
  private:
   std::optional<std::string> urlOpenedSince(std::size_t count) const;

@@ -158,3 +158,5 @@ WindowView QtScriptWindow::view() {
 }
 
 int QtScriptWindow::boardSide() { return window_->widget("gamebox")->width(); }
+
+const TForm1& QtScriptWindow::logic() { return window_->form(); }

@@ -24,6 +24,7 @@ class QtScriptWindow : public ScriptWindow {
   void menu(TMenuItem item, const std::optional<std::string>& clipboard) override;
   WindowView view() override;
   int boardSide() override;
+  const TForm1& logic() override;
 
  private:
   // A click, or a double click, in the middle of the control; the page it opened, if any.

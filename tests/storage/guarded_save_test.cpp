@@ -32,13 +32,13 @@ struct TempFileLog {
   std::vector<std::string> paths;
   std::vector<mode_t> modes;
   TempFileLog() {
-    tempFileWritten = [this](const std::string& path) {
+    puzzleFiles.tempFileWritten = [this](const std::string& path) {
       paths.push_back(path);
       modes.push_back(modeOf(path));
     };
   }
   TempFileLog(const TempFileLog&) = delete;
-  ~TempFileLog() { tempFileWritten = nullptr; }
+  ~TempFileLog() { puzzleFiles.tempFileWritten = nullptr; }
 };
 
 mode_t currentUmask() {
@@ -83,7 +83,7 @@ TEST_F(IoGuardedSave, LeftoverTemporaryFilesNeverBlockASaveAndNewNamesAreUnpredi
   for (int i = 0; i < 20; ++i) {
     fillSampleGame(uint8_t(4 + 2 * (i % 6)));
     ASSERT_EQ(saveAs("x"), foDone) << i;
-    EXPECT_EQ(readBytes(folder / "BIN_x"), fileBytes());
+    EXPECT_EQ(readBytes(folder / "BIN_x"), puzzleFiles.fileBytes());
   }
 
   ASSERT_EQ(log.paths.size(), 20u);
@@ -136,7 +136,7 @@ TEST_P(SavedMode, TemporaryFileIsPrivateAndTheSavedFileGetsItsMode) {
   ASSERT_EQ(outcome, foDone);
   EXPECT_EQ(log.modes, std::vector<mode_t>{0600});
   EXPECT_EQ(modeOf(path), c.saved);
-  EXPECT_EQ(readBytes(path), fileBytes());
+  EXPECT_EQ(readBytes(path), puzzleFiles.fileBytes());
   if (c.oldMode) {
     EXPECT_NE(statOf(path).st_ino, oldInode) << "written in place";
   }
@@ -181,7 +181,7 @@ TEST_F(IoGuardedSave, ReplacedFileKeepsItsOwnerGroupAndMode) {
     EXPECT_EQ(saved.st_gid, c.group);
     EXPECT_EQ(saved.st_mode & 07777, c.mode);
     EXPECT_NE(saved.st_ino, oldInode) << "written in place";
-    EXPECT_EQ(readBytes(path), fileBytes());
+    EXPECT_EQ(readBytes(path), puzzleFiles.fileBytes());
   }
 }
 
@@ -268,15 +268,15 @@ TEST_P(SaveThroughLink, AsksFirstThenWritesTheFileAtItsEndAndLeavesTheLinks) {
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / name))) << name;
     EXPECT_EQ(fs::read_symlink(folder / name), linkText(text)) << name;
   }
-  EXPECT_EQ(savePath, (folder / saved).string());  // the link's name, as chosen
+  EXPECT_EQ(puzzleFiles.savePath, (folder / saved).string());  // the link's name, as chosen
   if (c.outcome != foCancelled) {
-    EXPECT_EQ(puzzleName, "l");
+    EXPECT_EQ(puzzleFiles.puzzleName, "l");
   }
   std::set<std::string> files;
   if (c.targetExists || c.outcome == foDone) files.insert(c.target);
   EXPECT_EQ(regularFilesBelow(folder), files);  // and no temporary file
   if (c.outcome == foDone) {
-    EXPECT_EQ(readBytes(target), fileBytes());
+    EXPECT_EQ(readBytes(target), puzzleFiles.fileBytes());
     EXPECT_EQ(modeOf(target), c.targetExists ? 0640 : 0666 & ~currentUmask());
     ASSERT_EQ(log.paths.size(), 1u);
     EXPECT_TRUE(fs::equivalent(fs::path(log.paths[0]).parent_path(), target.parent_path()));
@@ -373,7 +373,7 @@ TEST_F(IoGuardedSave, RootDoesNotSaveThroughAnotherUsersLinkInASharedFolder) {
 
   fillSampleGame(10);
   dialogs.paths.push_back(link.string());
-  EXPECT_EQ(saveGame(dialogs), foFileError);
+  EXPECT_EQ(puzzleFiles.saveGame(game, dialogs), foFileError);
   EXPECT_EQ(readBytes(secret), sampleBytes(4));
   EXPECT_TRUE(fs::is_symlink(link));
 }
@@ -458,7 +458,7 @@ TEST_F(IoGuardedSave, AFileWithAnotherNameIsWrittenInPlaceForBoth) {
     fillSampleGame(n);
     ASSERT_EQ(saveAs("a"), foDone);
     for (const char* name : {"BIN_a", "BIN_b"}) {
-      EXPECT_EQ(readBytes(folder / name), fileBytes()) << name;
+      EXPECT_EQ(readBytes(folder / name), puzzleFiles.fileBytes()) << name;
       EXPECT_EQ(statOf(folder / name).st_ino, inode) << name;
     }
   }
@@ -481,7 +481,7 @@ TEST_F(IoGuardedSave, FullFileSystemFailsTheSaveAndKeepsTheOldFile) {
   } unmount{disk};
   auto saveOnDisk = [&] {
     dialogs.paths.push_back((disk / "keep").string());
-    return saveGame(dialogs);
+    return puzzleFiles.saveGame(game, dialogs);
   };
   fillSampleGame(4);
   ASSERT_EQ(saveOnDisk(), foDone);
@@ -501,7 +501,7 @@ TEST_F(IoGuardedSave, FullFileSystemFailsTheSaveAndKeepsTheOldFile) {
 
   fs::remove(disk / "filler");  // with room again the same save goes through
   EXPECT_EQ(saveOnDisk(), foDone);
-  EXPECT_EQ(readBytes(disk / "BIN_keep"), fileBytes());
+  EXPECT_EQ(readBytes(disk / "BIN_keep"), puzzleFiles.fileBytes());
 }
 
 // A child saves two games in turn until it is killed, 500 times at random moments, on either
@@ -539,8 +539,8 @@ TEST_P(KilledSave, LeavesOneGameWholeAndTheNextSaveWorks) {
       const bool told = write(ready[1], "r", 1) == 1;
       for (int i = 0; told && i < 100000; ++i) {  // bounded, should the parent be gone
         fillSampleGame(i % 2 == 0 ? 14 : 4);
-        packBoard();
-        writeGameFile(path.string());
+        puzzleFiles.packBoard(game);
+        puzzleFiles.writeGameFile(path.string());
       }
       _exit(0);
     }
@@ -571,7 +571,7 @@ TEST_P(KilledSave, LeavesOneGameWholeAndTheNextSaveWorks) {
 
   fillSampleGame(10);
   ASSERT_EQ(saveAs("kill"), foDone);
-  EXPECT_EQ(readBytes(path), fileBytes());
+  EXPECT_EQ(readBytes(path), puzzleFiles.fileBytes());
   EXPECT_EQ(modeOf(path), 0600);
 }
 

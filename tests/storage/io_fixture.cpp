@@ -26,37 +26,40 @@ void writeBytes(const fs::path& path, const Bytes& bytes) {
   out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
+TGame game;
+TPuzzleFiles puzzleFiles;
+
 void fillSampleGame(uint8_t n) {
-  resetEngine(n);
+  resetEngine(game, n);
   TPos previous = noCell;
   for (uint8_t r = 1; r <= n; ++r) {
     for (uint8_t c = 1; c <= n; ++c) {
       const auto digit = static_cast<uint8_t>((c * 7 + r * 3) % 2);
       if (c == r) {
-        board[c][r] = TCell{ckGiven, digit, noCell, 0};
+        game.board[c][r] = TCell{ckGiven, digit, noCell, 0};
       } else if ((c + 2 * r) % 5 == 0) {
-        board[c][r] = TCell{ckPlayed, digit, previous, 0};
+        game.board[c][r] = TCell{ckPlayed, digit, previous, 0};
         previous = makePos(c, r);
       } else if ((3 * c + r) % 7 == 0) {
-        board[c][r] = TCell{ckHint, digit, previous, uint8_t(c % 2)};
+        game.board[c][r] = TCell{ckHint, digit, previous, uint8_t(c % 2)};
         previous = makePos(c, r);
       }
     }
   }
-  lastMove = previous;
-  rebuildLines();
+  game.lastMove = previous;
+  game.rebuildLines();
 }
 
 Bytes sampleBytes(uint8_t n) {
   fillSampleGame(n);
-  packBoard();
-  return fileBytes();
+  puzzleFiles.packBoard(game);
+  return puzzleFiles.fileBytes();
 }
 
 GameImage currentGame() {
-  GameImage image{gameSize, lastMove, {}};
-  for (uint8_t r = 1; r <= gameSize; ++r)
-    for (uint8_t c = 1; c <= gameSize; ++c) image.cells.push_back(board[c][r]);
+  GameImage image{game.gameSize, game.lastMove, {}};
+  for (uint8_t r = 1; r <= game.gameSize; ++r)
+    for (uint8_t c = 1; c <= game.gameSize; ++c) image.cells.push_back(game.board[c][r]);
   return image;
 }
 
@@ -82,10 +85,11 @@ void IoUnit::SetUp() {
   folder = fs::temp_directory_path() / ("kwadrix-io-" + std::to_string(::getpid()) + "-" + name);
   fs::remove_all(folder);
   fs::create_directories(folder);
-  resetFileState();
+  game = TGame{};
+  puzzleFiles = TPuzzleFiles{};
 }
 
 void IoUnit::TearDown() {
-  resetFileState();
+  puzzleFiles = TPuzzleFiles{};
   fs::remove_all(folder);
 }

@@ -21,6 +21,11 @@ namespace fs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
 
+// The game and the files' state that the storage tests save and open, as the window's form
+// holds them; each test starts them afresh.
+extern TGame game;
+extern TPuzzleFiles puzzleFiles;
+
 // Answers the window's dialogs from a script and remembers what was asked.
 class ScriptedDialogs : public FileDialogs {
  public:
@@ -78,11 +83,11 @@ class IoUnit : public testing::Test {
 
   uint8_t saveAs(const std::string& name) {
     dialogs.paths.push_back((folder / name).string());
-    return saveGame(dialogs);
+    return puzzleFiles.saveGame(game, dialogs);
   }
   uint8_t open(const fs::path& path) {
     dialogs.paths.push_back(path.string());
-    return loadGame(dialogs);
+    return puzzleFiles.loadGame(game, dialogs);
   }
   // A file the program wrote, as bytes: size 10 unless said.
   Bytes savedBytes(uint8_t n = 10) {

@@ -21,18 +21,18 @@ TEST_F(IoUnit, SaveThenOpenGivesBackEveryFieldAtEverySize) {
     const fs::path path = folder / ("BIN_round" + std::to_string(n));
     EXPECT_EQ(fs::file_size(path), fileSize);
 
-    resetEngine(n == 14 ? 4 : 14);  // another size, all cells empty
-    lastMove = makePos(1, 1);
+    resetEngine(game, n == 14 ? 4 : 14);  // another size, all cells empty
+    game.lastMove = makePos(1, 1);
     ASSERT_EQ(open(path), foDone) << int(n);
     EXPECT_EQ(currentGame(), saved) << int(n);
-    EXPECT_EQ(puzzleName, "round" + std::to_string(n));
+    EXPECT_EQ(puzzleFiles.puzzleName, "round" + std::to_string(n));
   }
 }
 
 TEST_F(IoUnit, BytesAreLittleEndianWordsAsTheFormatGivesThem) {
-  resetEngine(10);
-  lastMove = makePos(3, 2);
-  board[4][2] = TCell{ckPlayed, 1, makePos(5, 1), 0};
+  resetEngine(game, 10);
+  game.lastMove = makePos(3, 2);
+  game.board[4][2] = TCell{ckPlayed, 1, makePos(5, 1), 0};
   ASSERT_EQ(saveAs("bytes"), foDone);
   const Bytes bytes = readBytes(folder / "BIN_bytes");
   ASSERT_EQ(bytes.size(), 412u);
@@ -41,7 +41,7 @@ TEST_F(IoUnit, BytesAreLittleEndianWordsAsTheFormatGivesThem) {
   const std::size_t cell = 8 + 4 * ((2 - 1) * 10 + (4 - 1));
   EXPECT_EQ(Bytes(bytes.begin() + cell, bytes.begin() + cell + 4), (Bytes{0x02, 0x01, 0x15, 0x00}));
   EXPECT_EQ(Bytes(bytes.end() - 4, bytes.end()), (Bytes{0x00, 0x00, 0x00, 0xFF}));
-  EXPECT_EQ(wordCount, 103);
+  EXPECT_EQ(puzzleFiles.wordCount, 103);
 }
 
 // ---- Reading rules ----
@@ -54,9 +54,9 @@ TEST_F(IoUnit, HighNibblesOfSizeKindAndDigitAreIgnored) {
   bytes[8] = 0x12;
   bytes[9] = 0x11;
   ASSERT_EQ(openBytes(bytes), foDone);
-  EXPECT_EQ(gameSize, 10);
-  EXPECT_EQ(board[1][1].kind, ckPlayed);
-  EXPECT_EQ(board[1][1].digit, 1);
+  EXPECT_EQ(game.gameSize, 10);
+  EXPECT_EQ(game.board[1][1].kind, ckPlayed);
+  EXPECT_EQ(game.board[1][1].digit, 1);
 }
 
 TEST_F(IoUnit, ExtraBytesAfterTheEndWordAreIgnored) {
@@ -87,12 +87,12 @@ TEST_P(BadFile, IsRefusedAndLeavesTheGameAlone) {
   writeBytes(folder / "BIN_bad", bytes);
   fillSampleGame(6);
   const GameImage before = currentGame();
-  const TLines rowsBefore = rows;
+  const TLines rowsBefore = game.rows;
   EXPECT_EQ(open(folder / "BIN_bad"), GetParam().outcome);
   EXPECT_EQ(currentGame(), before);
-  EXPECT_EQ(fullMask, maskForSize(6));
-  for (uint8_t i = 1; i <= 6; ++i) EXPECT_EQ(rows[i].ones, rowsBefore[i].ones);
-  EXPECT_EQ(puzzleName, "bad");
+  EXPECT_EQ(game.fullMask, maskForSize(6));
+  for (uint8_t i = 1; i <= 6; ++i) EXPECT_EQ(game.rows[i].ones, rowsBefore[i].ones);
+  EXPECT_EQ(puzzleFiles.puzzleName, "bad");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,7 +133,7 @@ TEST_F(IoUnit, OpenNamesThePuzzleAfterTheFirstFourCharacters) {
       {"BIN_\u00e9\u00e9n", "\u00e9\u00e9n"}};
   for (const auto& [file, shown] : names) {
     EXPECT_EQ(openBytes(bytes, file), foDone) << file;
-    EXPECT_EQ(puzzleName, shown);
+    EXPECT_EQ(puzzleFiles.puzzleName, shown);
   }
 }
 
@@ -152,10 +152,10 @@ TEST_F(IoUnit, OpenThatReadsNothingLeavesTheGameAndEmptiesTheName) {
                // Opened, but every read fails.
                {"/proc/self/mem", foFileError}};
   for (const auto& c : cases) {
-    puzzleName = "before";
+    puzzleFiles.puzzleName = "before";
     dialogs.paths.push_back(c.answer);
-    EXPECT_EQ(loadGame(dialogs), c.outcome);
-    EXPECT_EQ(puzzleName, "");
+    EXPECT_EQ(puzzleFiles.loadGame(game, dialogs), c.outcome);
+    EXPECT_EQ(puzzleFiles.puzzleName, "");
     EXPECT_EQ(currentGame(), before);
   }
   EXPECT_EQ(dialogs.asked.front(), "open");
@@ -174,8 +174,8 @@ TEST_F(IoUnit, SaveNamesGetThePrefixOnce) {
     fs::create_directories(folder);
     EXPECT_EQ(saveAs(c.typed), foDone) << c.typed;
     EXPECT_EQ(folderEntries(), std::vector<std::string>{c.file});
-    EXPECT_EQ(savePath, (folder / c.file).string());
-    EXPECT_EQ(puzzleName, c.shown);
+    EXPECT_EQ(puzzleFiles.savePath, (folder / c.file).string());
+    EXPECT_EQ(puzzleFiles.puzzleName, c.shown);
   }
   EXPECT_EQ(dialogs.asked.front(), "save");
 }
@@ -187,12 +187,12 @@ TEST_F(IoUnit, OverwriteAsksAndOnlyOkReplaces) {
   EXPECT_EQ(dialogs.asked.size(), 1u);  // no question for a new file
 
   fillSampleGame(12);
-  puzzleName = "earlier";
+  puzzleFiles.puzzleName = "earlier";
   dialogs.okToOverwrite = false;
   EXPECT_EQ(saveAs("puz"), foCancelled);
   EXPECT_EQ(dialogs.asked.back(), "overwrite?");
   EXPECT_EQ(readBytes(folder / "BIN_puz"), first);
-  EXPECT_EQ(puzzleName, "earlier");
+  EXPECT_EQ(puzzleFiles.puzzleName, "earlier");
 
   dialogs.okToOverwrite = true;
   EXPECT_EQ(saveAs("BIN_puz"), foDone);
@@ -201,19 +201,19 @@ TEST_F(IoUnit, OverwriteAsksAndOnlyOkReplaces) {
 }
 
 TEST_F(IoUnit, CancelledSaveChangesNoName) {
-  savePath = "/earlier/BIN_x";
-  puzzleName = "x";
+  puzzleFiles.savePath = "/earlier/BIN_x";
+  puzzleFiles.puzzleName = "x";
   dialogs.paths.push_back(std::nullopt);
-  EXPECT_EQ(saveGame(dialogs), foCancelled);
-  EXPECT_EQ(savePath, "/earlier/BIN_x");
-  EXPECT_EQ(puzzleName, "x");
+  EXPECT_EQ(puzzleFiles.saveGame(game, dialogs), foCancelled);
+  EXPECT_EQ(puzzleFiles.savePath, "/earlier/BIN_x");
+  EXPECT_EQ(puzzleFiles.puzzleName, "x");
 }
 
 TEST_F(IoUnit, SaveIntoAMissingFolderFailsButNamesThePuzzle) {
   fillSampleGame(6);
   dialogs.paths.push_back((folder / "no-such-folder" / "puz").string());
-  EXPECT_EQ(saveGame(dialogs), foFileError);
-  EXPECT_EQ(puzzleName, "puz");
+  EXPECT_EQ(puzzleFiles.saveGame(game, dialogs), foFileError);
+  EXPECT_EQ(puzzleFiles.puzzleName, "puz");
   EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
 }
 
@@ -254,13 +254,13 @@ TEST_F(IoUnit, SavePacksTheGameBeforeTheDialogShows) {
   class ChangingDialogs : public ScriptedDialogs {
    public:
     std::optional<std::string> chooseFileToSave() override {
-      board[1][1] = TCell{ckGiven, 1, 0, 0};  // a change while the dialog is open
+      game.board[1][1] = TCell{ckGiven, 1, 0, 0};  // a change while the dialog is open
       return ScriptedDialogs::chooseFileToSave();
     }
   } changing;
-  resetEngine(4);
+  resetEngine(game, 4);
   changing.paths.push_back((folder / "early").string());
-  ASSERT_EQ(saveGame(changing), foDone);
+  ASSERT_EQ(puzzleFiles.saveGame(game, changing), foDone);
   EXPECT_EQ(readBytes(folder / "BIN_early")[8], 0);
 }
 

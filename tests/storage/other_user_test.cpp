@@ -161,8 +161,8 @@ void prepare(const fs::path& dir) {
 
 class OtherUser : public testing::TestWithParam<OtherUserCase> {
  protected:
-  void SetUp() override { resetFileState(); }
-  void TearDown() override { resetFileState(); }
+  void SetUp() override { puzzleFiles = TPuzzleFiles{}; }
+  void TearDown() override { puzzleFiles = TPuzzleFiles{}; }
 };
 
 TEST_P(OtherUser, SaveReplacesOnlyWhatTheUserMayAndKeepsOwnerAndMode) {
@@ -185,7 +185,7 @@ TEST_P(OtherUser, SaveReplacesOnlyWhatTheUserMayAndKeepsOwnerAndMode) {
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   }
-  const uint8_t outcome = saveGame(dialogs);
+  const uint8_t outcome = puzzleFiles.saveGame(game, dialogs);
   setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(outcome, c.outcome);
   EXPECT_EQ(dialogs.asked.size(), existed ? 2u : 1u);  // the overwrite question for a file
@@ -197,7 +197,7 @@ TEST_P(OtherUser, SaveReplacesOnlyWhatTheUserMayAndKeepsOwnerAndMode) {
   if (c.result == Result::absent) return;
 
   const struct stat after = statOf(path);
-  EXPECT_EQ(readBytes(path), c.result == Result::kept ? old : fileBytes());
+  EXPECT_EQ(readBytes(path), c.result == Result::kept ? old : puzzleFiles.fileBytes());
   if (c.result == Result::created) {
     const mode_t mask = umask(022);
     umask(mask);
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(IoOtherUser, OtherUser, testing::ValuesIn(otherUserCase
 // save through it fails the same way instead of writing nobody's private file or making one.
 TEST(IoOtherUserLinks, ASaveDoesNotFollowAnotherUsersLinkInASharedFolder) {
   if (readSetting() != "1") GTEST_SKIP() << "the kernel's link protection is off here";
-  resetFileState();
+  puzzleFiles = TPuzzleFiles{};
   const fs::path mine = fixtureFolder / privateFolder;
   const Bytes old = sampleBytes(oldGameSize);
   for (const auto& [link, target] : planted) {
@@ -230,14 +230,14 @@ TEST(IoOtherUserLinks, ASaveDoesNotFollowAnotherUsersLinkInASharedFolder) {
     fillSampleGame(10);
     ScriptedDialogs dialogs;
     dialogs.paths.push_back((fixtureFolder / linkFolder / link).string());
-    EXPECT_EQ(saveGame(dialogs), foFileError);
+    EXPECT_EQ(puzzleFiles.saveGame(game, dialogs), foFileError);
     EXPECT_TRUE(fs::is_symlink(fixtureFolder / linkFolder / link));
   }
   EXPECT_EQ(readBytes(mine / victimName), old);
   EXPECT_EQ(entriesOf(mine), std::vector<std::string>{std::string(victimName)});
   EXPECT_EQ(entriesOf(fixtureFolder / linkFolder),
             (std::vector<std::string>{"BIN_dangling", "BIN_trap"}));
-  resetFileState();
+  puzzleFiles = TPuzzleFiles{};
 }
 
 }  // namespace

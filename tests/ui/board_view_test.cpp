@@ -36,7 +36,7 @@ class DrawCell : public testing::TestWithParam<CellCase>, protected Window {};
 
 TEST_P(DrawCell, FillsTheCellThenWritesItsDigitInTheColourOfItsKind) {
   const CellCase& c = GetParam();
-  board[3][2] = c.cell;
+  form.game.board[3][2] = c.cell;
   form.drawCell(3, 2);
   const auto& calls = port.board.calls;
   ASSERT_GE(calls.size(), 1u);
@@ -80,7 +80,7 @@ TEST_F(BoardView, RingIsACircleThreePixelsInsideTheCell) {
     EXPECT_EQ(rings[0].pen.Color, 0x0080FFu);
     EXPECT_EQ(rings[0].pen.Width, 2);
     EXPECT_EQ(rings[0].brush.Style, bsClear);
-    EXPECT_EQ(ringCell, pos);
+    EXPECT_EQ(form.ringCell, pos);
   }
 }
 
@@ -88,7 +88,7 @@ TEST_F(BoardView, MoveRingToNoCellRepaintsTheRingedCellOnce) {
   form.moveRing(makePos(2, 2));
   port.board.calls.clear();
   form.moveRing(noCell);
-  EXPECT_EQ(ringCell, noCell);
+  EXPECT_EQ(form.ringCell, noCell);
   ASSERT_EQ(port.board.calls.size(), 1u);
   EXPECT_EQ(port.board.calls[0].op, TCanvasOp::FillRect);
   EXPECT_EQ(port.board.calls[0].x1, 41);
@@ -100,7 +100,7 @@ TEST_F(BoardView, MoveRingToNoCellRepaintsTheRingedCellOnce) {
 
 TEST_F(BoardView, GameboxPaintDrawsGridAndCellsButNoRing) {
   setSize(4);
-  board[2][1] = TCell{ckGiven, 1, 0, 0};
+  form.game.board[2][1] = TCell{ckGiven, 1, 0, 0};
   form.moveRing(makePos(2, 1));
   port.board.calls.clear();
   form.gameboxPaint();
@@ -129,7 +129,7 @@ TEST_F(BoardView, GameboxPaintDrawsGridAndCellsButNoRing) {
   EXPECT_EQ(callsOf(port.board, TCanvasOp::FillRect).size(), 1u + 16u);
   EXPECT_EQ(callsOf(port.board, TCanvasOp::TextOut).size(), 1u);
   EXPECT_TRUE(callsOf(port.board, TCanvasOp::Ellipse).empty());
-  EXPECT_EQ(ringCell, makePos(2, 1));  // kept for the next move
+  EXPECT_EQ(form.ringCell, makePos(2, 1));  // kept for the next move
 }
 
 TEST_F(BoardView, FormPaintFramesTheBoardAndNumbersItsLines) {
@@ -177,8 +177,8 @@ TEST_F(BoardView, FormPaintFramesTheBoardAndNumbersItsLines) {
 
 TEST_F(BoardView, StartStateAfterFormCreate) {
   EXPECT_EQ(form.caption(), "Kwadrix: ");
-  EXPECT_EQ(gameSize, 10);
-  EXPECT_EQ(fullMask, 1023);
+  EXPECT_EQ(form.game.gameSize, 10);
+  EXPECT_EQ(form.game.fullMask, 1023);
   EXPECT_EQ(form.sizebox.ItemIndex(), 3);
   EXPECT_EQ(form.gamebox.Width, 401);
   EXPECT_EQ(form.gamebox.Height, 401);
@@ -203,12 +203,12 @@ TEST_F(BoardView, ApplySizeSetsListRowAreaAndMask) {
       {4, 0, 161, 15, 6}, {6, 1, 241, 63, 14}, {10, 3, 401, 1023, 84}, {14, 5, 561, 16383, 518}};
   for (auto c : cases) {
     setSize(c.size);
-    EXPECT_EQ(gameSize, c.size);
+    EXPECT_EQ(form.game.gameSize, c.size);
     EXPECT_EQ(form.sizebox.ItemIndex(), c.row);
     EXPECT_EQ(form.gamebox.Width, c.side);
     EXPECT_EQ(form.gamebox.Height, c.side);
-    EXPECT_EQ(fullMask, c.mask);
-    EXPECT_EQ(lineCount, c.lines);
+    EXPECT_EQ(form.game.fullMask, c.mask);
+    EXPECT_EQ(form.game.lineCount, c.lines);
   }
 }
 

@@ -7,17 +7,9 @@
 #include "ui/layout.h"
 #include "ui/window_events.h"
 
-// The units' state as the program starts: built before the window, as a base.
-struct StartState {
-  StartState() {
-    resetEngineState();
-    resetFileState();
-    resetWindowState();
-  }
-};
-
-// The window after FormCreate, with nothing recorded yet.
-struct Window : StartState {
+// The window after FormCreate, with nothing recorded yet. A new form holds a new game: nothing
+// of an earlier test's is left.
+struct Window {
   HeadlessPort port;
   TForm1 form{port};
 

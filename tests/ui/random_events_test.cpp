@@ -43,12 +43,12 @@ std::set<std::string> ownTexts() {
   return texts;
 }
 
-bool masksMirrorCells() {
-  const TLines kept[] = {rows, cols};
-  rebuildLines();
-  for (uint8_t i = 1; i <= gameSize; ++i)
-    if (kept[0][i].ones != rows[i].ones || kept[0][i].filled != rows[i].filled ||
-        kept[1][i].ones != cols[i].ones || kept[1][i].filled != cols[i].filled)
+bool masksMirrorCells(TGame& game) {
+  const TLines kept[] = {game.rows, game.cols};
+  game.rebuildLines();
+  for (uint8_t i = 1; i <= game.gameSize; ++i)
+    if (kept[0][i].ones != game.rows[i].ones || kept[0][i].filled != game.rows[i].filled ||
+        kept[1][i].ones != game.cols[i].ones || kept[1][i].filled != game.cols[i].filled)
       return false;
   return true;
 }
@@ -56,22 +56,24 @@ bool masksMirrorCells() {
 // Walked as undo walks it. After "org" the head may be an emptied cell that a later press puts
 // on the chain again, so the chain can come back to a cell; undo has emptied that cell by then,
 // which ends its walk there.
-bool chainEndsInsideTheSquare() {
+bool chainEndsInsideTheSquare(const TGame& game) {
   bool seen[maxGameSize + 1][maxGameSize + 1] = {};
   int entries = 0;
-  for (TPos pos = lastMove; pos != noCell; pos = board[posColumn(pos)][posRow(pos)].prevMove) {
+  const int n = game.gameSize;
+  for (TPos pos = game.lastMove; pos != noCell;
+       pos = game.board[posColumn(pos)][posRow(pos)].prevMove) {
     const uint8_t c = posColumn(pos), r = posRow(pos);
-    if (c < 1 || r < 1 || c > gameSize || r > gameSize) return false;
+    if (c < 1 || r < 1 || c > n || r > n) return false;
     if (seen[c][r]) break;
     seen[c][r] = true;
-    if (++entries > gameSize * gameSize) return false;
+    if (++entries > n * n) return false;
   }
   return true;
 }
 
 // Scripts of random events played one after another on one window, the property test's way of
 // reaching every control in every state.
-class RandomEvents : public testing::Test, protected StartState {};
+class RandomEvents : public testing::Test {};
 
 TEST_F(RandomEvents, KeepMasksChainAndMessagesSound) {
   const std::set<std::string> texts = ownTexts();
@@ -80,8 +82,8 @@ TEST_F(RandomEvents, KeepMasksChainAndMessagesSound) {
     for (const std::string& line : randomScript(seed, 40, false)) {
       playLine(window, scriptWords(line), {});
       const std::string& message = window.form().msglabel.Caption();
-      ASSERT_TRUE(masksMirrorCells()) << "seed " << seed << ": " << line;
-      ASSERT_TRUE(chainEndsInsideTheSquare()) << "seed " << seed << ": " << line;
+      ASSERT_TRUE(masksMirrorCells(window.form().game)) << "seed " << seed << ": " << line;
+      ASSERT_TRUE(chainEndsInsideTheSquare(window.form().game)) << "seed " << seed << ": " << line;
       ASSERT_TRUE(texts.contains(message)) << "seed " << seed << ": " << line << ": " << message;
     }
   }

@@ -13,11 +13,14 @@
 
 namespace {
 
+// The game every test here lays out and checks.
+TGame game;
+
 // The message the check-and-report sequence puts into the message line; "" when it goes on.
 std::string reportedText() {
   TCheckResult result{};
-  if (!checkBoard(result)) return errorText(result);
-  return boardComplete() ? solvedText(cellCount(kindBit(ckHint))) : "";
+  if (!game.checkBoard(result)) return errorText(result);
+  return game.boardComplete() ? solvedText(game.cellCount(kindBit(ckHint))) : "";
 }
 
 struct BoardCase {
@@ -32,7 +35,7 @@ class FirstFault : public testing::TestWithParam<BoardCase> {};
 
 TEST_P(FirstFault, IsTheOneReported) {
   const BoardCase& c = GetParam();
-  loadBoard(c.size, c.rows);
+  loadBoard(game, c.size, c.rows);
   EXPECT_EQ(reportedText(), c.message);
 }
 
@@ -79,34 +82,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(RuleCheck, SolvedTextCountsTheHintCellsOfTheSquare) {
-  loadBoard(4, {"1 1 0 0", "0 0 1 1", "1 0 1 0", "0 1 0 1"});
-  board[1][1].kind = ckHint;
-  board[4][2].kind = ckHint;
-  board[2][4].kind = ckHint;
-  board[3][3].kind = ckPlayed;
-  board[5][1].kind = ckHint;  // left over from a larger game: not on this board
+  loadBoard(game, 4, {"1 1 0 0", "0 0 1 1", "1 0 1 0", "0 1 0 1"});
+  game.board[1][1].kind = ckHint;
+  game.board[4][2].kind = ckHint;
+  game.board[2][4].kind = ckHint;
+  game.board[3][3].kind = ckPlayed;
+  game.board[5][1].kind = ckHint;  // left over from a larger game: not on this board
   EXPECT_EQ(reportedText(), "Puzzel opgelost. Hints: 3");
 }
 
 TEST(RuleCheck, EmptyBoardPassesButIsNotComplete) {
-  loadBoard(10, {});
+  loadBoard(game, 10, {});
   TCheckResult result{};
-  EXPECT_TRUE(checkBoard(result));
-  EXPECT_FALSE(boardComplete());
+  EXPECT_TRUE(game.checkBoard(result));
+  EXPECT_FALSE(game.boardComplete());
 }
 
 TEST(RuleCheck, CheckBoardWritesTheResultOnlyAsFarAsTheFaultNeeds) {
-  loadBoard(4, {". . . .", ". 1 1 1"});
+  loadBoard(game, 4, {". . . .", ". 1 1 1"});
   TCheckResult result{9, 9, 99, 9};
-  EXPECT_FALSE(checkBoard(result));
+  EXPECT_FALSE(game.checkBoard(result));
   EXPECT_EQ(result.lineKind, lkRow);
   EXPECT_EQ(result.line1, 2);
   EXPECT_EQ(result.line2, 99);
   EXPECT_EQ(result.errKind, ekOneRun);
 
-  loadBoard(4, {"1 0 1 0"});
+  loadBoard(game, 4, {"1 0 1 0"});
   result = TCheckResult{9, 9, 99, 9};
-  EXPECT_TRUE(checkBoard(result));
+  EXPECT_TRUE(game.checkBoard(result));
   EXPECT_EQ(result.line2, 99);
   EXPECT_EQ(result.errKind, 9);
 }
@@ -125,8 +128,8 @@ TEST(RuleCheck, CheckLineLooksOnlyAtTheCellsOfTheSize) {
       {14, 0b11011011011, 0b11111111111, lineFaultCode + 3},
   };
   for (auto c : cases) {
-    resetEngine(c.size);
-    EXPECT_EQ(checkLine(c.ones, c.filled), c.code) << c.ones << "/" << c.filled;
+    resetEngine(game, c.size);
+    EXPECT_EQ(game.checkLine(c.ones, c.filled), c.code) << c.ones << "/" << c.filled;
   }
 }
 
