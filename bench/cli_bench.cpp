@@ -314,11 +314,11 @@ BENCHMARK(BM_generate14_graded)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark
 
 // ---- A batch on one thread and on every core ----
 
-constexpr int batchCount = 1000;
+constexpr int batchCount = 2000;
 constexpr uint8_t batchSize = 10;
 std::map<unsigned, double> batchRates;  // puzzles a second, by threads
 
-// generate --count 1000 --size 10 --out-dir, into a folder of its own that goes afterwards.
+// generate --count 2000 --size 10 --out-dir, into a folder of its own that goes afterwards.
 void BM_batch10(benchmark::State& state) {
   const auto jobs = static_cast<unsigned>(state.range(0));
   const std::filesystem::path folder =

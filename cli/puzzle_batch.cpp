@@ -1,6 +1,7 @@
-// puzzle_batch: the workers only make puzzles, from seeds they take in turn; this thread takes
-// their results in the order of the seeds, drops repeats and writes the files, so a batch comes
-// out the same on any number of threads. Every game here is a thread's own.
+// puzzle_batch: the workers make puzzles from seeds they take in turn and write each to its
+// file; this thread takes their results in the order of the seeds, drops repeats and lists the
+// files, so a batch comes out the same on any number of threads. Every game here is a thread's
+// own.
 #include "cli/puzzle_batch.h"
 
 #include <atomic>
@@ -55,11 +56,14 @@ Grade gradeOfPuzzle(const PuzzleGrid& puzzle) {
   return ratePuzzle(puzzle, countSolutions(puzzle, 1).solutions[0]).grade;
 }
 
-// A batch's files need not wait for the disk, which thousands of files cannot afford.
+// A batch's files need not wait for the disk, nor look through the folder for what killed saves
+// left: thousands of files cannot afford either.
 WriteRules batchRules(bool mayReplace) {
   WriteRules rules;
   rules.mayReplace = mayReplace;
   rules.durable = false;
+  rules.removeStale = false;
+  rules.newFileMode = createMode();
   return rules;
 }
 
@@ -120,26 +124,63 @@ void prepareFolder(const BatchPlan& plan, uint64_t slots) {
   refuseLeftovers(plan, slots);
 }
 
+// One seed's puzzle, already in its file: the thread that made it writes it, since writing is
+// the most of what one thread could not share out. The collector lists it, or removes it again
+// when it is a repeat or comes after the batch ended.
+struct SlotResult {
+  std::optional<MadePuzzle> made;  // nothing: no puzzle of the grade, or the stop came first
+  std::string file;                // its path, once written
+  std::optional<CliError> failed;  // why it could not be written
+};
+
 // The results of the workers, by the seed's place in the batch.
 struct SharedResults {
   std::mutex mutex;
   std::condition_variable ready;
-  std::map<uint64_t, std::optional<MadePuzzle>> bySlot;
+  std::map<uint64_t, SlotResult> bySlot;
   std::atomic<uint64_t> nextSlot{0};
+  // The slot the collector waits for: only its result wakes it, so that the workers do not
+  // take turns with it for the two cores at every puzzle.
+  std::atomic<uint64_t> awaited{0};
 };
+
+SlotResult madeAndWritten(const BatchPlan& plan, uint64_t seed, const StopAsked& stop) {
+  SlotResult result{makePuzzle(plan.recipe, seed, stop), {}, {}};
+  if (!result.made) return result;
+  const std::string path =
+      (std::filesystem::path(plan.folder) / batchFileName(*result.made, seed)).string();
+  try {
+    std::error_code error;
+    // Put there since the batch started: refused, and the files so far still listed.
+    if (!plan.force && std::filesystem::exists(path, error))
+      throw CliError{exitUsage, existsText(path), std::nullopt};
+    writeWhole(path, puzzleFileBytes(result.made->puzzle), batchRules(plan.force));
+    result.file = path;
+  } catch (const CliError& failed) {
+    result.failed = failed;
+  }
+  return result;
+}
 
 // Makes the puzzle of the next seed that no thread has taken and hands it in; false when there
 // is none left.
 bool makeNext(const BatchPlan& plan, uint64_t slots, SharedResults& shared, const StopAsked& stop) {
   const uint64_t slot = shared.nextSlot++;
   if (slot >= slots) return false;
-  auto made = makePuzzle(plan.recipe, plan.firstSeed + slot, stop);
+  SlotResult result = madeAndWritten(plan, plan.firstSeed + slot, stop);
   {
     const std::lock_guard lock(shared.mutex);
-    shared.bySlot[slot] = std::move(made);
+    shared.bySlot[slot] = std::move(result);
   }
-  shared.ready.notify_one();
+  if (slot == shared.awaited.load()) shared.ready.notify_one();
   return true;
+}
+
+// The files of results that the batch did not take: written ahead, they go again.
+void removeUntaken(const SharedResults& shared) {
+  std::error_code error;
+  for (const auto& [slot, result] : shared.bySlot)
+    if (!result.file.empty()) std::filesystem::remove(result.file, error);
 }
 
 void work(std::stop_token token, const BatchPlan& plan, uint64_t slots, SharedResults& shared) {
@@ -219,46 +260,43 @@ int runBatch(const BatchPlan& plan, Io& io, const ThreadStarter& start) {
     // Without a worker, this thread makes each puzzle when it comes to its seed.
     if (workers.empty()) makeNext(plan, slots, shared, &InterruptGuard::interrupted);
     std::unique_lock lock(shared.mutex);
+    shared.awaited = slot;
     shared.ready.wait_for(lock, collectorWakeUp, [&] {
       return shared.bySlot.contains(slot) || InterruptGuard::interrupted();
     });
     const auto found = shared.bySlot.find(slot);
     if (found == shared.bySlot.end()) continue;
-    const std::optional<MadePuzzle> made = std::move(found->second);
+    const SlotResult result = std::move(found->second);
     shared.bySlot.erase(found);
     lock.unlock();
     const uint64_t seed = plan.firstSeed + slot++;
-    if (!made) {
+    if (!result.made) {
       if (InterruptGuard::interrupted()) break;
       gaveUp = fill(tr("no puzzle of that grade from seed {seed} in {attempts} attempts"),
                     {{"seed", std::to_string(seed)}, {"attempts", gradedAttempts}});
       break;
     }
-    if (!seen.insert(puzzleText(made->puzzle)).second) continue;  // a repeat of an earlier one
-    const std::string name = batchFileName(*made, seed);
-    const std::string path = (std::filesystem::path(plan.folder) / name).string();
-    std::error_code error;
-    if (!plan.force && std::filesystem::exists(path, error)) {
-      // Put there since the batch started: the files written so far are still listed.
-      gaveUp = existsText(path);
-      gaveUpStatus = exitUsage;
-      break;
-    }
-    try {
-      writeWhole(path, puzzleFileBytes(made->puzzle), batchRules(plan.force));
-    } catch (const CliError& failed) {
+    if (result.failed) {
       // A full disk, say: the files written so far are still listed.
-      gaveUp = failed.message;
-      gaveUpStatus = failed.status;
+      gaveUp = result.failed->message;
+      gaveUpStatus = result.failed->status;
       break;
     }
-    index += name + "\t" + std::to_string(made->puzzle.size) + "\t" +
-             std::string(gradeName(made->grade)) + "\t" + std::to_string(seed) + "\t" +
-             std::to_string(made->puzzle.filledCount()) + "\n";
+    const MadePuzzle& made = *result.made;
+    if (!seen.insert(puzzleText(made.puzzle)).second) {  // a repeat of an earlier one
+      std::error_code error;
+      std::filesystem::remove(result.file, error);
+      continue;
+    }
+    const std::string name = std::filesystem::path(result.file).filename().string();
+    index += name + "\t" + std::to_string(made.puzzle.size) + "\t" +
+             std::string(gradeName(made.grade)) + "\t" + std::to_string(seed) + "\t" +
+             std::to_string(made.puzzle.filledCount()) + "\n";
     progress.update(++written);
   }
   for (std::jthread& worker : workers) worker.request_stop();
   workers.clear();  // joins them
+  removeUntaken(shared);
   progress.finish();
   writeIndex(plan.folder, index);
 

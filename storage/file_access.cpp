@@ -6,11 +6,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -18,7 +20,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <random>
 #include <string_view>
 
 namespace {
@@ -129,11 +130,13 @@ void removeStaleTemps(int folder, const std::string& prefix) {
 
 // A new private (0600) file of an unpredictable name in the folder; its name into name.
 int makeTempFile(int folder, const std::string& prefix, std::string& name) {
-  std::random_device device;
-  std::uniform_int_distribution<std::size_t> letter(0, tempLetters.size() - 1);
   for (int attempt = 0; attempt < tempNameTries; ++attempt) {
+    // The kernel's random bytes, one call a name; 256 is a multiple of no alphabet's size, and
+    // the slight lean towards the first letters costs an attacker nothing worth having.
+    std::array<uint8_t, tempRandomLetters> random{};
+    if (getrandom(random.data(), random.size(), 0) != ssize_t(random.size())) return -1;
     name = prefix;
-    for (std::size_t k = 0; k < tempRandomLetters; ++k) name += tempLetters[letter(device)];
+    for (const uint8_t byte : random) name += tempLetters[byte % tempLetters.size()];
     name += tempSuffix;
     const int fd = openat(folder, name.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
@@ -192,7 +195,7 @@ Prepared prepareTemp(int folder, const std::string& name, std::span<const uint8_
                      const struct stat* replacing, const WriteRules& rules) {
   Prepared prepared;
   const std::string prefix = tempPrefix(folder, name);
-  removeStaleTemps(folder, prefix);
+  if (rules.removeStale) removeStaleTemps(folder, prefix);
   Descriptor temp(makeTempFile(folder, prefix, prepared.tempName));
   if (!temp.valid()) {
     prepared.error = errno;
@@ -210,7 +213,8 @@ Prepared prepareTemp(int folder, const std::string& name, std::span<const uint8_
     return fail(errno == EPERM);
   if (!writeAll(temp.get(), bytes)) return fail();
   if (rules.tempWritten) rules.tempWritten(resolvedPath(temp.get()).value_or(prepared.tempName));
-  const mode_t mode = replacing != nullptr ? replacing->st_mode & 07777 : createMode();
+  const mode_t mode =
+      replacing != nullptr ? replacing->st_mode & 07777 : rules.newFileMode.value_or(createMode());
   if (fchmod(temp.get(), mode) != 0) return fail();
   if (rules.durable && fsync(temp.get()) != 0) return fail();
   if (!temp.close()) return fail();
@@ -258,13 +262,14 @@ WriteResult createFile(const std::string& path, std::span<const uint8_t> bytes,
   const Prepared prepared = prepareTemp(folder.get(), place.name, bytes, nullptr, rules);
   if (prepared.error != fileDone) return {prepared.error, false};
   const char* temp = prepared.tempName.c_str();
-  int moved = renameat2(folder.get(), temp, folder.get(), place.name.c_str(), RENAME_NOREPLACE);
-  if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+  if (renameat2(folder.get(), temp, folder.get(), place.name.c_str(), RENAME_NOREPLACE) == 0)
+    return {};
+  int error = errno;
+  if (error == EINVAL || error == ENOSYS) {
     // A file system without the flag: a link fails as well on a name that is taken.
-    moved = linkat(folder.get(), temp, folder.get(), place.name.c_str(), 0);
+    error = linkat(folder.get(), temp, folder.get(), place.name.c_str(), 0) == 0 ? 0 : errno;
   }
-  const int error = moved == 0 ? 0 : errno;
-  unlinkat(folder.get(), temp, 0);  // gone after a rename; the second name after a link
+  unlinkat(folder.get(), temp, 0);  // the temporary name, after a link or a failure
   return {error, false};
 }
 

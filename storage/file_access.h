@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -24,6 +25,11 @@ struct WriteRules {
   // True: the new content is on the disk before it replaces anything. A batch of thousands of
   // files cannot wait for that.
   bool durable = true;
+  // True: temporary files that killed saves of this name left are looked for and removed. A
+  // batch, which writes thousands of new names into one folder, does not list it each time.
+  bool removeStale = true;
+  // The mode of a new file; nothing: what a plain create gives it (createMode, asked each time).
+  std::optional<unsigned> newFileMode;
   // Called with the temporary file's path once the bytes are in it, while it is still private
   // and before it replaces anything; tests look at it there.
   std::function<void(const std::string& tempPath)> tempWritten;
