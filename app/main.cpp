@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     openFileAtStart(form1.form(), QFile::encodeName(options.file).toStdString());
   form1.show();
   if (options.newSize)
-    form1.makePuzzle(
-        {*options.newSize, options.difficulty, options.seed ? *options.seed : form1.randomSeed()});
+    newPuzzleAtStart(form1.form(), {*options.newSize, options.difficulty,
+                                    options.seed ? *options.seed : form1.randomSeed()});
   return QApplication::exec();
 }

@@ -18,7 +18,7 @@ struct Window {
   HeadlessPort port;
   TForm1 form{port};
   Window() {
-    form.FormCreate();
+    createWindow(form);
     chooseSizeRow(form, sizeRow(maxGameSize));
   }
 };

@@ -65,15 +65,6 @@ std::string readStart(const std::string& path, const std::string& name, std::siz
   return bytes;
 }
 
-// The first word of a puzzle file is its mark, in the byte order of the format.
-bool hasFileMark(std::string_view bytes) {
-  if (bytes.size() < wordBytes) return false;
-  uint32_t word = 0;
-  for (std::size_t b = 0; b < wordBytes; ++b)
-    word |= uint32_t{static_cast<uint8_t>(bytes[b])} << (8 * b);
-  return word == fileMark;
-}
-
 std::string damagedReason(TFileOutcome outcome) {
   return fill(tr("a damaged puzzle file: its size, a cell or the end word after the cells is "
                  "wrong (the window says \"{message}\")"),
@@ -104,7 +95,7 @@ PuzzleInput readPuzzle(const std::string& operand, std::istream& in) {
   input.name = displayName(operand);
   const std::string bytes = operand == "-" ? readStart(in, input.name, maxPuzzleTextBytes)
                                            : readStart(operand, input.name, maxPuzzleTextBytes);
-  if (hasFileMark(bytes)) {
+  if (isPuzzleFile(bytes)) {
     input.isGameFile = true;
     input.bytes = bytes;
     // Checked now, so that a damaged file is refused before any command starts its work.
@@ -143,8 +134,8 @@ void playInWindow(WindowSession& session, const PuzzleInput& input) {
     session.playGivens(input.grid);
     return;
   }
-  unpackImage(session.game(), input.bytes);
-  session.playLoaded();
+  session.playFile(input.name, std::span(reinterpret_cast<const uint8_t*>(input.bytes.data()),
+                                         input.bytes.size()));
 }
 
 PuzzleGrid givensOf(const PuzzleInput& input) {

@@ -1,7 +1,8 @@
-// window_session: drives TForm1 through its handlers, as the toolkit would.
+// window_session: raises the window's events at its door, as a toolkit would.
 #include "cli/window_session.h"
 
 #include "storage/io_unit.h"
+#include "ui/window_events.h"
 
 namespace {
 
@@ -11,24 +12,24 @@ int hintCellsOnBoard(const TGame& game) { return game.cellCount(kindBit(ckHint))
 
 WindowSession::WindowSession() {
   port_.board.recording = port_.window.recording = false;  // nobody looks at the drawing here
-  form_.FormCreate();
+  createWindow(form_);
 }
 
 TFileOutcome WindowSession::open(const std::string& path) {
   port_.dialogAnswers.assign({path});
-  return form_.openGame();
+  const TEventOutcome outcome = mouseUpControl(form_, "openBtn");
+  port_.dialogAnswers.clear();
+  return std::get<TFileOutcome>(outcome);
 }
 
-void WindowSession::playGivens(const PuzzleGrid& givens) {
-  loadGridAsGivens(game(), givens);
-  playLoaded();
-}
+void WindowSession::playGivens(const PuzzleGrid& givens) { enterPuzzle(form_, givens, ""); }
 
-void WindowSession::playLoaded() { form_.startOpenedGame(); }
+TFileOutcome WindowSession::playFile(std::string_view path, std::span<const uint8_t> bytes) {
+  return openFileBytes(form_, path, bytes);
+}
 
 std::string WindowSession::checkAfterClick() {
-  form_.msglabel.setCaption("");
-  form_.checkAfterMove();
+  recheckBoard(form_);
   return message();
 }
 
@@ -37,7 +38,9 @@ std::string WindowSession::hintRequest() {
   return message();
 }
 
-THintOutcome WindowSession::requestHint() { return form_.hintStep(); }
+THintOutcome WindowSession::requestHint() {
+  return std::get<THintOutcome>(pressKey(form_, vkSpace));
+}
 
 WindowSession::HintRun WindowSession::hintsUntilStuck(std::vector<std::string>* messages) {
   HintRun run;

@@ -3,7 +3,9 @@
 // here decides a rule or writes a message text; TForm1 does.
 #pragma once
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver/puzzle_grid.h"
@@ -20,19 +22,18 @@ class WindowSession {
   // The window's "open" with the file chosen in its dialog; it ends in Play mode on success.
   TFileOutcome open(const std::string& path);
 
-  // Play mode on a new game whose givens are the grid's digits, as a successful open of a file
-  // holding them leaves the window. isGameSize(givens.size).
+  // Play mode on a new game whose givens are the grid's digits, entered as a pasted puzzle is.
+  // isGameSize(givens.size).
   void playGivens(const PuzzleGrid& givens);
 
-  // Play mode on the game the engine holds, as the window's open leaves it once the file's
-  // cells are unpacked.
-  void playLoaded();
+  // A puzzle file's first bytes, read from path, opened as the window's "open" opens it.
+  TFileOutcome playFile(std::string_view path, std::span<const uint8_t> bytes);
 
   // What the message line shows after a click on the board: the check and its report, on a
   // line that the click has emptied.
   std::string checkAfterClick();
 
-  // One hint request (Space in Play mode); the message line afterwards.
+  // One hint request (Space, in Play mode); the message line afterwards.
   std::string hintRequest();
   // One hint request; what it came to.
   THintOutcome requestHint();

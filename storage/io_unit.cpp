@@ -116,6 +116,14 @@ TFileOutcome TPuzzleFiles::readGameFile(const std::string& path) {
   return foDone;
 }
 
+bool isPuzzleFile(std::string_view bytes) {
+  if (bytes.size() < wordBytes) return false;
+  uint32_t word = 0;
+  for (std::size_t b = 0; b < wordBytes; ++b)
+    word |= uint32_t{static_cast<uint8_t>(bytes[b])} << (8 * b);
+  return word == fileMark;
+}
+
 TPathParts splitPath(std::string_view path) {
   const std::size_t cut = path.find_last_of(pathSeparators);
   if (cut == std::string_view::npos) return {"", std::string(path)};
@@ -161,8 +169,18 @@ TFileOutcome TPuzzleFiles::loadGame(TGame& game, FileDialogs& dialogs) {
     puzzleName.clear();
     return read;
   }
+  return unpackNamed(game, *chosen);
+}
+
+TFileOutcome TPuzzleFiles::loadBytes(TGame& game, std::string_view path,
+                                     std::span<const uint8_t> bytes) {
+  fillFileBuf(bytes);
+  return unpackNamed(game, path);
+}
+
+TFileOutcome TPuzzleFiles::unpackNamed(TGame& game, std::string_view path) {
   const TFileOutcome outcome = unpackBoard(game);
   // The first four characters go whatever they are: "abcdefg" shows as "efg".
-  puzzleName = withoutLeadingCharacters(splitPath(*chosen).name, namePrefix.size());
+  puzzleName = withoutLeadingCharacters(splitPath(path).name, namePrefix.size());
   return outcome;
 }

@@ -83,10 +83,18 @@ struct TPuzzleFiles {
 
   TFileOutcome saveGame(const TGame& game, FileDialogs& dialogs);
   TFileOutcome loadGame(TGame& game, FileDialogs& dialogs);
+  // The open's work on a file already read: its first bytes, and the path it was read from.
+  TFileOutcome loadBytes(TGame& game, std::string_view path, std::span<const uint8_t> bytes);
 
  private:
   void putWord(uint32_t word);
+  // fileBuf into the game; the puzzle's name from the path, whatever came of it.
+  TFileOutcome unpackNamed(TGame& game, std::string_view path);
 };
+
+// True when the bytes start as a puzzle file does, with its mark; anything else that holds a
+// puzzle is in the text form.
+bool isPuzzleFile(std::string_view bytes);
 
 // ---- Names ----
 

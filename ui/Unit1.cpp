@@ -36,6 +36,10 @@ TForm1::TForm1(WindowPort& port) : port_(port) {
   port_.gameboxCanvas().Font = TFont{font.color, font.height, font.style};
 }
 
+TForm1::~TForm1() {
+  if (puzzleRequests.dropped) *puzzleRequests.dropped = true;
+}
+
 TControl* TForm1::control(std::string_view name) {
   const std::pair<std::string_view, TControl*> controls[] = {
       {"gamebox", &gamebox},   {"saveBtn", &saveBtn},       {"openBtn", &openBtn},

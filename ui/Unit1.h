@@ -2,11 +2,16 @@
 // window's handlers, all working through the port; the toolkit side only forwards events here.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "engine/binp_unit.h"
+#include "solver/grader.h"
 #include "storage/io_unit.h"
 #include "ui/port.h"
 
@@ -27,6 +32,19 @@ enum class THintOutcome : uint8_t {
   NotPlaying,  // New mode: nothing done
 };
 
+// What an event came to, for a caller that acts on it: nothing to tell, a file command's outcome,
+// or a hint request's.
+using TEventOutcome = std::variant<std::monostate, TFileOutcome, THintOutcome>;
+
+// The new puzzles asked for from the menu, made in the background one at a time.
+struct TPuzzleRequests {
+  Grade lastGrade = Grade::easy;  // what "new puzzle again" asks for
+  bool making = false;            // the busy cursor is on
+  // Set when the newest request is overtaken or the window goes: its work stops, and its result
+  // is dropped.
+  std::shared_ptr<std::atomic<bool>> dropped;
+};
+
 // ---- Fixed texts and numbers ----
 
 inline constexpr int cellPixels = 40;  // a cell with its grid line
@@ -44,6 +62,8 @@ class TForm1 {
   // Builds the controls from the layout; FormCreate runs separately, as the toolkit creates the
   // window.
   explicit TForm1(WindowPort& port);
+  // Drops a new puzzle being made.
+  ~TForm1();
   TForm1(const TForm1&) = delete;
   TForm1& operator=(const TForm1&) = delete;
 
@@ -68,31 +88,12 @@ class TForm1 {
   // The control named as in the layout, or nullptr.
   TControl* control(std::string_view name);
 
-  // ---- Handlers ----
-  void FormCreate();
-  // Asked before the window closes: true closes it. A Play-mode game changed since it was last
-  // saved or opened is lost only after the user said OK.
-  bool FormCloseQuery();
-  void FormKeyDown(uint16_t key);  // every key is consumed, acted on or not
-  void FormPaint();
-  void gameboxMouseDown(int x, int y);  // any button, any modifiers, double clicks too
-  void gameboxPaint();
-  void openBtnMouseUp();
-  void saveBtnMouseUp();
-  void helpBtnClick();
-  void playBtnClick(const TSpeedButton& sender);
-  void Image1Click();
-  void sizeboxClick();  // after the toolkit set the list's ItemIndex
-  void clearBtnClick();
-  void hintBtnClick();
-  void BackBtnClick();
-  void orggameBtnClick();
-
   // ---- Game control ----
-  // The "open" button's work: the dialog, the file, and on success Play mode on its game.
-  TFileOutcome openGame();
-  // The same with the file chosen by other means (a file named at start).
+  // The file chosen by other means than the dialog (a file named at start) opened as the "open"
+  // button opens one: on success Play mode on its game.
   TFileOutcome openGame(FileDialogs& dialogs);
+  // The same with the file's first bytes already read from path.
+  TFileOutcome openGameBytes(std::string_view path, std::span<const uint8_t> bytes);
   // A game that has just reached the board (an opened file) put on show in Play mode, its
   // chain of moves forgotten.
   void startOpenedGame();
@@ -131,8 +132,34 @@ class TForm1 {
   // new puzzle made in the background is dropped when this changed since it was asked for: the
   // user has moved on to another game.
   uint64_t gamesEntered() const { return gamesEntered_; }
+  TPuzzleRequests puzzleRequests;
 
  private:
+  // The handlers, which only the door (window_events) raises.
+  friend struct TFormDoor;
+  // ---- Handlers ----
+  void FormCreate();
+  // Asked before the window closes: true closes it. A Play-mode game changed since it was last
+  // saved or opened is lost only after the user said OK.
+  bool FormCloseQuery();
+  // Every key is consumed, acted on or not; a hint key tells what its request came to.
+  TEventOutcome FormKeyDown(uint16_t key);
+  void FormPaint();
+  void gameboxMouseDown(int x, int y);  // any button, any modifiers, double clicks too
+  void gameboxPaint();
+  TFileOutcome openBtnMouseUp();
+  TEventOutcome saveBtnMouseUp();  // nothing in New mode
+  void helpBtnClick();
+  void playBtnClick(const TSpeedButton& sender);
+  void Image1Click();
+  void sizeboxClick();  // after the toolkit set the list's ItemIndex
+  void clearBtnClick();
+  THintOutcome hintBtnClick();
+  void BackBtnClick();
+  void orggameBtnClick();
+
+  // An open's outcome on show: Play mode on its game when it is done, the message, the caption.
+  TFileOutcome showOpened(TFileOutcome outcome);
   void setCaption(std::string_view text) { port_.setCaption(text); }
   bool inPlayMode() const { return playMode == pmPlay; }
   // The pattern hint of a line, unless it found nothing at the line's present masks before.

@@ -68,6 +68,14 @@ class HeadlessPort : public WindowPort {
   void showAbout(std::string_view text) override { aboutShown = text; }
   // Seeds 1, 2, 3 ...: a script's new puzzles are the same at every run.
   uint64_t randomSeed() override { return ++seedsDrawn; }
+  // No threads here: the work and its end at once, so a script's new puzzle is on the board
+  // when the menu item returns.
+  void runInBackground(std::function<void()> work, std::function<void()> done) override {
+    work();
+    done();
+  }
+  void setBusy(bool busy) override { busyNow = busy; }
+  bool busyNow = false;
 
   std::optional<std::string> openDialog(std::string_view filter) override;
   std::optional<std::string> saveDialog(std::string_view filter) override;

@@ -172,4 +172,9 @@ class WindowPort : public FileDialogs {
   virtual void showAbout(std::string_view text) = 0;
   // A seed for a new puzzle, each different.
   virtual uint64_t randomSeed() = 0;
+  // Runs work away from the thread that draws the window, then done on that thread; a front end
+  // without threads may run both at once. work touches nothing of the window.
+  virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
+  // The busy cursor on or off while background work runs.
+  virtual void setBusy(bool busy) = 0;
 };

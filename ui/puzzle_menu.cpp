@@ -1,12 +1,15 @@
 // puzzle_menu: each item's work, through the solver library and the window's own routines.
 #include "ui/puzzle_menu.h"
 
+#include <atomic>
+#include <memory>
 #include <variant>
 
 #include "solver/generator.h"
 #include "solver/line_search.h"
 #include "solver/text_form.h"
 #include "storage/io_unit.h"
+#include "ui/Unit1.h"
 #include "ui/layout.h"
 #include "ui/window_texts.h"
 
@@ -16,17 +19,6 @@ constexpr std::pair<TMenuItem, Grade> newItems[] = {{TMenuItem::NewEasy, Grade::
                                                     {TMenuItem::NewMedium, Grade::medium},
                                                     {TMenuItem::NewHard, Grade::hard},
                                                     {TMenuItem::NewExpert, Grade::expert}};
-
-// Givens on the board, Play mode, the chain empty; the game counts as kept, as after an open.
-void enterGivens(TForm1& form, const PuzzleGrid& givens, std::string_view name,
-                 std::string_view message) {
-  loadGridAsGivens(form.game, givens);
-  form.startOpenedGame();
-  form.keptGame = form.currentGame();
-  form.files.puzzleName = name;
-  form.msglabel.setCaption(message);
-  form.port().setCaption(std::string(texts::captionPrefix) + form.files.puzzleName);
-}
 
 std::optional<TPos> cellWhereTheyDiffer(const PuzzleGrid& a, const PuzzleGrid& b) {
   for (uint8_t r = 1; r <= a.size; ++r)
@@ -61,10 +53,14 @@ std::optional<Grade> newPuzzleGrade(TMenuItem item) {
   return std::nullopt;
 }
 
-TNewPuzzle newPuzzleRequest(TForm1& form, Grade grade) {
-  const int row = form.sizebox.ItemIndex();
-  const auto size = static_cast<uint8_t>(row >= 0 ? sizeOfRow(row) : form.game.gameSize);
-  return {size, grade, form.port().randomSeed()};
+void enterGivens(TForm1& form, const PuzzleGrid& givens, std::string_view name,
+                 std::string_view message) {
+  loadGridAsGivens(form.game, givens);
+  form.startOpenedGame();
+  form.keptGame = form.currentGame();
+  form.files.puzzleName = name;
+  form.msglabel.setCaption(message);
+  form.port().setCaption(std::string(texts::captionPrefix) + form.files.puzzleName);
 }
 
 std::string newPuzzleName(const TNewPuzzle& request) {
@@ -73,6 +69,8 @@ std::string newPuzzleName(const TNewPuzzle& request) {
          std::to_string(request.seed);
 }
 
+namespace {
+
 void enterNewPuzzle(TForm1& form, const TNewPuzzle& request,
                     const std::optional<PuzzleGrid>& made) {
   if (!made) {
@@ -80,6 +78,44 @@ void enterNewPuzzle(TForm1& form, const TNewPuzzle& request,
     return;
   }
   enterGivens(form, *made, newPuzzleName(request), newPuzzleText(request.grade));
+}
+
+}  // namespace
+
+void makeNewPuzzle(TForm1& form, const TNewPuzzle& request) {
+  TPuzzleRequests& requests = form.puzzleRequests;
+  // A newer request overtakes the one being made: its work sees this and stops within a few
+  // milliseconds.
+  if (requests.dropped) *requests.dropped = true;
+  const auto dropped = std::make_shared<std::atomic<bool>>(false);
+  requests.dropped = dropped;
+  if (!requests.making) {
+    requests.making = true;
+    form.port().setBusy(true);
+  }
+  const uint64_t games = form.gamesEntered();
+  const auto made = std::make_shared<std::optional<PuzzleGrid>>();
+  form.port().runInBackground(
+      [request, dropped, made] {
+        *made = generateGraded(request.size, request.seed, request.grade,
+                               [&dropped] { return dropped->load(); });
+      },
+      [&form, request, dropped, made, games] {
+        if (dropped->load()) return;  // overtaken, or the window went, while on its way
+        TPuzzleRequests& requests = form.puzzleRequests;
+        requests.dropped.reset();
+        requests.making = false;
+        form.port().setBusy(false);
+        if (form.gamesEntered() != games) return;  // another game entered meanwhile
+        enterNewPuzzle(form, request, *made);
+      });
+}
+
+void makeNewPuzzleOfGrade(TForm1& form, Grade grade) {
+  form.puzzleRequests.lastGrade = grade;
+  const int row = form.sizebox.ItemIndex();
+  const auto size = static_cast<uint8_t>(row >= 0 ? sizeOfRow(row) : form.game.gameSize);
+  makeNewPuzzle(form, {size, grade, form.port().randomSeed()});
 }
 
 bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name) {
@@ -92,7 +128,7 @@ bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name)
   return true;
 }
 
-void chooseMenuItem(TForm1& form, TMenuItem item) {
+void doMenuItem(TForm1& form, TMenuItem item) {
   switch (item) {
     case TMenuItem::Paste:
       enterPuzzleText(form, form.port().clipboardText(), texts::pastedName);
@@ -100,13 +136,11 @@ void chooseMenuItem(TForm1& form, TMenuItem item) {
     case TMenuItem::CopyPuzzle: copyBoard(form, givenKinds, texts::puzzleCopied); break;
     case TMenuItem::CopyPosition: copyBoard(form, filledKinds, texts::positionCopied); break;
     case TMenuItem::CountSolutions: countSolutionsOfTheGivens(form); break;
-    case TMenuItem::Help: form.helpBtnClick(); break;
     case TMenuItem::About: form.port().showAbout(aboutText()); break;
+    case TMenuItem::NewAgain: makeNewPuzzleOfGrade(form, form.puzzleRequests.lastGrade); break;
+    case TMenuItem::Help: break;  // the help button's, which the door raises
     default:
-      if (const auto grade = newPuzzleGrade(item)) {
-        const TNewPuzzle request = newPuzzleRequest(form, *grade);
-        enterNewPuzzle(form, request, generateGraded(request.size, request.seed, request.grade));
-      }
+      if (const auto grade = newPuzzleGrade(item)) makeNewPuzzleOfGrade(form, *grade);
       break;
   }
 }

@@ -7,43 +7,63 @@
 #include "storage/file_access.h"
 #include "ui/layout.h"
 #include "ui/puzzle_menu.h"
+#include "ui/window_texts.h"
+
+// The form's handlers, raised from here alone.
+struct TFormDoor {
+  using Handler = TEventOutcome (*)(TForm1&);
+
+  // Every control the layout gives a mouse event, with the handler it raises.
+  static constexpr std::pair<std::string_view, Handler> handlers[] = {
+      {"saveBtn", [](TForm1& f) { return f.saveBtnMouseUp(); }},
+      {"openBtn", [](TForm1& f) -> TEventOutcome { return f.openBtnMouseUp(); }},
+      {"newBtn", [](TForm1& f) { return f.playBtnClick(f.newBtn), TEventOutcome{}; }},
+      {"playBtn", [](TForm1& f) { return f.playBtnClick(f.playBtn), TEventOutcome{}; }},
+      {"clearBtn", [](TForm1& f) { return f.clearBtnClick(), TEventOutcome{}; }},
+      {"orggameBtn", [](TForm1& f) { return f.orggameBtnClick(), TEventOutcome{}; }},
+      {"Image1", [](TForm1& f) { return f.Image1Click(), TEventOutcome{}; }},
+      {"helpBtn", [](TForm1& f) { return f.helpBtnClick(), TEventOutcome{}; }},
+      {"hintBtn", [](TForm1& f) -> TEventOutcome { return f.hintBtnClick(); }},
+      {"BackBtn", [](TForm1& f) { return f.BackBtnClick(), TEventOutcome{}; }},
+  };
+
+  static TEventOutcome raise(TForm1& form, std::string_view name, TControlEvent event) {
+    const TControlSpec& row = controlSpec(name);
+    TControl& control = *form.control(name);
+    if (row.event != event || !control.Enabled()) return {};
+    if (row.groupIndex != 0) static_cast<TSpeedButton&>(control).clickInGroup();
+    for (const auto& [handlerName, handler] : handlers)
+      if (handlerName == name) return handler(form);
+    return {};
+  }
+
+  static void create(TForm1& form) { form.FormCreate(); }
+  static void paintWindow(TForm1& form) { form.FormPaint(); }
+  static void paintBoard(TForm1& form) { form.gameboxPaint(); }
+  static TEventOutcome key(TForm1& form, uint16_t code) { return form.FormKeyDown(code); }
+  static void pressBoard(TForm1& form, int x, int y) { form.gameboxMouseDown(x, y); }
+  static void sizeRow(TForm1& form) { form.sizeboxClick(); }
+  static void help(TForm1& form) { form.helpBtnClick(); }
+  static bool closeQuery(TForm1& form) { return form.FormCloseQuery(); }
+};
 
 namespace {
-
-using Handler = void (*)(TForm1&);
-
-// Every control the layout gives a mouse event, with the handler it raises.
-constexpr std::pair<std::string_view, Handler> handlers[] = {
-    {"saveBtn", [](TForm1& f) { f.saveBtnMouseUp(); }},
-    {"openBtn", [](TForm1& f) { f.openBtnMouseUp(); }},
-    {"newBtn", [](TForm1& f) { f.playBtnClick(f.newBtn); }},
-    {"playBtn", [](TForm1& f) { f.playBtnClick(f.playBtn); }},
-    {"clearBtn", [](TForm1& f) { f.clearBtnClick(); }},
-    {"orggameBtn", [](TForm1& f) { f.orggameBtnClick(); }},
-    {"Image1", [](TForm1& f) { f.Image1Click(); }},
-    {"helpBtn", [](TForm1& f) { f.helpBtnClick(); }},
-    {"hintBtn", [](TForm1& f) { f.hintBtnClick(); }},
-    {"BackBtn", [](TForm1& f) { f.BackBtnClick(); }},
-};
 
 constexpr std::pair<std::string_view, uint16_t> keyNames[] = {
     {"backspace", vkBack}, {"enter", vkReturn}, {"escape", vkEscape}, {"space", vkSpace}};
 
-void raise(TForm1& form, std::string_view name, TControlEvent event) {
-  const TControlSpec& row = controlSpec(name);
-  TControl& control = *form.control(name);
-  if (row.event != event || !control.Enabled()) return;
-  if (row.groupIndex != 0) static_cast<TSpeedButton&>(control).clickInGroup();
-  for (const auto& [handlerName, handler] : handlers)
-    if (handlerName == name) handler(form);
-}
-
 }  // namespace
 
-void clickControl(TForm1& form, std::string_view name) { raise(form, name, TControlEvent::Click); }
+void createWindow(TForm1& form) { TFormDoor::create(form); }
+void paintWindow(TForm1& form) { TFormDoor::paintWindow(form); }
+void paintBoard(TForm1& form) { TFormDoor::paintBoard(form); }
 
-void mouseUpControl(TForm1& form, std::string_view name) {
-  raise(form, name, TControlEvent::MouseUp);
+TEventOutcome clickControl(TForm1& form, std::string_view name) {
+  return TFormDoor::raise(form, name, TControlEvent::Click);
+}
+
+TEventOutcome mouseUpControl(TForm1& form, std::string_view name) {
+  return TFormDoor::raise(form, name, TControlEvent::MouseUp);
 }
 
 void doubleClickControl(TForm1& form, std::string_view name) {
@@ -56,15 +76,15 @@ void dragSizeList(TForm1& form, int /*from*/, int to) { chooseSizeRow(form, to);
 void chooseSizeRow(TForm1& form, int row) {
   if (!form.sizebox.Enabled()) return;
   form.sizebox.setItemIndex(row);
-  form.sizeboxClick();
+  TFormDoor::sizeRow(form);
 }
 
-void pressKey(TForm1& form, uint16_t code) { form.FormKeyDown(code); }
+TEventOutcome pressKey(TForm1& form, uint16_t code) { return TFormDoor::key(form, code); }
 
 void pressBoard(TForm1& form, int x, int y) {
   // The area reaches to its closing grid line, 40n; a toolkit delivers nothing beyond it.
   if (x >= form.gamebox.Width || y >= form.gamebox.Height) return;
-  form.gameboxMouseDown(x, y);
+  TFormDoor::pressBoard(form, x, y);
 }
 
 namespace {
@@ -90,7 +110,7 @@ class ChosenFile : public FileDialogs {
 std::optional<std::string> puzzleTextIn(const std::string& path) {
   std::string text;
   if (readFile(path, maxPuzzleTextBytes + 1, text) != fileDone) return std::nullopt;
-  if (text.starts_with(namePrefix) || text.size() > maxPuzzleTextBytes) return std::nullopt;
+  if (isPuzzleFile(text) || text.size() > maxPuzzleTextBytes) return std::nullopt;
   return text;
 }
 
@@ -102,7 +122,29 @@ TFileOutcome openFileAtStart(TForm1& form, const std::string& path) {
   return form.openGame(chosen);
 }
 
-bool closeWindow(TForm1& form) { return form.FormCloseQuery(); }
+bool closeWindow(TForm1& form) { return TFormDoor::closeQuery(form); }
+
+void chooseMenuItem(TForm1& form, TMenuItem item) {
+  if (item == TMenuItem::Help)
+    TFormDoor::help(form);  // the help button's page
+  else
+    doMenuItem(form, item);
+}
+
+void newPuzzleAtStart(TForm1& form, const TNewPuzzle& request) { makeNewPuzzle(form, request); }
+
+void enterPuzzle(TForm1& form, const PuzzleGrid& givens, std::string_view name) {
+  enterGivens(form, givens, name, texts::puzzleEntered);
+}
+
+TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const uint8_t> bytes) {
+  return form.openGameBytes(path, bytes);
+}
+
+void recheckBoard(TForm1& form) {
+  form.msglabel.setCaption("");
+  form.checkAfterMove();
+}
 
 void doublePressBoard(TForm1& form, int x, int y) {
   pressBoard(form, x, y);

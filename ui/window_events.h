@@ -1,22 +1,33 @@
-// window_events: the one door for every front end's events. The Qt window, the scenario driver,
-// the tests and the tools hand a click, a mouse-up, a size-list row, a key or a press on the board
-// to these routines, which decide what it means (group rules, enabled state, bounds) and call
-// the form's handler. No front end calls a handler itself.
+// window_events: the one door for every front end's events. The Qt window, the scenario
+// drivers, kwadrix-cli's window session, the tests and the tools hand a click, a mouse-up, a
+// size-list row, a key, a press on the board, a menu item or a paint request to these routines,
+// which decide what it means (group rules, enabled state, bounds) and raise the form's handler;
+// what it came to comes back from here. The handlers are the form's private members: nothing
+// else can call one.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "solver/puzzle_grid.h"
 #include "ui/Unit1.h"
+#include "ui/puzzle_menu.h"
+
+// The window created, as the toolkit shows it for the first time: FormCreate.
+void createWindow(TForm1& form);
+// The toolkit asks for the window's, or the board area's, whole picture.
+void paintWindow(TForm1& form);
+void paintBoard(TForm1& form);
 
 // A click of the left button on the control with that layout name. Only a control whose layout
 // row takes clicks, while enabled, reacts; a grouped speed button follows its group's rules first.
-void clickControl(TForm1& form, std::string_view name);
+TEventOutcome clickControl(TForm1& form, std::string_view name);
 // The release of any mouse button over the control with that layout name; only a control whose
 // layout row takes mouse-ups, while enabled, reacts.
-void mouseUpControl(TForm1& form, std::string_view name);
+TEventOutcome mouseUpControl(TForm1& form, std::string_view name);
 // A double click: on a picture one click, as a Windows picture control takes it; on any other
 // control two clicks.
 void doubleClickControl(TForm1& form, std::string_view name);
@@ -26,7 +37,7 @@ void chooseSizeRow(TForm1& form, int row);
 // box, the selection follows the pointer and the release applies the row it ends on.
 void dragSizeList(TForm1& form, int from, int to);
 // A key pressed while the window is active, by its Windows key code.
-void pressKey(TForm1& form, uint16_t code);
+TEventOutcome pressKey(TForm1& form, uint16_t code);
 // A press of any mouse button on the board at (x, y) of its area; outside the area it is
 // ignored.
 void pressBoard(TForm1& form, int x, int y);
@@ -36,7 +47,19 @@ void doublePressBoard(TForm1& form, int x, int y);
 // A puzzle file named when the program starts, opened as the "open" button opens a file chosen
 // in its dialog; a file in the text form (no "BIN_" mark) enters as a pasted puzzle does.
 TFileOutcome openFileAtStart(TForm1& form, const std::string& path);
-// The context menu's items (puzzle_menu.h): chooseMenuItem.
+// A menu item chosen (from the menu or by its shortcut). A new puzzle is made in the background
+// (puzzle_menu.h).
+void chooseMenuItem(TForm1& form, TMenuItem item);
+// A new puzzle asked for when the program starts.
+void newPuzzleAtStart(TForm1& form, const TNewPuzzle& request);
+// A puzzle read elsewhere (kwadrix-cli's operand) entered as a pasted one is, named name.
+void enterPuzzle(TForm1& form, const PuzzleGrid& givens, std::string_view name);
+// A puzzle file read elsewhere, opened as the "open" button opens it: its first bytes and the
+// path it was read from.
+TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const uint8_t> bytes);
+// The check that follows every click on the board, on the board as it is, with the message line
+// emptied first as a click empties it.
+void recheckBoard(TForm1& form);
 // The window is about to close: true lets it.
 bool closeWindow(TForm1& form);
 

@@ -14,18 +14,19 @@ void TForm1::FormCreate() {
   port_.clearFocus();
 }
 
-void TForm1::FormKeyDown(uint16_t key) {
+TEventOutcome TForm1::FormKeyDown(uint16_t key) {
   switch (key) {
     case vkBack:
       if (inPlayMode()) undoMove();
       break;
     case vkReturn:
     case vkSpace:
-      if (inPlayMode()) hintStep();
+      if (inPlayMode()) return hintStep();
       break;
     case vkEscape: stopHints(); break;
     default: break;
   }
+  return {};
 }
 
 void TForm1::sizeboxClick() {
@@ -38,29 +39,35 @@ void TForm1::sizeboxClick() {
   game.clearBoard();
 }
 
-void TForm1::hintBtnClick() { hintStep(); }
+THintOutcome TForm1::hintBtnClick() { return hintStep(); }
 
 void TForm1::helpBtnClick() { port_.openUrl(helpPageUrl()); }
 
 void TForm1::Image1Click() { port_.openUrl(indexPageUrl()); }
 
-void TForm1::saveBtnMouseUp() {
+TEventOutcome TForm1::saveBtnMouseUp() {
   if (!inPlayMode()) {
     msglabel.setCaption(texts::saveNeedsPlay);
-    return;
+    return {};
   }
   const TFileOutcome outcome = files.saveGame(game, port_);
   if (outcome == foDone) keptGame = currentGame();
   msglabel.setCaption(saveMessage(outcome));
   setCaption(std::string(captionPrefix) + files.puzzleName);
+  return outcome;
 }
 
-void TForm1::openBtnMouseUp() { openGame(); }
-
-TFileOutcome TForm1::openGame() { return openGame(port_); }
+TFileOutcome TForm1::openBtnMouseUp() { return openGame(port_); }
 
 TFileOutcome TForm1::openGame(FileDialogs& dialogs) {
-  const TFileOutcome outcome = files.loadGame(game, dialogs);
+  return showOpened(files.loadGame(game, dialogs));
+}
+
+TFileOutcome TForm1::openGameBytes(std::string_view path, std::span<const uint8_t> bytes) {
+  return showOpened(files.loadBytes(game, path, bytes));
+}
+
+TFileOutcome TForm1::showOpened(TFileOutcome outcome) {
   if (outcome == foDone) {
     startOpenedGame();
     keptGame = currentGame();

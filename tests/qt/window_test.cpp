@@ -583,7 +583,7 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
   QTest::mouseClick(sizes, Qt::LeftButton, {}, sizes->itemRect(1).center());  // 6 x 6
   trigger("menuNewMedium");
-  QTRY_VERIFY(!window->makingPuzzle());
+  QTRY_VERIFY(!window->form().puzzleRequests.making);
   QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: gemiddeld"));
   QVERIFY(window->windowTitle().startsWith(QStringLiteral("Kwadrix: 6x6_medium_")));
   QVERIFY(button("playBtn")->isChecked());
@@ -631,7 +631,7 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
 
   // Ctrl+N: the grade asked for last, again.
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
-  QTRY_VERIFY(!window->makingPuzzle());
+  QTRY_VERIFY(!window->form().puzzleRequests.making);
   QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: gemiddeld"));
 
   QString about;
@@ -652,8 +652,8 @@ void WindowTest::aNewPuzzleRequestedWhileOneIsMadeTakesItsPlace() {
   QTest::mouseClick(sizes, Qt::LeftButton, {}, sizes->itemRect(5).center());  // 14 x 14
   window->findChild<QAction*>(QStringLiteral("menuNewExpert"))->trigger();
   window->findChild<QAction*>(QStringLiteral("menuNewEasy"))->trigger();
-  QVERIFY(window->makingPuzzle());
-  QTRY_VERIFY(!window->makingPuzzle());
+  QVERIFY(window->form().puzzleRequests.making);
+  QTRY_VERIFY(!window->form().puzzleRequests.making);
   QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: makkelijk"));
   QVERIFY(window->windowTitle().startsWith(QStringLiteral("Kwadrix: 14x14_easy_")));
   QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -691,9 +691,9 @@ void WindowTest::aGameEnteredWhileAPuzzleIsMadeStays() {
   const QString caption = window->windowTitle();
   const int givens = window->form().game.cellCount(givenKinds);
   const bool playing = button("playBtn")->isChecked();
-  QVERIFY(window->makingPuzzle());
+  QVERIFY(window->form().puzzleRequests.making);
 
-  QTRY_VERIFY(!window->makingPuzzle());
+  QTRY_VERIFY(!window->form().puzzleRequests.making);
   QVERIFY(QApplication::overrideCursor() == nullptr);
   QCOMPARE(message(), entered);
   QCOMPARE(window->windowTitle(), caption);

@@ -210,7 +210,7 @@ int runScript(ScriptWindow& window, std::istream& in, std::ostream& out, std::os
 
 // ---- The headless window ----
 
-HeadlessWindow::HeadlessWindow() { form_.FormCreate(); }
+HeadlessWindow::HeadlessWindow() { createWindow(form_); }
 
 void HeadlessWindow::press(int x, int y) { pressBoard(form_, x, y); }
 

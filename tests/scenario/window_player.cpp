@@ -12,6 +12,7 @@
 
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_widgets.h"
+#include "ui/window_events.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.
 class QtScriptWindow::Window : public MainWindow {
@@ -136,9 +137,9 @@ void QtScriptWindow::fileCommand(std::string_view control, const FileAnswers& an
 
 void QtScriptWindow::menu(TMenuItem item, const std::optional<std::string>& clipboard) {
   if (clipboard) QGuiApplication::clipboard()->setText(QString::fromStdString(*clipboard));
-  window_->chooseMenuAction(item);
+  chooseMenuItem(window_->form(), item);
   // A new puzzle is made off the GUI thread; the window answers meanwhile.
-  while (window_->makingPuzzle())
+  while (window_->form().puzzleRequests.making)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
   settle();
 }

@@ -103,7 +103,7 @@ TEST_F(BoardView, GameboxPaintDrawsGridAndCellsButNoRing) {
   form.game.board[2][1] = TCell{ckGiven, 1, 0, 0};
   form.moveRing(makePos(2, 1));
   port.board.calls.clear();
-  form.gameboxPaint();
+  paintBoard(form);
 
   const auto& first = port.board.calls.front();
   EXPECT_EQ(first.op, TCanvasOp::FillRect);
@@ -133,7 +133,7 @@ TEST_F(BoardView, GameboxPaintDrawsGridAndCellsButNoRing) {
 }
 
 TEST_F(BoardView, FormPaintFramesTheBoardAndNumbersItsLines) {
-  form.FormPaint();  // size 10: the board area is 401 x 401 at 32, 80
+  paintWindow(form);  // size 10: the board area is 401 x 401 at 32, 80
   const auto& calls = port.window.calls;
   // Two outlines of five calls for the board, then two for the hint picture.
   ASSERT_GE(calls.size(), 20u);

@@ -14,7 +14,7 @@ struct Window {
   TForm1 form{port};
 
   Window() {
-    form.FormCreate();
+    createWindow(form);
     port.board.calls.clear();
     port.window.calls.clear();
   }

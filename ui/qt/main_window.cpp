@@ -106,7 +106,7 @@ MainWindow::MainWindow()
   client_->painted = [this](QPainter& painter) {
     painter.fillRect(client_->rect(), toQColor(formColor));
     formCanvas_.begin(painter);
-    form_->FormPaint();
+    paintWindow(*form_);
     formCanvas_.end();
   };
   placeOnScreen();
@@ -119,7 +119,7 @@ MainWindow::MainWindow()
   client_->menuAsked = [this](const QPoint& at) { showMenu(at); };
 
   qApp->installEventFilter(this);
-  form_->FormCreate();
+  createWindow(*form_);
 }
 
 // ---- Where the window opens ----
@@ -177,47 +177,37 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 MainWindow::~MainWindow() {
-  ++requestNumber_;  // the puzzle being made is not wanted any more
-  if (maker_.joinable()) maker_.join();
   qApp->removeEventFilter(this);
+  form_.reset();  // which tells background work to stop
+  if (worker_.joinable()) worker_.join();
 }
 
 // ---- The context menu ----
 
-void MainWindow::makeMenuActions() {
-  struct Row {
-    TMenuItem item;
-    std::string_view text;
-    const char* name;
-    QKeySequence::StandardKey key;
-  };
-  const Row rows[] = {
-      {TMenuItem::NewEasy, texts::menuGrades[0], "menuNewEasy", QKeySequence::UnknownKey},
-      {TMenuItem::NewMedium, texts::menuGrades[1], "menuNewMedium", QKeySequence::UnknownKey},
-      {TMenuItem::NewHard, texts::menuGrades[2], "menuNewHard", QKeySequence::UnknownKey},
-      {TMenuItem::NewExpert, texts::menuGrades[3], "menuNewExpert", QKeySequence::UnknownKey},
-      {TMenuItem::Paste, texts::menuPaste, "menuPaste", QKeySequence::Paste},
-      {TMenuItem::CopyPuzzle, texts::menuCopyPuzzle, "menuCopyPuzzle", QKeySequence::Copy},
-      {TMenuItem::CopyPosition, texts::menuCopyPosition, "menuCopyPosition",
-       QKeySequence::UnknownKey},
-      {TMenuItem::CountSolutions, texts::menuCount, "menuCount", QKeySequence::UnknownKey},
-      {TMenuItem::Help, texts::menuHelp, "menuHelp", QKeySequence::UnknownKey},
-      {TMenuItem::About, texts::menuAbout, "menuAbout", QKeySequence::UnknownKey}};
-  for (const Row& row : rows) {
-    auto* action = new QAction(qText(row.text), this);
-    action->setObjectName(QString::fromLatin1(row.name));
-    if (row.key != QKeySequence::UnknownKey) action->setShortcut(row.key);
-    const TMenuItem item = row.item;
-    connect(action, &QAction::triggered, this, [this, item] { chooseMenuAction(item); });
-    addAction(action);
-    actions_.emplace_back(item, action);
+namespace {
+
+QKeySequence shortcutKeys(TMenuShortcut shortcut) {
+  switch (shortcut) {
+    case TMenuShortcut::New: return QKeySequence::New;
+    case TMenuShortcut::Paste: return QKeySequence::Paste;
+    case TMenuShortcut::Copy: return QKeySequence::Copy;
+    case TMenuShortcut::None: break;
   }
-  // Ctrl+N: a new puzzle of the grade asked for last.
-  auto* again = new QAction(this);
-  again->setObjectName(QStringLiteral("menuNewAgain"));
-  again->setShortcut(QKeySequence::New);
-  connect(again, &QAction::triggered, this, [this] { makePuzzleOfGrade(lastGrade_); });
-  addAction(again);
+  return {};
+}
+
+}  // namespace
+
+void MainWindow::makeMenuActions() {
+  for (const TMenuEntry& entry : menuEntries) {
+    auto* action = new QAction(qText(entry.text), this);
+    action->setObjectName(qText(entry.name));
+    action->setShortcut(shortcutKeys(entry.shortcut));
+    const TMenuItem item = entry.item;
+    connect(action, &QAction::triggered, this, [this, item] { chooseMenuItem(*form_, item); });
+    addAction(action);
+    actions_.emplace_back(entry.place, action);
+  }
 }
 
 void MainWindow::showMenu(const QPoint& at) {
@@ -226,56 +216,34 @@ void MainWindow::showMenu(const QPoint& at) {
     menu_->setObjectName(QStringLiteral("puzzleMenu"));
     QMenu* grades = menu_->addMenu(qText(texts::menuNewPuzzle));
     grades->setObjectName(QStringLiteral("newPuzzleMenu"));
-    for (const auto& [item, action] : actions_) {
-      if (newPuzzleGrade(item)) {
-        grades->addAction(action);
-        continue;
+    for (const auto& [place, action] : actions_) {
+      switch (place) {
+        case TMenuPlace::NewPuzzleMenu: grades->addAction(action); break;
+        case TMenuPlace::MenuAfterSeparator:
+          menu_->addSeparator();
+          menu_->addAction(action);
+          break;
+        case TMenuPlace::Menu: menu_->addAction(action); break;
+        case TMenuPlace::ShortcutOnly: break;
       }
-      if (item == TMenuItem::Help) menu_->addSeparator();
-      menu_->addAction(action);
     }
   }
   menu_->popup(at);
 }
 
-void MainWindow::chooseMenuAction(TMenuItem item) {
-  if (const auto grade = newPuzzleGrade(item))
-    makePuzzleOfGrade(*grade);
-  else
-    chooseMenuItem(*form_, item);
-}
-
-void MainWindow::makePuzzleOfGrade(Grade grade) {
-  lastGrade_ = grade;
-  makePuzzle(newPuzzleRequest(*form_, grade));
-}
-
-void MainWindow::makePuzzle(const TNewPuzzle& request) {
-  // A newer request overtakes the one being made: its work sees the number change and stops
-  // within a few milliseconds, so waiting for it here keeps at most one maker alive.
-  const uint64_t number = ++requestNumber_;
-  const uint64_t games = form_->gamesEntered();
-  if (maker_.joinable()) maker_.join();
-  if (!making_) {
-    making_ = true;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-  }
-  maker_ = std::thread([this, request, number, games] {
-    const auto overtaken = [this, number] { return requestNumber_.load() != number; };
-    const std::optional<PuzzleGrid> made =
-        generateGraded(request.size, request.seed, request.grade, overtaken);
-    if (overtaken()) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, request, made, number, games] {
-          if (requestNumber_.load() != number) return;  // overtaken while on its way
-          QApplication::restoreOverrideCursor();
-          making_ = false;
-          if (form_->gamesEntered() != games) return;  // another game entered meanwhile
-          enterNewPuzzle(*form_, request, made);
-        },
-        Qt::QueuedConnection);
+void MainWindow::runInBackground(std::function<void()> work, std::function<void()> done) {
+  if (worker_.joinable()) worker_.join();
+  worker_ = std::thread([this, work = std::move(work), done = std::move(done)]() mutable {
+    work();
+    QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
   });
+}
+
+void MainWindow::setBusy(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 const QImage& MainWindow::boardImage() const { return board_->image(); }
@@ -314,7 +282,7 @@ QWidget* MainWindow::makeBoard() {
   board->fullPaint = [this](QImage& image) {
     QPainter painter(&image);
     boardCanvas_.begin(painter);
-    form_->gameboxPaint();
+    paintBoard(*form_);
     boardCanvas_.end();
   };
   board->pressed = [this](int x, int y) { pressBoard(*form_, x, y); };

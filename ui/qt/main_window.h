@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QWidget>
-#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,14 +60,10 @@ class MainWindow : public QWidget, public WindowPort {
   void setClipboardText(std::string_view text) override;
   void showAbout(std::string_view text) override;
   uint64_t randomSeed() override;
-
-  // The context menu's item, as its action does it; new puzzles are made off the GUI thread.
-  void chooseMenuAction(TMenuItem item);
-  // The puzzle put on the board once made, off the GUI thread; a request while one is being
-  // made takes its place, and a game entered meanwhile (opened, pasted, New mode) drops it.
-  void makePuzzle(const TNewPuzzle& request);
-  // True while a new puzzle is being made.
-  bool makingPuzzle() const { return making_; }
+  // On a thread of its own, one at a time: a newer call waits for the one before, which the
+  // window logic has told to stop.
+  void runInBackground(std::function<void()> work, std::function<void()> done) override;
+  void setBusy(bool busy) override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -82,7 +77,6 @@ class MainWindow : public QWidget, public WindowPort {
   void placeOnScreen();
   void makeMenuActions();
   void showMenu(const QPoint& at);
-  void makePuzzleOfGrade(Grade grade);
   QWidget* makeWidget(const TControlSpec& row);
   QWidget* makeBoard();
   QWidget* makeSpeedButton(const TControlSpec& row);
@@ -101,11 +95,8 @@ class MainWindow : public QWidget, public WindowPort {
   QScrollArea* scroll_ = nullptr;  // only on a screen too small for the client area
   bool placedWithFrame_ = false;
   QMenu* menu_ = nullptr;  // made at the first right click; its actions exist from the start
-  std::vector<std::pair<TMenuItem, QAction*>> actions_;
-  Grade lastGrade_ = Grade::easy;
-  bool making_ = false;
-  std::atomic<uint64_t> requestNumber_ = 0;  // of the newest request for a new puzzle
-  std::thread maker_;
+  std::vector<std::pair<TMenuPlace, QAction*>> actions_;
+  std::thread worker_;  // the background work, if any
   std::string caption_;
   std::unique_ptr<TForm1> form_;
 };
