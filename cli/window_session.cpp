@@ -19,7 +19,7 @@ TFileOutcome WindowSession::open(const std::string& path) {
   port_.dialogAnswers.assign({path});
   const TEventOutcome outcome = mouseUpControl(form_, "openBtn");
   port_.dialogAnswers.clear();
-  return std::get<TFileOutcome>(outcome);
+  return std::get<TFileOutcome>(outcome);  // the headless port answers at once
 }
 
 void WindowSession::playGivens(const PuzzleGrid& givens) { enterPuzzle(form_, givens, ""); }

@@ -38,11 +38,6 @@ bool isSoundCell(const TCell& cell, uint8_t n) {
   return cell.kind <= ckHint && cell.digit <= 1 && isMoveOf(cell.prevMove, n);
 }
 
-bool pathTaken(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
-}
-
 }  // namespace
 
 // ---- Packing and parsing ----
@@ -103,17 +98,33 @@ std::vector<uint8_t> TPuzzleFiles::fileBytes() const {
 // ---- Files ----
 
 TFileOutcome TPuzzleFiles::writeGameFile(const std::string& path) const {
-  const std::vector<uint8_t> bytes = fileBytes();
-  WriteRules rules;
-  rules.tempWritten = tempFileWritten;
-  return writeFile(path, bytes, rules).error == fileDone ? foDone : foFileError;
+  return writeLocalFile(path, fileBytes(), tempFileWritten);
 }
 
-TFileOutcome TPuzzleFiles::readGameFile(const std::string& path) {
+TChosenFile readChosenFile(const std::string& path) {
+  TChosenFile chosen{path, false, {}};
   std::string bytes;
-  if (readFile(path, maxReadWords * wordBytes, bytes) != fileDone) return foFileError;
-  fillFileBuf(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-  return foDone;
+  if (readFile(path, maxReadWords * wordBytes, bytes) != fileDone) return chosen;
+  chosen.readable = true;
+  chosen.bytes.assign(bytes.begin(), bytes.end());
+  return chosen;
+}
+
+bool localPathTaken(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+TFileOutcome FileDialogs::writeBytes(const std::string& path, std::span<const uint8_t> bytes,
+                                     const std::function<void(const std::string&)>& tempWritten) {
+  return writeLocalFile(path, bytes, tempWritten);
+}
+
+TFileOutcome writeLocalFile(const std::string& path, std::span<const uint8_t> bytes,
+                            const std::function<void(const std::string&)>& tempWritten) {
+  WriteRules rules;
+  rules.tempWritten = tempWritten;
+  return writeFile(path, bytes, rules).error == fileDone ? foDone : foFileError;
 }
 
 bool isPuzzleFile(std::string_view bytes) {
@@ -147,40 +158,43 @@ std::string withNamePrefix(std::string_view name) {
 
 // ---- Commands ----
 
-TFileOutcome TPuzzleFiles::saveGame(const TGame& game, FileDialogs& dialogs) {
+void TPuzzleFiles::saveGame(const TGame& game, FileDialogs& dialogs,
+                            std::function<void(TFileOutcome)> done) {
   packBoard(game);  // the game as it is now, before any dialog
-  const std::optional<std::string> chosen = dialogs.chooseFileToSave();
-  if (!chosen) return foCancelled;
-  const TPathParts parts = splitPath(*chosen);
-  const std::string name = withNamePrefix(parts.name);
-  savePath = parts.folder + name;
-  // A dangling link counts as a file: the save would create the file it points to.
-  if (pathTaken(savePath) && !dialogs.confirmOverwrite()) return foCancelled;
-  const TFileOutcome outcome = writeGameFile(savePath);
-  puzzleName = name.substr(namePrefix.size());
-  return outcome;
+  std::vector<uint8_t> bytes = fileBytes();
+  dialogs.chooseFileToSave([this, &dialogs, bytes = std::move(bytes),
+                            done = std::move(done)](std::optional<std::string> chosen) {
+    if (!chosen) return done(foCancelled);
+    const TPathParts parts = splitPath(*chosen);
+    const std::string name = withNamePrefix(parts.name);
+    savePath = parts.folder + name;
+    auto write = [this, &dialogs, bytes, done, name] {
+      const TFileOutcome outcome = dialogs.writeBytes(savePath, bytes, tempFileWritten);
+      puzzleName = name.substr(namePrefix.size());
+      done(outcome);
+    };
+    if (!dialogs.pathTaken(savePath)) return write();
+    dialogs.confirmOverwrite([write, done](bool ok) { ok ? write() : done(foCancelled); });
+  });
 }
 
-TFileOutcome TPuzzleFiles::loadGame(TGame& game, FileDialogs& dialogs) {
+void TPuzzleFiles::loadGame(TGame& game, FileDialogs& dialogs,
+                            std::function<void(TFileOutcome)> done) {
+  dialogs.chooseFileToOpen(
+      [this, &game, done = std::move(done)](const std::optional<TChosenFile>& chosen) {
+        done(openChosen(game, chosen));
+      });
+}
+
+TFileOutcome TPuzzleFiles::openChosen(TGame& game, const std::optional<TChosenFile>& chosen) {
   fileBuf.fill(0);
-  const std::optional<std::string> chosen = dialogs.chooseFileToOpen();
-  const TFileOutcome read = chosen ? readGameFile(*chosen) : foCancelled;
-  if (read != foDone) {
+  if (!chosen || !chosen->readable) {
     puzzleName.clear();
-    return read;
+    return chosen ? foFileError : foCancelled;
   }
-  return unpackNamed(game, *chosen);
-}
-
-TFileOutcome TPuzzleFiles::loadBytes(TGame& game, std::string_view path,
-                                     std::span<const uint8_t> bytes) {
-  fillFileBuf(bytes);
-  return unpackNamed(game, path);
-}
-
-TFileOutcome TPuzzleFiles::unpackNamed(TGame& game, std::string_view path) {
+  fillFileBuf(chosen->bytes);
   const TFileOutcome outcome = unpackBoard(game);
   // The first four characters go whatever they are: "abcdefg" shows as "efg".
-  puzzleName = withoutLeadingCharacters(splitPath(path).name, namePrefix.size());
+  puzzleName = withoutLeadingCharacters(splitPath(chosen->path).name, namePrefix.size());
   return outcome;
 }

@@ -35,16 +35,42 @@ enum TFileOutcome : uint8_t {
 
 // ---- What the window provides ----
 
-// The window's two file dialogs and its overwrite question; tests answer from a script. The
-// window words them: this unit shows no text.
+// A file chosen to open, as the front end read it.
+struct TChosenFile {
+  std::string path;            // as the user chose it; its last name names the puzzle
+  bool readable = false;       // false: it could not be read
+  std::vector<uint8_t> bytes;  // its start, at most maxReadWords words
+};
+
+// The start of the file at path, as an open reads it: only a regular file, through the guarded
+// reader (file_access.h).
+TChosenFile readChosenFile(const std::string& path);
+// True when a save to path would replace something; a dangling link counts, as the save would
+// create the file it points to.
+bool localPathTaken(const std::string& path);
+// Writes the bytes as the whole file, as every file is written (writeFile in file_access.h);
+// tempWritten as WriteRules take it. foDone or foFileError.
+TFileOutcome writeLocalFile(const std::string& path, std::span<const uint8_t> bytes,
+                            const std::function<void(const std::string&)>& tempWritten = {});
+
+// The window's two file dialogs, its overwrite question and the file system they lead to. Each
+// question is answered later, through the function it is given (a front end may answer before
+// it returns); the window words the dialogs: this unit shows no text. A front end without files
+// (a browser) replaces the file system's two routines.
 class FileDialogs {
  public:
   virtual ~FileDialogs() = default;
-  // The chosen path, or nothing when the user cancels.
-  virtual std::optional<std::string> chooseFileToOpen() = 0;
-  virtual std::optional<std::string> chooseFileToSave() = 0;
+  // The file chosen and read, or nothing when the user cancels.
+  virtual void chooseFileToOpen(std::function<void(std::optional<TChosenFile>)> answer) = 0;
+  // The path chosen, or nothing when the user cancels.
+  virtual void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) = 0;
   // True only when the user answers OK to replacing the existing file.
-  virtual bool confirmOverwrite() = 0;
+  virtual void confirmOverwrite(std::function<void(bool)> answer) = 0;
+
+  virtual bool pathTaken(const std::string& path) { return localPathTaken(path); }
+  // The local file system's by default (writeLocalFile).
+  virtual TFileOutcome writeBytes(const std::string& path, std::span<const uint8_t> bytes,
+                                  const std::function<void(const std::string&)>& tempWritten);
 };
 
 // ---- The files' state ----
@@ -76,20 +102,22 @@ struct TPuzzleFiles {
   // Writes fileBytes() to path as every file is written (writeFile in file_access.h). foDone or
   // foFileError.
   TFileOutcome writeGameFile(const std::string& path) const;
-  // Reads the start of the file into fileBuf; only a regular file. foDone or foFileError.
-  TFileOutcome readGameFile(const std::string& path);
 
   // ---- Commands ----
+  // Each ends by calling done with its outcome, once the dialogs have answered. The files' state
+  // and the dialogs must outlive the answers.
 
-  TFileOutcome saveGame(const TGame& game, FileDialogs& dialogs);
-  TFileOutcome loadGame(TGame& game, FileDialogs& dialogs);
-  // The open's work on a file already read: its first bytes, and the path it was read from.
-  TFileOutcome loadBytes(TGame& game, std::string_view path, std::span<const uint8_t> bytes);
+  // The game as it is now, saved under the name chosen (with the mark in front), after the
+  // overwrite question when that name is taken.
+  void saveGame(const TGame& game, FileDialogs& dialogs, std::function<void(TFileOutcome)> done);
+  // The chosen file into the game; a refused file leaves the game as it was.
+  void loadGame(TGame& game, FileDialogs& dialogs, std::function<void(TFileOutcome)> done);
+  // The open's work on the answer of its dialog: nothing (cancelled), an unreadable file, or its
+  // bytes.
+  TFileOutcome openChosen(TGame& game, const std::optional<TChosenFile>& chosen);
 
  private:
   void putWord(uint32_t word);
-  // fileBuf into the game; the puzzle's name from the path, whatever came of it.
-  TFileOutcome unpackNamed(TGame& game, std::string_view path);
 };
 
 // True when the bytes start as a puzzle file does, with its mark; anything else that holds a

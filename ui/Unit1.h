@@ -4,8 +4,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
-#include <span>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -89,11 +90,9 @@ class TForm1 {
   TControl* control(std::string_view name);
 
   // ---- Game control ----
-  // The file chosen by other means than the dialog (a file named at start) opened as the "open"
-  // button opens one: on success Play mode on its game.
-  TFileOutcome openGame(FileDialogs& dialogs);
-  // The same with the file's first bytes already read from path.
-  TFileOutcome openGameBytes(std::string_view path, std::span<const uint8_t> bytes);
+  // A file chosen (by the open dialog, or named at start) opened as the "open" button opens one:
+  // on success Play mode on its game.
+  TFileOutcome openChosen(const std::optional<TChosenFile>& chosen);
   // A game that has just reached the board (an opened file) put on show in Play mode, its
   // chain of moves forgotten.
   void startOpenedGame();
@@ -139,16 +138,17 @@ class TForm1 {
   friend struct TFormDoor;
   // ---- Handlers ----
   void FormCreate();
-  // Asked before the window closes: true closes it. A Play-mode game changed since it was last
-  // saved or opened is lost only after the user said OK.
-  bool FormCloseQuery();
+  // Asked before the window closes: decided(true) closes it. A Play-mode game changed since it
+  // was last saved or opened is lost only after the user said OK.
+  void FormCloseQuery(std::function<void(bool)> decided);
   // Every key is consumed, acted on or not; a hint key tells what its request came to.
   TEventOutcome FormKeyDown(uint16_t key);
   void FormPaint();
   void gameboxMouseDown(int x, int y);  // any button, any modifiers, double clicks too
   void gameboxPaint();
-  TFileOutcome openBtnMouseUp();
-  TEventOutcome saveBtnMouseUp();  // nothing in New mode
+  // What the file command came to, when its dialogs answered before it returned.
+  TEventOutcome openBtnMouseUp();
+  TEventOutcome saveBtnMouseUp();
   void helpBtnClick();
   void playBtnClick(const TSpeedButton& sender);
   void Image1Click();

@@ -23,7 +23,7 @@ int RecordingCanvas::TextWidth(std::string_view text) {
   return static_cast<int>(text.size()) * (std::abs(Font.Height) / 2);
 }
 
-std::optional<std::string> HeadlessPort::nextDialogAnswer(std::string_view filter) {
+std::optional<std::string> ScriptedAnswers::nextPath(std::string_view filter) {
   asked.emplace_back(filter);
   if (dialogAnswers.empty()) return std::nullopt;
   std::optional<std::string> answer = dialogAnswers.front();
@@ -31,15 +31,13 @@ std::optional<std::string> HeadlessPort::nextDialogAnswer(std::string_view filte
   return answer;
 }
 
-std::optional<std::string> HeadlessPort::openDialog(std::string_view filter) {
-  return nextDialogAnswer(filter);
+std::optional<TChosenFile> ScriptedAnswers::nextFileToOpen(std::string_view filter) {
+  const std::optional<std::string> path = nextPath(filter);
+  if (!path) return std::nullopt;
+  return readChosenFile(*path);
 }
 
-std::optional<std::string> HeadlessPort::saveDialog(std::string_view filter) {
-  return nextDialogAnswer(filter);
-}
-
-bool HeadlessPort::confirm(std::string_view question) {
+bool ScriptedAnswers::nextConfirm(std::string_view question) {
   asked.emplace_back(question);
   if (confirmAnswers.empty()) return false;
   const bool ok = confirmAnswers.front();

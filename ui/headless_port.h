@@ -39,7 +39,21 @@ class RecordingCanvas : public Canvas {
   void record(TCanvasOp op, int x1, int y1, int x2, int y2, std::string_view text = {});
 };
 
-class HeadlessPort : public WindowPort {
+// A script's answers to the window's dialogs, in order, and what the dialogs asked; the scenario
+// drivers and the tests answer through it whatever the front end. A file dialog with no answer
+// left is cancelled; a confirmation box with no answer left is closed, which is not OK.
+struct ScriptedAnswers {
+  std::deque<std::optional<std::string>> dialogAnswers;
+  std::deque<bool> confirmAnswers;
+  std::vector<std::string> asked;  // filters and questions, in order
+
+  // The next file dialog's path; an open answers with the file read at that path.
+  std::optional<std::string> nextPath(std::string_view filter);
+  std::optional<TChosenFile> nextFileToOpen(std::string_view filter);
+  bool nextConfirm(std::string_view question);
+};
+
+class HeadlessPort : public WindowPort, public ScriptedAnswers {
  public:
   RecordingCanvas board;   // the board area's canvas
   RecordingCanvas window;  // the window's canvas
@@ -50,12 +64,6 @@ class HeadlessPort : public WindowPort {
   std::string aboutShown;
   uint64_t seedsDrawn = 0;
 
-  // Scripted answers. A file dialog with no answer left is cancelled; a confirmation box with
-  // no answer left is closed, which is not OK.
-  std::deque<std::optional<std::string>> dialogAnswers;
-  std::deque<bool> confirmAnswers;
-  std::vector<std::string> asked;  // filters and questions, in order
-
   void setCaption(std::string_view caption) override { caption_ = caption; }
   std::string caption() const override { return caption_; }
   Canvas& gameboxCanvas() override { return board; }
@@ -63,7 +71,7 @@ class HeadlessPort : public WindowPort {
   void invalidate() override { ++invalidations; }
   void clearFocus() override { ++focusClears; }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
-  std::string clipboardText() override { return clipboard; }
+  void readClipboard(std::function<void(std::string)> answer) override { answer(clipboard); }
   void setClipboardText(std::string_view text) override { clipboard = text; }
   void showAbout(std::string_view text) override { aboutShown = text; }
   // Seeds 1, 2, 3 ...: a script's new puzzles are the same at every run.
@@ -77,11 +85,18 @@ class HeadlessPort : public WindowPort {
   void setBusy(bool busy) override { busyNow = busy; }
   bool busyNow = false;
 
-  std::optional<std::string> openDialog(std::string_view filter) override;
-  std::optional<std::string> saveDialog(std::string_view filter) override;
-  bool confirm(std::string_view question) override;
+  void openDialog(std::string_view filter,
+                  std::function<void(std::optional<TChosenFile>)> answer) override {
+    answer(nextFileToOpen(filter));
+  }
+  void saveDialog(std::string_view filter,
+                  std::function<void(std::optional<std::string>)> answer) override {
+    answer(nextPath(filter));
+  }
+  void confirm(std::string_view question, std::function<void(bool)> answer) override {
+    answer(nextConfirm(question));
+  }
 
  private:
-  std::optional<std::string> nextDialogAnswer(std::string_view filter);
   std::string caption_;
 };

@@ -1,6 +1,8 @@
 // port: the controls' own behaviour, the same under every toolkit.
 #include "ui/port.h"
 
+#include <utility>
+
 #include "ui/window_texts.h"
 
 void TControl::setEnabled(bool enabled) {
@@ -44,8 +46,14 @@ void TPaintBox::setSize(int width, int height) {
   notify();
 }
 
-std::optional<std::string> WindowPort::chooseFileToOpen() { return openDialog(texts::openFilter); }
+void WindowPort::chooseFileToOpen(std::function<void(std::optional<TChosenFile>)> answer) {
+  openDialog(texts::openFilter, std::move(answer));
+}
 
-std::optional<std::string> WindowPort::chooseFileToSave() { return saveDialog(texts::saveFilter); }
+void WindowPort::chooseFileToSave(std::function<void(std::optional<std::string>)> answer) {
+  saveDialog(texts::saveFilter, std::move(answer));
+}
 
-bool WindowPort::confirmOverwrite() { return confirm(texts::overwriteQuestion); }
+void WindowPort::confirmOverwrite(std::function<void(bool)> answer) {
+  confirm(texts::overwriteQuestion, std::move(answer));
+}

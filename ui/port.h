@@ -144,15 +144,19 @@ class TPaintBox : public TControl {
 class WindowPort : public FileDialogs {
  public:
   // The puzzle files' dialogs, worded with the window's texts.
-  std::optional<std::string> chooseFileToOpen() final;
-  std::optional<std::string> chooseFileToSave() final;
-  bool confirmOverwrite() final;
+  void chooseFileToOpen(std::function<void(std::optional<TChosenFile>)> answer) final;
+  void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) final;
+  void confirmOverwrite(std::function<void(bool)> answer) final;
 
-  // A file dialog with a filter of "description|pattern" pairs; nothing when cancelled.
-  virtual std::optional<std::string> openDialog(std::string_view filter) = 0;
-  virtual std::optional<std::string> saveDialog(std::string_view filter) = 0;
-  // An OK/Cancel box; true only for OK.
-  virtual bool confirm(std::string_view question) = 0;
+  // A file dialog with a filter of "description|pattern" pairs. The answer comes later, or
+  // before the call returns: the file chosen and read (readChosenFile, where there are files),
+  // or the path chosen to save under; nothing when cancelled.
+  virtual void openDialog(std::string_view filter,
+                          std::function<void(std::optional<TChosenFile>)> answer) = 0;
+  virtual void saveDialog(std::string_view filter,
+                          std::function<void(std::optional<std::string>)> answer) = 0;
+  // An OK/Cancel box; the answer is true only for OK.
+  virtual void confirm(std::string_view question, std::function<void(bool)> answer) = 0;
 
   virtual void setCaption(std::string_view caption) = 0;
   virtual std::string caption() const = 0;
@@ -165,8 +169,8 @@ class WindowPort : public FileDialogs {
   virtual void clearFocus() = 0;
   // Opens the address in the default browser; a failure shows nothing.
   virtual void openUrl(const std::string& url) = 0;
-  // The clipboard's text, and text put there.
-  virtual std::string clipboardText() = 0;
+  // The clipboard's text, answered later or at once, and text put there.
+  virtual void readClipboard(std::function<void(std::string)> answer) = 0;
   virtual void setClipboardText(std::string_view text) = 0;
   // A box with the text and an OK button.
   virtual void showAbout(std::string_view text) = 0;

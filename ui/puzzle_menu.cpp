@@ -131,7 +131,8 @@ bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name)
 void doMenuItem(TForm1& form, TMenuItem item) {
   switch (item) {
     case TMenuItem::Paste:
-      enterPuzzleText(form, form.port().clipboardText(), texts::pastedName);
+      form.port().readClipboard(
+          [&form](const std::string& text) { enterPuzzleText(form, text, texts::pastedName); });
       break;
     case TMenuItem::CopyPuzzle: copyBoard(form, givenKinds, texts::puzzleCopied); break;
     case TMenuItem::CopyPosition: copyBoard(form, filledKinds, texts::positionCopied); break;

@@ -16,7 +16,7 @@ struct TFormDoor {
   // Every control the layout gives a mouse event, with the handler it raises.
   static constexpr std::pair<std::string_view, Handler> handlers[] = {
       {"saveBtn", [](TForm1& f) { return f.saveBtnMouseUp(); }},
-      {"openBtn", [](TForm1& f) -> TEventOutcome { return f.openBtnMouseUp(); }},
+      {"openBtn", [](TForm1& f) { return f.openBtnMouseUp(); }},
       {"newBtn", [](TForm1& f) { return f.playBtnClick(f.newBtn), TEventOutcome{}; }},
       {"playBtn", [](TForm1& f) { return f.playBtnClick(f.playBtn), TEventOutcome{}; }},
       {"clearBtn", [](TForm1& f) { return f.clearBtnClick(), TEventOutcome{}; }},
@@ -44,7 +44,9 @@ struct TFormDoor {
   static void pressBoard(TForm1& form, int x, int y) { form.gameboxMouseDown(x, y); }
   static void sizeRow(TForm1& form) { form.sizeboxClick(); }
   static void help(TForm1& form) { form.helpBtnClick(); }
-  static bool closeQuery(TForm1& form) { return form.FormCloseQuery(); }
+  static void closeQuery(TForm1& form, std::function<void(bool)> decided) {
+    form.FormCloseQuery(std::move(decided));
+  }
 };
 
 namespace {
@@ -89,20 +91,6 @@ void pressBoard(TForm1& form, int x, int y) {
 
 namespace {
 
-// The open dialog answered with one path, as if the user had chosen it.
-class ChosenFile : public FileDialogs {
- public:
-  explicit ChosenFile(std::string path) : path_(std::move(path)) {}
-  std::optional<std::string> chooseFileToOpen() override { return path_; }
-  std::optional<std::string> chooseFileToSave() override { return std::nullopt; }
-  bool confirmOverwrite() override { return false; }
-
- private:
-  std::string path_;
-};
-
-}  // namespace
-
 // A file that starts with the mark is a puzzle file; any other that can be read is taken as a
 // puzzle in the text form, read no further than the largest such text.
 // What cannot be read (a folder, a FIFO, a read error) goes to the open button's routine,
@@ -114,15 +102,18 @@ std::optional<std::string> puzzleTextIn(const std::string& path) {
   return text;
 }
 
+}  // namespace
+
 TFileOutcome openFileAtStart(TForm1& form, const std::string& path) {
   if (const std::optional<std::string> text = puzzleTextIn(path)) {
     return enterPuzzleText(form, *text, splitPath(path).name) ? foDone : foBadData;
   }
-  ChosenFile chosen(path);
-  return form.openGame(chosen);
+  return form.openChosen(readChosenFile(path));
 }
 
-bool closeWindow(TForm1& form) { return TFormDoor::closeQuery(form); }
+void closeWindow(TForm1& form, std::function<void(bool)> decided) {
+  TFormDoor::closeQuery(form, std::move(decided));
+}
 
 void chooseMenuItem(TForm1& form, TMenuItem item) {
   if (item == TMenuItem::Help)
@@ -138,7 +129,7 @@ void enterPuzzle(TForm1& form, const PuzzleGrid& givens, std::string_view name) 
 }
 
 TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const uint8_t> bytes) {
-  return form.openGameBytes(path, bytes);
+  return form.openChosen(TChosenFile{std::string(path), true, {bytes.begin(), bytes.end()}});
 }
 
 void recheckBoard(TForm1& form) {

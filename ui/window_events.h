@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,8 +61,8 @@ TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const 
 // The check that follows every click on the board, on the board as it is, with the message line
 // emptied first as a click empties it.
 void recheckBoard(TForm1& form);
-// The window is about to close: true lets it.
-bool closeWindow(TForm1& form);
+// The window is about to close: decided(true) lets it, now or once the user has answered.
+void closeWindow(TForm1& form, std::function<void(bool)> decided);
 
 // The key code of a key that the drivers name: "backspace", "enter", "escape", "space".
 std::optional<uint16_t> namedKey(std::string_view name);

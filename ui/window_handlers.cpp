@@ -1,4 +1,7 @@
 // window_handlers: creation, keys, the size list, the pictures, the web links, save and open.
+#include <memory>
+#include <utility>
+
 #include "storage/io_unit.h"
 #include "ui/Unit1.h"
 #include "ui/layout.h"
@@ -50,21 +53,27 @@ TEventOutcome TForm1::saveBtnMouseUp() {
     msglabel.setCaption(texts::saveNeedsPlay);
     return {};
   }
-  const TFileOutcome outcome = files.saveGame(game, port_);
-  if (outcome == foDone) keptGame = currentGame();
-  msglabel.setCaption(saveMessage(outcome));
-  setCaption(std::string(captionPrefix) + files.puzzleName);
-  return outcome;
+  // The outcome goes back to the caller when the dialogs answered before the save returned.
+  const auto result = std::make_shared<TEventOutcome>();
+  const TGameImage saving = currentGame();
+  files.saveGame(game, port_, [this, result, saving](TFileOutcome outcome) {
+    *result = outcome;
+    if (outcome == foDone) keptGame = saving;
+    msglabel.setCaption(saveMessage(outcome));
+    setCaption(std::string(captionPrefix) + files.puzzleName);
+  });
+  return *result;
 }
 
-TFileOutcome TForm1::openBtnMouseUp() { return openGame(port_); }
-
-TFileOutcome TForm1::openGame(FileDialogs& dialogs) {
-  return showOpened(files.loadGame(game, dialogs));
+TEventOutcome TForm1::openBtnMouseUp() {
+  const auto result = std::make_shared<TEventOutcome>();
+  port_.chooseFileToOpen(
+      [this, result](const std::optional<TChosenFile>& chosen) { *result = openChosen(chosen); });
+  return *result;
 }
 
-TFileOutcome TForm1::openGameBytes(std::string_view path, std::span<const uint8_t> bytes) {
-  return showOpened(files.loadBytes(game, path, bytes));
+TFileOutcome TForm1::openChosen(const std::optional<TChosenFile>& chosen) {
+  return showOpened(files.openChosen(game, chosen));
 }
 
 TFileOutcome TForm1::showOpened(TFileOutcome outcome) {
@@ -77,9 +86,9 @@ TFileOutcome TForm1::showOpened(TFileOutcome outcome) {
   return outcome;
 }
 
-bool TForm1::FormCloseQuery() {
-  if (!inPlayMode() || currentGame() == keptGame) return true;
-  return port_.confirm(texts::closeUnsavedQuestion);
+void TForm1::FormCloseQuery(std::function<void(bool)> decided) {
+  if (!inPlayMode() || currentGame() == keptGame) return decided(true);
+  port_.confirm(texts::closeUnsavedQuestion, std::move(decided));
 }
 
 void TForm1::startOpenedGame() {

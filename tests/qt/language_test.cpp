@@ -186,9 +186,9 @@ QStringList LanguageTest::textsOfAWindowInUse() {
   answerNext<QMessageBox>(dialogTexts);
   window->findChild<QAction*>(QStringLiteral("menuAbout"))->trigger();
   answerNext<QMessageBox>(dialogTexts);
-  window->confirm(texts::closeUnsavedQuestion);
+  window->confirm(texts::closeUnsavedQuestion, [](bool) {});
   answerNext<QFileDialog>(dialogTexts);
-  window->openDialog(texts::openFilter);
+  window->openDialog(texts::openFilter, [](const std::optional<TChosenFile>&) {});
   texts.removeAll(QString());
   return texts;
 }

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <deque>
 
+#include "ui/headless_port.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_widgets.h"
 #include "ui/window_events.h"
@@ -17,17 +18,19 @@
 // The window with its dialogs answered and its web pages noted, at the port.
 class QtScriptWindow::Window : public MainWindow {
  public:
-  std::deque<std::optional<std::string>> dialogAnswers;
-  std::deque<bool> confirmAnswers;
+  ScriptedAnswers answers;
   std::vector<std::string> openedUrls;
 
-  std::optional<std::string> openDialog(std::string_view) override { return nextAnswer(); }
-  std::optional<std::string> saveDialog(std::string_view) override { return nextAnswer(); }
-  bool confirm(std::string_view) override {
-    if (confirmAnswers.empty()) return false;
-    const bool ok = confirmAnswers.front();
-    confirmAnswers.pop_front();
-    return ok;
+  void openDialog(std::string_view filter,
+                  std::function<void(std::optional<TChosenFile>)> answer) override {
+    answer(answers.nextFileToOpen(filter));
+  }
+  void saveDialog(std::string_view filter,
+                  std::function<void(std::optional<std::string>)> answer) override {
+    answer(answers.nextPath(filter));
+  }
+  void confirm(std::string_view question, std::function<void(bool)> answer) override {
+    answer(answers.nextConfirm(question));
   }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
   // Seeds 1, 2, 3 ..., as the headless port draws them.
@@ -40,14 +43,6 @@ class QtScriptWindow::Window : public MainWindow {
   // A point of the named widget in the window's coordinates, where the window system puts it.
   QPoint at(std::string_view name, QPoint inside) const {
     return widget(name)->mapTo(this, inside);
-  }
-
- private:
-  std::optional<std::string> nextAnswer() {
-    if (dialogAnswers.empty()) return std::nullopt;
-    std::optional<std::string> answer = dialogAnswers.front();
-    dialogAnswers.pop_front();
-    return answer;
   }
 };
 
@@ -124,15 +119,16 @@ void QtScriptWindow::dragSizeList(int from, int to) {
 }
 
 void QtScriptWindow::fileCommand(std::string_view control, const FileAnswers& answers) {
-  window_->dialogAnswers.assign({answers.path});
-  window_->confirmAnswers.clear();
-  if (answers.overwrite) window_->confirmAnswers.push_back(*answers.overwrite);
+  ScriptedAnswers& scripted = window_->answers;
+  scripted.dialogAnswers.assign({answers.path});
+  scripted.confirmAnswers.clear();
+  if (answers.overwrite) scripted.confirmAnswers.push_back(*answers.overwrite);
   QWidget* button = window_->widget(control);
   QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
                     window_->at(control, centreOf(button)));
   settle();
-  window_->dialogAnswers.clear();
-  window_->confirmAnswers.clear();
+  scripted.dialogAnswers.clear();
+  scripted.confirmAnswers.clear();
 }
 
 void QtScriptWindow::menu(TMenuItem item, const std::optional<std::string>& clipboard) {

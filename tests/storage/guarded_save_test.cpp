@@ -373,7 +373,7 @@ TEST_F(IoGuardedSave, RootDoesNotSaveThroughAnotherUsersLinkInASharedFolder) {
 
   fillSampleGame(10);
   dialogs.paths.push_back(link.string());
-  EXPECT_EQ(puzzleFiles.saveGame(game, dialogs), foFileError);
+  EXPECT_EQ(saveNow(game, dialogs), foFileError);
   EXPECT_EQ(readBytes(secret), sampleBytes(4));
   EXPECT_TRUE(fs::is_symlink(link));
 }
@@ -481,7 +481,7 @@ TEST_F(IoGuardedSave, FullFileSystemFailsTheSaveAndKeepsTheOldFile) {
   } unmount{disk};
   auto saveOnDisk = [&] {
     dialogs.paths.push_back((disk / "keep").string());
-    return puzzleFiles.saveGame(game, dialogs);
+    return saveNow(game, dialogs);
   };
   fillSampleGame(4);
   ASSERT_EQ(saveOnDisk(), foDone);

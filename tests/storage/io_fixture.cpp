@@ -16,6 +16,26 @@ std::optional<std::string> ScriptedDialogs::next(std::string_view dialog) {
   return answer;
 }
 
+namespace {
+
+// The outcome that done got; the dialogs of these tests answer before the command returns.
+TFileOutcome outcomeOf(const std::function<void(std::function<void(TFileOutcome)>)>& command) {
+  std::optional<TFileOutcome> outcome;
+  command([&outcome](TFileOutcome o) { outcome = o; });
+  EXPECT_TRUE(outcome) << "the command did not end";
+  return outcome.value_or(foCancelled);
+}
+
+}  // namespace
+
+TFileOutcome saveNow(const TGame& game, FileDialogs& dialogs) {
+  return outcomeOf([&](auto done) { puzzleFiles.saveGame(game, dialogs, std::move(done)); });
+}
+
+TFileOutcome loadNow(TGame& game, FileDialogs& dialogs) {
+  return outcomeOf([&](auto done) { puzzleFiles.loadGame(game, dialogs, std::move(done)); });
+}
+
 Bytes readBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return Bytes(std::istreambuf_iterator<char>(in), {});

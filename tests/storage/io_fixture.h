@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -33,16 +34,25 @@ class ScriptedDialogs : public FileDialogs {
   bool okToOverwrite = true;
   std::vector<std::string> asked;  // "open", "save" and "overwrite?", in order
 
-  std::optional<std::string> chooseFileToOpen() override { return next("open"); }
-  std::optional<std::string> chooseFileToSave() override { return next("save"); }
-  bool confirmOverwrite() override {
+  void chooseFileToOpen(std::function<void(std::optional<TChosenFile>)> answer) override {
+    const std::optional<std::string> path = next("open");
+    answer(path ? std::optional(readChosenFile(*path)) : std::nullopt);
+  }
+  void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) override {
+    answer(next("save"));
+  }
+  void confirmOverwrite(std::function<void(bool)> answer) override {
     asked.emplace_back("overwrite?");
-    return okToOverwrite;
+    answer(okToOverwrite);
   }
 
  private:
   std::optional<std::string> next(std::string_view dialog);
 };
+
+// The save and the open with dialogs that answer at once: their outcomes.
+TFileOutcome saveNow(const TGame& game, FileDialogs& dialogs);
+TFileOutcome loadNow(TGame& game, FileDialogs& dialogs);
 
 Bytes readBytes(const fs::path& path);
 void writeBytes(const fs::path& path, const Bytes& bytes);
@@ -83,11 +93,11 @@ class IoUnit : public testing::Test {
 
   uint8_t saveAs(const std::string& name) {
     dialogs.paths.push_back((folder / name).string());
-    return puzzleFiles.saveGame(game, dialogs);
+    return saveNow(game, dialogs);
   }
   uint8_t open(const fs::path& path) {
     dialogs.paths.push_back(path.string());
-    return puzzleFiles.loadGame(game, dialogs);
+    return loadNow(game, dialogs);
   }
   // A file the program wrote, as bytes: size 10 unless said.
   Bytes savedBytes(uint8_t n = 10) {

@@ -154,7 +154,7 @@ TEST_F(IoUnit, OpenThatReadsNothingLeavesTheGameAndEmptiesTheName) {
   for (const auto& c : cases) {
     puzzleFiles.puzzleName = "before";
     dialogs.paths.push_back(c.answer);
-    EXPECT_EQ(puzzleFiles.loadGame(game, dialogs), c.outcome);
+    EXPECT_EQ(loadNow(game, dialogs), c.outcome);
     EXPECT_EQ(puzzleFiles.puzzleName, "");
     EXPECT_EQ(currentGame(), before);
   }
@@ -204,7 +204,7 @@ TEST_F(IoUnit, CancelledSaveChangesNoName) {
   puzzleFiles.savePath = "/earlier/BIN_x";
   puzzleFiles.puzzleName = "x";
   dialogs.paths.push_back(std::nullopt);
-  EXPECT_EQ(puzzleFiles.saveGame(game, dialogs), foCancelled);
+  EXPECT_EQ(saveNow(game, dialogs), foCancelled);
   EXPECT_EQ(puzzleFiles.savePath, "/earlier/BIN_x");
   EXPECT_EQ(puzzleFiles.puzzleName, "x");
 }
@@ -212,7 +212,7 @@ TEST_F(IoUnit, CancelledSaveChangesNoName) {
 TEST_F(IoUnit, SaveIntoAMissingFolderFailsButNamesThePuzzle) {
   fillSampleGame(6);
   dialogs.paths.push_back((folder / "no-such-folder" / "puz").string());
-  EXPECT_EQ(puzzleFiles.saveGame(game, dialogs), foFileError);
+  EXPECT_EQ(saveNow(game, dialogs), foFileError);
   EXPECT_EQ(puzzleFiles.puzzleName, "puz");
   EXPECT_FALSE(fs::exists(folder / "no-such-folder"));
 }
@@ -253,14 +253,14 @@ TEST_F(IoUnit, FailedWriteLeavesTheOldFileIntact) {
 TEST_F(IoUnit, SavePacksTheGameBeforeTheDialogShows) {
   class ChangingDialogs : public ScriptedDialogs {
    public:
-    std::optional<std::string> chooseFileToSave() override {
+    void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) override {
       game.board[1][1] = TCell{ckGiven, 1, 0, 0};  // a change while the dialog is open
-      return ScriptedDialogs::chooseFileToSave();
+      ScriptedDialogs::chooseFileToSave(std::move(answer));
     }
   } changing;
   resetEngine(game, 4);
   changing.paths.push_back((folder / "early").string());
-  ASSERT_EQ(puzzleFiles.saveGame(game, changing), foDone);
+  ASSERT_EQ(saveNow(game, changing), foDone);
   EXPECT_EQ(readBytes(folder / "BIN_early")[8], 0);
 }
 

@@ -185,7 +185,7 @@ TEST_P(OtherUser, SaveReplacesOnlyWhatTheUserMayAndKeepsOwnerAndMode) {
     small.rlim_cur = 100;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   }
-  const uint8_t outcome = puzzleFiles.saveGame(game, dialogs);
+  const uint8_t outcome = saveNow(game, dialogs);
   setrlimit(RLIMIT_FSIZE, &saved);
   EXPECT_EQ(outcome, c.outcome);
   EXPECT_EQ(dialogs.asked.size(), existed ? 2u : 1u);  // the overwrite question for a file
@@ -230,7 +230,7 @@ TEST(IoOtherUserLinks, ASaveDoesNotFollowAnotherUsersLinkInASharedFolder) {
     fillSampleGame(10);
     ScriptedDialogs dialogs;
     dialogs.paths.push_back((fixtureFolder / linkFolder / link).string());
-    EXPECT_EQ(puzzleFiles.saveGame(game, dialogs), foFileError);
+    EXPECT_EQ(saveNow(game, dialogs), foFileError);
     EXPECT_TRUE(fs::is_symlink(fixtureFolder / linkFolder / link));
   }
   EXPECT_EQ(readBytes(mine / victimName), old);

@@ -169,9 +169,11 @@ TEST(FileMessages, EveryOutcomeHasItsText) {
 TEST(FileDialogTexts, ComeFromTheWindow) {
   HeadlessPort port;
   port.confirmAnswers = {true};
-  EXPECT_EQ(port.chooseFileToOpen(), std::nullopt);
-  EXPECT_EQ(port.chooseFileToSave(), std::nullopt);
-  EXPECT_TRUE(port.confirmOverwrite());
+  port.chooseFileToOpen([](const std::optional<TChosenFile>& chosen) { EXPECT_FALSE(chosen); });
+  port.chooseFileToSave([](const std::optional<std::string>& path) { EXPECT_FALSE(path); });
+  bool ok = false;
+  port.confirmOverwrite([&ok](bool answer) { ok = answer; });
+  EXPECT_TRUE(ok);
   EXPECT_EQ(port.asked, (std::vector<std::string>{"Binary puzzles|BIN_*", "Binary puzzle|BIN_*",
                                                   "Puzzel bestaat al. Overschrijven?"}));
 }

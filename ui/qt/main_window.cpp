@@ -170,7 +170,9 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (closeWindow(*form_))
+  bool allowed = false;  // this port's question is modal: answered before closeWindow returns
+  closeWindow(*form_, [&allowed](bool ok) { allowed = ok; });
+  if (allowed)
     event->accept();
   else
     event->ignore();
@@ -407,25 +409,28 @@ std::optional<std::string> MainWindow::runFileDialog(QFileDialog& dialog) {
   return chosen.first().toStdString();
 }
 
-std::optional<std::string> MainWindow::openDialog(std::string_view filter) {
+void MainWindow::openDialog(std::string_view filter,
+                            std::function<void(std::optional<TChosenFile>)> answer) {
   QFileDialog dialog(this);
   dialog.setObjectName(QStringLiteral("OpenDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setNameFilter(qtNameFilter(filter));
-  return runFileDialog(dialog);
+  const std::optional<std::string> path = runFileDialog(dialog);
+  answer(path ? std::optional(readChosenFile(*path)) : std::nullopt);
 }
 
-std::optional<std::string> MainWindow::saveDialog(std::string_view filter) {
+void MainWindow::saveDialog(std::string_view filter,
+                            std::function<void(std::optional<std::string>)> answer) {
   QFileDialog dialog(this);
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the form asks its own question
   dialog.setNameFilter(qtNameFilter(filter));
-  return runFileDialog(dialog);
+  answer(runFileDialog(dialog));
 }
 
-std::string MainWindow::clipboardText() {
-  return QGuiApplication::clipboard()->text().toStdString();
+void MainWindow::readClipboard(std::function<void(std::string)> answer) {
+  answer(QGuiApplication::clipboard()->text().toStdString());
 }
 
 void MainWindow::setClipboardText(std::string_view text) {
@@ -443,10 +448,10 @@ uint64_t MainWindow::randomSeed() {
   return QRandomGenerator::system()->generate64() % (uint64_t{1} << 53);
 }
 
-bool MainWindow::confirm(std::string_view question) {
+void MainWindow::confirm(std::string_view question, std::function<void(bool)> answer) {
   QMessageBox box(QMessageBox::Question, windowTitle(), qText(question),
                   QMessageBox::Ok | QMessageBox::Cancel, this);
   box.setObjectName(QStringLiteral("confirmBox"));
   box.setDefaultButton(QMessageBox::Ok);
-  return box.exec() == QMessageBox::Ok;
+  answer(box.exec() == QMessageBox::Ok);
 }

@@ -53,10 +53,13 @@ class MainWindow : public QWidget, public WindowPort {
   void invalidate() override;
   void clearFocus() override;
   void openUrl(const std::string& url) override;
-  std::optional<std::string> openDialog(std::string_view filter) override;
-  std::optional<std::string> saveDialog(std::string_view filter) override;
-  bool confirm(std::string_view question) override;
-  std::string clipboardText() override;
+  // The dialogs are modal: each answers before it returns.
+  void openDialog(std::string_view filter,
+                  std::function<void(std::optional<TChosenFile>)> answer) override;
+  void saveDialog(std::string_view filter,
+                  std::function<void(std::optional<std::string>)> answer) override;
+  void confirm(std::string_view question, std::function<void(bool)> answer) override;
+  void readClipboard(std::function<void(std::string)> answer) override;
   void setClipboardText(std::string_view text) override;
   void showAbout(std::string_view text) override;
   uint64_t randomSeed() override;
