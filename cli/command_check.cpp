@@ -34,10 +34,9 @@ int runCheck(const Args& args, Io& io) {
     io.out << input.name << ": "
            << (message.empty() ? std::string(tr("nothing to report")) : message) << "\n";
     TCheckResult result{};
-    if (!session.game().checkBoard(result))
-      ++broken;
-    else
-      solved += boardSolved(session.game());
+    const TBoardState state = session.game().boardState(result);
+    broken += state == TBoardState::RuleBroken;
+    solved += state == TBoardState::Solved;
   }
   if (args.operands.size() > 1)
     note(io, fill(tr("checked {read} of {total}: {broken} break a rule, {solved} solved"),

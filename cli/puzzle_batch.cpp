@@ -5,7 +5,6 @@
 #include "cli/puzzle_batch.h"
 
 #include <atomic>
-#include <charconv>
 #include <condition_variable>
 #include <filesystem>
 #include <map>
@@ -76,20 +75,10 @@ void writeIndex(const std::filesystem::path& folder, const std::string& lines) {
 // The seed in a name that a batch of puzzles of this size writes ("BIN_6x6_hard_42"), whatever
 // its grade; nothing for any other name.
 std::optional<uint64_t> batchSeedOf(std::string_view name, uint8_t size) {
-  const std::string n = std::to_string(size);
-  const std::string head = std::string(namePrefix) + n + "x" + n + "_";
-  if (!name.starts_with(head)) return std::nullopt;
-  name.remove_prefix(head.size());
-  const std::size_t underscore = name.find('_');
-  if (underscore == std::string_view::npos || !gradeNamed(name.substr(0, underscore)))
-    return std::nullopt;
-  const std::string_view digits = name.substr(underscore + 1);
-  uint64_t seed = 0;
-  const char* end = digits.data() + digits.size();
-  const auto [stop, error] = std::from_chars(digits.data(), end, seed);
-  // As batchFileName writes it: no sign, no leading zero.
-  if (error != std::errc{} || stop != end || std::to_string(seed) != digits) return std::nullopt;
-  return seed;
+  if (!name.starts_with(namePrefix)) return std::nullopt;
+  const std::optional<MadeName> made = readMadePuzzleName(name.substr(namePrefix.size()));
+  if (!made || made->size != size) return std::nullopt;
+  return made->seed;
 }
 
 // Without --force, a file that the batch could write stops it before it writes anything: found
@@ -227,9 +216,7 @@ std::optional<MadePuzzle> makePuzzle(const PuzzleRecipe& recipe, uint64_t seed,
 }
 
 std::string batchFileName(const MadePuzzle& made, uint64_t seed) {
-  const std::string size = std::to_string(made.puzzle.size);
-  return std::string(namePrefix) + size + "x" + size + "_" + std::string(gradeName(made.grade)) +
-         "_" + std::to_string(seed);
+  return std::string(namePrefix) + madePuzzleName({made.puzzle.size, made.grade, seed});
 }
 
 std::jthread startThread(std::function<void(std::stop_token)> work) {

@@ -59,7 +59,7 @@ WindowSession::HintRun WindowSession::hintsUntilStuck(std::vector<std::string>* 
 
 bool boardSolved(const TGame& game) {
   TCheckResult result{};
-  return game.checkBoard(result) && game.boardComplete();
+  return game.boardState(result) == TBoardState::Solved;
 }
 
 bool hintsSolve(const PuzzleGrid& givens, WindowSession& session) {

@@ -140,6 +140,11 @@ bool TGame::boardComplete() const {
   return true;
 }
 
+TBoardState TGame::boardState(TCheckResult& result) const {
+  if (!checkBoard(result)) return TBoardState::RuleBroken;
+  return boardComplete() ? TBoardState::Solved : TBoardState::Open;
+}
+
 // ---- Line table and hint deduction ----
 
 TLines& TGame::linesOf(char dir) { return dir == dirRows ? rows : cols; }

@@ -153,6 +153,8 @@ const LineTable& validLinesOf(uint8_t n);
 
 inline constexpr uint8_t initialGameSize = 10;
 
+enum class TBoardState : uint8_t { RuleBroken, Solved, Open };
+
 // One game: the board, its line masks, its size and line table, the head of the move chain.
 // Whoever plays a game owns one (the window's form, each kwadrix-cli session, each batch
 // thread), so games never share state. The masks of lines 1..gameSize always mirror the cells
@@ -189,6 +191,9 @@ struct TGame {
   // False when a rule is broken, the first fault then in result; result is written only then.
   bool checkBoard(TCheckResult& result) const;
   bool boardComplete() const;
+  // The one answer to "is the board solved": a broken rule first (its fault in result), else
+  // solved when every cell is filled, else open.
+  TBoardState boardState(TCheckResult& result) const;
 
   // dirRows selects rows, any other letter cols.
   TLines& linesOf(char dir);

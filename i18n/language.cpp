@@ -22,6 +22,8 @@ namespace {
 constexpr const char* domain = "kwadrix";
 constexpr const char* english = "en";
 
+// The language tr() answers in. gettext's own choice is the process's, so this mirror of it is
+// too; useLanguage sets both, once at start (and in the tests that switch languages).
 std::string chosen;
 
 std::vector<std::string> words(std::string_view text, char separator) {

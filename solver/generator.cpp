@@ -1,6 +1,7 @@
 // generator: every kind of puzzle shares the removal loop and differs in the test it asks.
 #include "solver/generator.h"
 
+#include <charconv>
 #include <optional>
 #include <random>
 #include <span>
@@ -155,4 +156,34 @@ std::optional<PuzzleGrid> generateGraded(uint8_t size, uint64_t seed, Grade grad
     if (made.puzzle || made.stopped) return made.puzzle;
   }
   return std::nullopt;
+}
+
+std::string madePuzzleName(const MadeName& made) {
+  const std::string n = std::to_string(made.size);
+  return n + "x" + n + "_" + std::string(gradeName(made.grade)) + "_" + std::to_string(made.seed);
+}
+
+std::optional<MadeName> readMadePuzzleName(std::string_view name) {
+  const std::size_t x = name.find('x');
+  const std::size_t underscore = name.find('_');
+  if (x == std::string_view::npos || underscore == std::string_view::npos || underscore < x)
+    return std::nullopt;
+  const std::size_t second = name.find('_', underscore + 1);
+  if (second == std::string_view::npos) return std::nullopt;
+  const std::optional<Grade> grade =
+      gradeNamed(name.substr(underscore + 1, second - underscore - 1));
+  unsigned size = 0;
+  uint64_t seed = 0;
+  const auto number = [](std::string_view digits, auto& value) {
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    return error == std::errc{} && stop == end;
+  };
+  if (!grade || !number(name.substr(0, x), size) || size > 255 ||
+      !number(name.substr(second + 1), seed))
+    return std::nullopt;
+  const MadeName made{static_cast<uint8_t>(size), *grade, seed};
+  // Only the one spelling that madePuzzleName writes.
+  if (madePuzzleName(made) != name) return std::nullopt;
+  return made;
 }

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "solver/grader.h"
 #include "solver/line_search.h"
@@ -47,3 +49,18 @@ inline constexpr int gradedAttempts = 2000;
 // Nothing when gradedAttempts attempts found none, or stop asked to stop.
 std::optional<PuzzleGrid> generateGraded(uint8_t size, uint64_t seed, Grade grade,
                                          const StopAsked& stop = {});
+
+// ---- Names ----
+
+// What names a made puzzle: its size, grade and seed, the same puzzle on every machine.
+struct MadeName {
+  uint8_t size;
+  Grade grade;
+  uint64_t seed;
+  bool operator==(const MadeName&) const = default;
+};
+// "6x6_hard_42": the name the window and kwadrix-cli give a made puzzle.
+std::string madePuzzleName(const MadeName& made);
+// The parts of such a name, as madePuzzleName writes it (no sign, no leading zero); nothing for
+// any other name.
+std::optional<MadeName> readMadePuzzleName(std::string_view name);

@@ -56,3 +56,13 @@ TControl* TForm1::control(std::string_view name) {
 void TForm1::showError(const TCheckResult& result) { msglabel.setCaption(errorText(result)); }
 
 void TForm1::showSolved() { msglabel.setCaption(solvedText(game.cellCount(kindBit(ckHint)))); }
+
+TBoardState TForm1::showBoardState() {
+  TCheckResult result{};
+  const TBoardState state = game.boardState(result);
+  if (state == TBoardState::RuleBroken) showError(result);
+  if (state == TBoardState::Solved) showSolved();
+  return state;
+}
+
+void TForm1::showPuzzleName() { setCaption(std::string(texts::captionPrefix) + files.puzzleName); }

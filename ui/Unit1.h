@@ -93,8 +93,8 @@ class TForm1 {
   // A file chosen (by the open dialog, or named at start) opened as the "open" button opens one:
   // on success Play mode on its game.
   TFileOutcome openChosen(const std::optional<TChosenFile>& chosen);
-  // A game that has just reached the board (an opened file) put on show in Play mode, its
-  // chain of moves forgotten.
+  // A game that has just reached the board (opened, pasted or dealt) put on show in Play mode,
+  // its chain of moves forgotten; it counts as kept, as after an open.
   void startOpenedGame();
   void checkAfterMove();
   void undoMove();
@@ -124,6 +124,11 @@ class TForm1 {
   // ---- Messages ----
   void showError(const TCheckResult& result);
   void showSolved();
+  // The board's state on the message line: the first broken rule, or solved; nothing while it
+  // is open.
+  TBoardState showBoardState();
+  // The caption: the prefix and the name of the puzzle last saved, opened or entered.
+  void showPuzzleName();
 
   std::string caption() const { return port_.caption(); }
   WindowPort& port() { return port_; }

@@ -72,13 +72,7 @@ void TForm1::gameboxMouseDown(int x, int y) {
   }
 }
 
-void TForm1::checkAfterMove() {
-  TCheckResult result{};
-  if (!game.checkBoard(result))
-    showError(result);
-  else if (game.boardComplete())
-    showSolved();
-}
+void TForm1::checkAfterMove() { showBoardState(); }
 
 // ---- The chain of moves ----
 

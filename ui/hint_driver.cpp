@@ -3,14 +3,10 @@
 #include "ui/window_texts.h"
 
 THintOutcome TForm1::hintStep() {
-  TCheckResult result{};
-  if (!game.checkBoard(result)) {
-    showError(result);
-    return THintOutcome::RuleBroken;
-  }
-  if (game.boardComplete()) {
-    showSolved();
-    return THintOutcome::Solved;
+  switch (showBoardState()) {
+    case TBoardState::RuleBroken: return THintOutcome::RuleBroken;
+    case TBoardState::Solved: return THintOutcome::Solved;
+    case TBoardState::Open: break;
   }
   if (!inPlayMode()) return THintOutcome::NotPlaying;
   if (findPatternHint() || findTwinHint()) return THintOutcome::Placed;

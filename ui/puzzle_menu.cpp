@@ -57,16 +57,13 @@ void enterGivens(TForm1& form, const PuzzleGrid& givens, std::string_view name,
                  std::string_view message) {
   loadGridAsGivens(form.game, givens);
   form.startOpenedGame();
-  form.keptGame = form.currentGame();
   form.files.puzzleName = name;
   form.msglabel.setCaption(message);
-  form.port().setCaption(std::string(texts::captionPrefix) + form.files.puzzleName);
+  form.showPuzzleName();
 }
 
 std::string newPuzzleName(const TNewPuzzle& request) {
-  const std::string n = std::to_string(request.size);
-  return n + "x" + n + "_" + std::string(gradeName(request.grade)) + "_" +
-         std::to_string(request.seed);
+  return madePuzzleName({request.size, request.grade, request.seed});
 }
 
 namespace {

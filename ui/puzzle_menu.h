@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "i18n/translate.h"
+#include "solver/generator.h"
 #include "solver/grader.h"
 #include "solver/puzzle_grid.h"
 #include "ui/window_texts.h"
@@ -71,11 +72,7 @@ inline constexpr TMenuEntry menuEntries[] = {
 };
 
 // A new puzzle asked for: its size (the list's), grade and seed.
-struct TNewPuzzle {
-  uint8_t size;
-  Grade grade;
-  uint64_t seed;
-};
+using TNewPuzzle = MadeName;
 
 // The grade of a "new puzzle" item (NewAgain has none of its own).
 std::optional<Grade> newPuzzleGrade(TMenuItem item);

@@ -60,7 +60,7 @@ TEventOutcome TForm1::saveBtnMouseUp() {
     *result = outcome;
     if (outcome == foDone) keptGame = saving;
     msglabel.setCaption(saveMessage(outcome));
-    setCaption(std::string(captionPrefix) + files.puzzleName);
+    showPuzzleName();
   });
   return *result;
 }
@@ -77,12 +77,9 @@ TFileOutcome TForm1::openChosen(const std::optional<TChosenFile>& chosen) {
 }
 
 TFileOutcome TForm1::showOpened(TFileOutcome outcome) {
-  if (outcome == foDone) {
-    startOpenedGame();
-    keptGame = currentGame();
-  }
+  if (outcome == foDone) startOpenedGame();
   msglabel.setCaption(openMessage(outcome));
-  setCaption(std::string(captionPrefix) + files.puzzleName);
+  showPuzzleName();
   return outcome;
 }
 
@@ -98,4 +95,5 @@ void TForm1::startOpenedGame() {
   drawAllCells();
   playBtn.setDown(true);
   enterPlayMode();
+  keptGame = currentGame();
 }

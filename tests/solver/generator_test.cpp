@@ -138,3 +138,15 @@ TEST(GeneratorBenchData, MinimalPuzzlesHaveOneSolutionAndNoGivenCouldGo) {
 }
 
 }  // namespace
+
+// A made puzzle's name is read back only in the one spelling it is written in, so that a batch
+// takes no other file for one of its own.
+TEST(MadePuzzleNames, ReadBackOnlyAsWritten) {
+  const MadeName made{14, Grade::extreme, 18446744073709551615u};
+  EXPECT_EQ(madePuzzleName(made), "14x14_extreme_18446744073709551615");
+  EXPECT_EQ(readMadePuzzleName(madePuzzleName(made)), made);
+  for (const char* other :
+       {"6x6_hard_042", "6x6_hard_+42", "6x6_hard_", "6x6_tough_42", "6x8_hard_42", "06x06_hard_42",
+        "6x6hard_42", "6x6_hard_42_1", "6x6_hard_18446744073709551616", "x_hard_42", ""})
+    EXPECT_EQ(readMadePuzzleName(other), std::nullopt) << other;
+}

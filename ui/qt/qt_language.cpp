@@ -10,21 +10,19 @@ void speakLanguage(const std::string& language, const std::string& localeDir) {
   useLanguage(language, localeDir);
   const QLocale locale(QString::fromStdString(language));
   QLocale::setDefault(locale);
-  // One translator for the life of the program; a second language replaces the first.
-  static QTranslator* qtTexts = nullptr;
-  if (qtTexts != nullptr) {
-    QCoreApplication::removeTranslator(qtTexts);
-    delete qtTexts;
-    qtTexts = nullptr;
+  // One translator of Qt's texts, owned by the application and found by its name; a second
+  // language replaces the first.
+  const QString name = QStringLiteral("kwadrixQtTexts");
+  if (auto* earlier = QCoreApplication::instance()->findChild<QTranslator*>(name)) {
+    QCoreApplication::removeTranslator(earlier);
+    delete earlier;
   }
-  auto* translator = new QTranslator;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  translator->setObjectName(name);
   // qtbase holds the dialogs' texts. English is Qt's own language: its file, where there is
   // one, is empty.
-  if (translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-      QCoreApplication::installTranslator(translator)) {
-    qtTexts = translator;
-    return;
-  }
-  delete translator;
+  if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+      !QCoreApplication::installTranslator(translator))
+    delete translator;
 }
