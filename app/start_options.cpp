@@ -4,12 +4,9 @@
 #include <QCommandLineParser>
 #include <array>
 
+#include "config/build_info.h"
 #include "i18n/name_quoting.h"
 #include "i18n/translate.h"
-
-#ifndef KWADRIX_VERSION
-#error "the build sets KWADRIX_VERSION"
-#endif
 
 namespace {
 
@@ -161,7 +158,7 @@ StartOptions readStartOptions(const QStringList& args) {
   }
   if (parser.isSet(version)) {
     result.action = StartOptions::Action::Version;
-    result.message = QStringLiteral("kwadrix ") + QStringLiteral(KWADRIX_VERSION) + u'\n';
+    result.message = QString::fromStdString("kwadrix " + programVersion() + "\n");
     return result;
   }
   const QStringList files = parser.positionalArguments();

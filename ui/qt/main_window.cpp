@@ -22,6 +22,7 @@
 #include <array>
 #include <utility>
 
+#include "config/build_info.h"
 #include "solver/generator.h"
 #include "ui/qt/qt_widgets.h"
 #include "ui/window_events.h"
