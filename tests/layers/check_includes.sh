@@ -2,7 +2,7 @@
 # Every include names its folder from the one include root, and no layer reaches up: the engine,
 # i18n and the build's settings (config, generated) know nothing of ours, the solver and the files
 # know the engine, the window's logic knows those, a front end knows the window's logic, the
-# programs know what they drive.
+# programs know what they drive; the window program's command line (start) knows the solver.
 #   check_includes.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
@@ -14,10 +14,11 @@ declare -A allowed=(
   [config]=""
   [solver]="engine i18n"
   [storage]="engine i18n"
+  [start]="engine i18n solver config"
   [ui]="engine i18n solver storage config"
   [ui/qt]="engine i18n solver storage ui config"
   [cli]="engine i18n solver storage ui config"
-  [app]="engine i18n solver storage ui ui/qt config"
+  [app]="engine i18n solver storage ui ui/qt start config"
 )
 
 layer_of() {
