@@ -41,15 +41,6 @@ constexpr std::pair<int, uint16_t> keyCodes[] = {
     {Qt::Key_Delete, 46}};
 constexpr int functionKeyCode = 112;  // F1
 
-// A font of the layout table; one without a face is the window's.
-QFont layoutFont(const TFontSpec& wanted) {
-  const TFontSpec& own = wanted.face.empty() ? formFont : wanted;
-  QFont font = faceFont(own.face);
-  font.setPixelSize(pixelSizeFor(font, own.height));
-  font.setBold(own.style == fsBold);
-  return font;
-}
-
 void setTextColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   QPalette palette = widget->palette();
   palette.setColor(role, toQColor(color));
