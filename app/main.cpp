@@ -2,14 +2,15 @@
 // creation runs FormCreate), a puzzle file named at start, and the message loop until the window
 // is closed.
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <string>
+#include <vector>
 
-#include "app/start_options.h"
 #include "i18n/language.h"
 #include "i18n/translate.h"
+#include "start/start_options.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_language.h"
 #include "ui/qt/qt_widgets.h"
@@ -19,16 +20,11 @@ namespace {
 
 constexpr int exitUsage = 2;
 
-QStringList commandLine(int argc, char** argv) {
-  QStringList args;
-  for (int i = 0; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
-  return args;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  const QStringList args = commandLine(argc, argv);
+  // The words as bytes: a file name is opened exactly as it was given.
+  const std::vector<std::string> args(argv, argv + argc);
   // The language first, so that the help and the errors below are worded in it.
   const std::string language = chooseLanguage(languageOption(args));
   useLanguage(language);
@@ -36,10 +32,10 @@ int main(int argc, char** argv) {
   switch (options.action) {
     case StartOptions::Action::Help:
     case StartOptions::Action::Version:
-      std::fputs(options.message.toLocal8Bit().constData(), stdout);
+      std::fputs(options.message.c_str(), stdout);
       return std::fflush(stdout) == 0 ? 0 : exitUsage;
     case StartOptions::Action::Error:
-      std::fprintf(stderr, "kwadrix: %s\n%s\n", options.message.toLocal8Bit().constData(),
+      std::fprintf(stderr, "kwadrix: %s\n%s\n", options.message.c_str(),
                    std::string(tr("Try 'kwadrix --help'.")).c_str());
       return exitUsage;
     case StartOptions::Action::Run: break;
@@ -52,8 +48,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/kwadrix.bmp")))));
   MainWindow form1;
-  if (!options.file.isEmpty())
-    openFileAtStart(form1.form(), QFile::encodeName(options.file).toStdString());
+  if (!options.file.empty()) openFileAtStart(form1.form(), options.file);
   form1.show();
   if (options.newSize)
     newPuzzleAtStart(form1.form(), {*options.newSize, options.difficulty,

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "cli/command.h"
+#include "config/build_info.h"
 #include "i18n/language.h"
 #include "i18n/name_quoting.h"
 #include "i18n/translate.h"
@@ -240,7 +241,7 @@ int runCli(const std::vector<std::string>& args, std::istream& in, std::ostream&
       return exitDone;
     }
     if (name == "--version") {
-      out << program << " " << KWADRIX_VERSION << "\n";
+      out << program << " " << build::version << "\n";
       return exitDone;
     }
     const Command* command = findCommand(name);

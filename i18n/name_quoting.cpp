@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "i18n/utf8.h"
+
 namespace {
 
 bool isPlainAscii(unsigned char ch) {
@@ -16,31 +18,8 @@ bool isPrintableAscii(unsigned char ch) { return ch >= 0x20 && ch < 0x7F; }
 // The length of the printable UTF-8 character that starts at text[at]; 0 when the bytes there
 // are not one (a stray byte, an overlong or cut sequence, a surrogate, a C1 control).
 std::size_t printableUtf8(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  uint32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (at + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    const auto next = static_cast<unsigned char>(text[at + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    code = code << 6 | (next & 0x3F);
-  }
-  constexpr uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  const bool valid = code >= smallest[length] && code <= 0x10FFFF &&
-                     !(code >= 0xD800 && code <= 0xDFFF) && !(code >= 0x80 && code <= 0x9F);
-  return valid ? length : 0;
+  const Utf8Character ch = utf8At(text, at);
+  return ch.valid && ch.length > 1 && !(ch.code >= 0x80 && ch.code <= 0x9F) ? ch.length : 0;
 }
 
 std::string escaped(unsigned char ch) {

@@ -53,11 +53,6 @@ inline constexpr uint8_t startSize = 10;
 // Key codes that FormKeyDown acts on.
 inline constexpr uint16_t vkBack = 8, vkReturn = 13, vkEscape = 27, vkSpace = 32;
 
-// The site root of the two web pages, as the build set it.
-std::string siteRoot();
-// The program's version, as the build set it.
-std::string programVersion();
-
 class TForm1 {
  public:
   // Builds the controls from the layout; FormCreate runs separately, as the toolkit creates the

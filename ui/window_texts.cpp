@@ -1,6 +1,7 @@
 // window_texts: the messages that are put together from the named words and numbers.
 #include "ui/window_texts.h"
 
+#include "config/build_info.h"
 #include "ui/Unit1.h"
 
 using namespace texts;

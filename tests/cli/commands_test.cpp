@@ -14,6 +14,7 @@
 
 #include "cli/command.h"
 #include "cli/puzzle_files.h"
+#include "config/build_info.h"
 #include "i18n/name_quoting.h"
 #include "solver/generator.h"
 #include "solver/line_search.h"
@@ -434,7 +435,7 @@ TEST(GenerateCommand, TheSameSeedPrintsTheSamePuzzle) {
 TEST(Help, EveryCommandHasAPageAndTheProgramAVersion) {
   const CliRun version = runCommand({"--version"});
   EXPECT_EQ(version.status, exitDone);
-  EXPECT_EQ(version.out, std::string("kwadrix-cli ") + KWADRIX_VERSION + "\n");
+  EXPECT_EQ(version.out, "kwadrix-cli " + programVersion() + "\n");
   const CliRun program = runCommand({"--help"});
   EXPECT_EQ(program.status, exitDone);
   for (const Command* entry : commandTable()) {

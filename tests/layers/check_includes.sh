@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Every include names its folder from the one include root, and no layer reaches up: the engine
-# and i18n know nothing of ours, the solver and the files know the engine, the window's logic
-# knows those, a front end knows the window's logic, the programs know what they drive.
+# Every include names its folder from the one include root, and no layer reaches up: the engine,
+# i18n and the build's settings (config, generated) know nothing of ours, the solver and the files
+# know the engine, the window's logic knows those, a front end knows the window's logic, the
+# programs know what they drive; the window program's command line (start) knows the solver.
 #   check_includes.sh SOURCE_ROOT
 set -euo pipefail
 cd "$1"
@@ -10,12 +11,14 @@ cd "$1"
 declare -A allowed=(
   [engine]=""
   [i18n]=""
+  [config]=""
   [solver]="engine i18n"
   [storage]="engine i18n"
-  [ui]="engine i18n solver storage"
-  [ui/qt]="engine i18n solver storage ui"
-  [cli]="engine i18n solver storage ui"
-  [app]="engine i18n solver storage ui ui/qt"
+  [start]="engine i18n solver config"
+  [ui]="engine i18n solver storage config"
+  [ui/qt]="engine i18n solver storage ui config"
+  [cli]="engine i18n solver storage ui config"
+  [app]="engine i18n solver storage ui ui/qt start config"
 )
 
 layer_of() {

@@ -22,6 +22,7 @@
 #include <array>
 #include <utility>
 
+#include "config/build_info.h"
 #include "solver/generator.h"
 #include "ui/qt/qt_widgets.h"
 #include "ui/window_events.h"
@@ -39,15 +40,6 @@ constexpr std::pair<int, uint16_t> keyCodes[] = {
     {Qt::Key_Right, 39},         {Qt::Key_Down, 40},         {Qt::Key_Insert, 45},
     {Qt::Key_Delete, 46}};
 constexpr int functionKeyCode = 112;  // F1
-
-// A font of the layout table; one without a face is the window's.
-QFont layoutFont(const TFontSpec& wanted) {
-  const TFontSpec& own = wanted.face.empty() ? formFont : wanted;
-  QFont font = faceFont(own.face);
-  font.setPixelSize(pixelSizeFor(font, own.height));
-  font.setBold(own.style == fsBold);
-  return font;
-}
 
 void setTextColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   QPalette palette = widget->palette();

@@ -88,6 +88,14 @@ int pixelSizeFor(const QFont& face, int height) {
   return std::max(1, static_cast<int>(std::lround(height / cellPerEm)));
 }
 
+QFont layoutFont(const TFontSpec& wanted) {
+  const TFontSpec& own = wanted.face.empty() ? formFont : wanted;
+  QFont font = faceFont(own.face);
+  font.setPixelSize(pixelSizeFor(font, own.height));
+  font.setBold(own.style == fsBold);
+  return font;
+}
+
 QtCanvas::QtCanvas(std::string_view face) : face_(faceFont(face)) {}
 
 QFont QtCanvas::currentFont() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/layout.h"
 #include "ui/port.h"
 
 class QPaintDevice;
@@ -28,6 +29,9 @@ QFont faceFont(std::string_view face);
 // The pixel size of a port font height: negative is the character height, positive the height
 // of the character cell (internal leading included).
 int pixelSizeFor(const QFont& face, int height);
+
+// A font of the layout table as the window sets it; one without a face is the window's.
+QFont layoutFont(const TFontSpec& wanted);
 
 class QtCanvas : public Canvas {
  public:
