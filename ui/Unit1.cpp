@@ -40,17 +40,62 @@ TForm1::~TForm1() {
   if (puzzleRequests.dropped) *puzzleRequests.dropped = true;
 }
 
+// Every control, once: its layout name, the member that holds it, and the handler its mouse
+// event raises (none for a control that takes none, or whose event the door treats itself).
+struct TForm1::Binding {
+  std::string_view name;
+  TControl& (*member)(TForm1&);
+  TEventOutcome (*handler)(TForm1&);
+};
+
+namespace {
+
+template <auto Member>
+TControl& memberOf(TForm1& form) {
+  return form.*Member;
+}
+
+}  // namespace
+
+const TForm1::Binding TForm1::bindings[] = {
+    {"gamebox", memberOf<&TForm1::gamebox>, nullptr},
+    {"saveBtn", memberOf<&TForm1::saveBtn>, [](TForm1& f) { return f.saveBtnMouseUp(); }},
+    {"openBtn", memberOf<&TForm1::openBtn>, [](TForm1& f) { return f.openBtnMouseUp(); }},
+    {"newBtn", memberOf<&TForm1::newBtn>,
+     [](TForm1& f) { return f.playBtnClick(f.newBtn), TEventOutcome{}; }},
+    {"playBtn", memberOf<&TForm1::playBtn>,
+     [](TForm1& f) { return f.playBtnClick(f.playBtn), TEventOutcome{}; }},
+    {"Label1", memberOf<&TForm1::Label1>, nullptr},
+    {"clearBtn", memberOf<&TForm1::clearBtn>,
+     [](TForm1& f) { return f.clearBtnClick(), TEventOutcome{}; }},
+    {"orggameBtn", memberOf<&TForm1::orggameBtn>,
+     [](TForm1& f) { return f.orggameBtnClick(), TEventOutcome{}; }},
+    {"msglabel", memberOf<&TForm1::msglabel>, nullptr},
+    {"Image1", memberOf<&TForm1::Image1>,
+     [](TForm1& f) { return f.Image1Click(), TEventOutcome{}; }},
+    {"Label6", memberOf<&TForm1::Label6>, nullptr},
+    {"Label7", memberOf<&TForm1::Label7>, nullptr},
+    {"helpBtn", memberOf<&TForm1::helpBtn>,
+     [](TForm1& f) { return f.helpBtnClick(), TEventOutcome{}; }},
+    {"hintBtn", memberOf<&TForm1::hintBtn>,
+     [](TForm1& f) -> TEventOutcome { return f.hintBtnClick(); }},
+    {"BackBtn", memberOf<&TForm1::BackBtn>,
+     [](TForm1& f) { return f.BackBtnClick(), TEventOutcome{}; }},
+    {"Label2", memberOf<&TForm1::Label2>, nullptr},
+    {"Label3", memberOf<&TForm1::Label3>, nullptr},
+    {"sizebox", memberOf<&TForm1::sizebox>, nullptr},
+};
+
 TControl* TForm1::control(std::string_view name) {
-  const std::pair<std::string_view, TControl*> controls[] = {
-      {"gamebox", &gamebox},   {"saveBtn", &saveBtn},       {"openBtn", &openBtn},
-      {"newBtn", &newBtn},     {"playBtn", &playBtn},       {"Label1", &Label1},
-      {"clearBtn", &clearBtn}, {"orggameBtn", &orggameBtn}, {"msglabel", &msglabel},
-      {"Image1", &Image1},     {"Label6", &Label6},         {"Label7", &Label7},
-      {"helpBtn", &helpBtn},   {"hintBtn", &hintBtn},       {"BackBtn", &BackBtn},
-      {"Label2", &Label2},     {"Label3", &Label3},         {"sizebox", &sizebox}};
-  for (const auto& [controlName, c] : controls)
-    if (controlName == name) return c;
+  for (const Binding& binding : bindings)
+    if (binding.name == name) return &binding.member(*this);
   return nullptr;
+}
+
+TEventOutcome TForm1::raiseHandlerOf(std::string_view name) {
+  for (const Binding& binding : bindings)
+    if (binding.name == name && binding.handler != nullptr) return binding.handler(*this);
+  return {};
 }
 
 void TForm1::showError(const TCheckResult& result) { msglabel.setCaption(errorText(result)); }

@@ -136,6 +136,10 @@ class TForm1 {
  private:
   // The handlers, which only the door (window_events) raises.
   friend struct TFormDoor;
+  struct Binding;
+  static const Binding bindings[18];
+  // The handler of the named control's mouse event, if it has one.
+  TEventOutcome raiseHandlerOf(std::string_view name);
   // ---- Handlers ----
   void FormCreate();
   // Asked before the window closes: decided(true) closes it. A Play-mode game changed since it

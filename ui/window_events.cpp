@@ -11,30 +11,12 @@
 
 // The form's handlers, raised from here alone.
 struct TFormDoor {
-  using Handler = TEventOutcome (*)(TForm1&);
-
-  // Every control the layout gives a mouse event, with the handler it raises.
-  static constexpr std::pair<std::string_view, Handler> handlers[] = {
-      {"saveBtn", [](TForm1& f) { return f.saveBtnMouseUp(); }},
-      {"openBtn", [](TForm1& f) { return f.openBtnMouseUp(); }},
-      {"newBtn", [](TForm1& f) { return f.playBtnClick(f.newBtn), TEventOutcome{}; }},
-      {"playBtn", [](TForm1& f) { return f.playBtnClick(f.playBtn), TEventOutcome{}; }},
-      {"clearBtn", [](TForm1& f) { return f.clearBtnClick(), TEventOutcome{}; }},
-      {"orggameBtn", [](TForm1& f) { return f.orggameBtnClick(), TEventOutcome{}; }},
-      {"Image1", [](TForm1& f) { return f.Image1Click(), TEventOutcome{}; }},
-      {"helpBtn", [](TForm1& f) { return f.helpBtnClick(), TEventOutcome{}; }},
-      {"hintBtn", [](TForm1& f) -> TEventOutcome { return f.hintBtnClick(); }},
-      {"BackBtn", [](TForm1& f) { return f.BackBtnClick(), TEventOutcome{}; }},
-  };
-
   static TEventOutcome raise(TForm1& form, std::string_view name, TControlEvent event) {
     const TControlSpec& row = controlSpec(name);
     TControl& control = *form.control(name);
     if (row.event != event || !control.Enabled()) return {};
     if (row.groupIndex != 0) static_cast<TSpeedButton&>(control).clickInGroup();
-    for (const auto& [handlerName, handler] : handlers)
-      if (handlerName == name) return handler(form);
-    return {};
+    return form.raiseHandlerOf(name);
   }
 
   static void create(TForm1& form) { form.FormCreate(); }
