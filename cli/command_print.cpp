@@ -106,8 +106,13 @@ int runPrint(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command printCommand("print",
-                           "print PUZZLE... -o OUT [--per-page K] [--solutions] [--paper "
-                           "a4|letter] [--force]",
-                           N_("a booklet of the puzzles as a PDF to print"), printHelp,
-                           printOptions, 1, SIZE_MAX, runPrint);
+const Command printCommand{.name = "print",
+                           .synopsis =
+                               "print PUZZLE... -o OUT [--per-page K] [--solutions] [--paper "
+                               "a4|letter] [--force]",
+                           .summary = N_("a booklet of the puzzles as a PDF to print"),
+                           .help = printHelp,
+                           .options = printOptions,
+                           .minOperands = 1,
+                           .maxOperands = SIZE_MAX,
+                           .run = runPrint};

@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test: once in a release build with
 # warnings as errors, then the file reader under libFuzzer for a bounded time, then the whole
 # suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, and last everything but
-# the window in a build without Qt. Each build is a preset of CMakePresets.json.
+# the window in a build without Qt, with GCC and with clang. Each build is a preset of
+# CMakePresets.json.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
@@ -39,3 +40,8 @@ ctest --preset asan -j "$jobs"
 configure nogui
 cmake --build --preset nogui -j "$jobs"
 ctest --preset nogui -j "$jobs"
+
+# The same with clang, as the web and Windows builds will compile it.
+configure nogui-clang
+cmake --build --preset nogui-clang -j "$jobs"
+ctest --preset nogui-clang -j "$jobs"
