@@ -81,6 +81,8 @@ int runPrint(const Args& args, Io& io) {
   const bool force = args.has(forceOption.name);
   if (splitPath(*target).name.empty())
     throw usageError(std::string(tr("-o needs a file name")), command);
+  // Told once the words are right, before any puzzle is read or solved.
+  if (const auto missing = printMissing()) throw CliError{exitUsage, *missing, std::nullopt};
   std::error_code error;
   if (!force && std::filesystem::symlink_status(*target, error).type() !=
                     std::filesystem::file_type::not_found)
