@@ -14,23 +14,10 @@ configure release
 cmake --build --preset release -j "$jobs"
 ctest --preset release -j "$jobs"
 
-# The fuzzer: a minute in CI, less by hand; KWADRIX_FUZZ_SECONDS sets it.
-if [ -n "${CI:-}" ]; then fuzz_seconds=${KWADRIX_FUZZ_SECONDS:-60}; else fuzz_seconds=${KWADRIX_FUZZ_SECONDS:-15}; fi
+# The fuzzer, a test of its own build: a minute in CI, 15 s by hand; KWADRIX_FUZZ_SECONDS sets it.
 configure fuzz
 cmake --build --preset fuzz -j "$jobs"
-fuzz_corpus="$KWADRIX_ROOT/build-fuzz/corpus"
-fuzz_log="$KWADRIX_ROOT/build-fuzz/fuzz.log"
-mkdir -p "$fuzz_corpus"
-echo "Fuzzing the puzzle file reader for ${fuzz_seconds} s"
-if "$KWADRIX_ROOT/build-fuzz/tests/fuzz/io_fuzz" -max_total_time="$fuzz_seconds" \
-  -print_final_stats=1 -artifact_prefix="$KWADRIX_ROOT/build-fuzz/" \
-  "$fuzz_corpus" "$KWADRIX_ROOT/tests/fuzz/seeds" >"$fuzz_log" 2>&1; then
-  grep -E '^(Done|stat::number_of_executed_units)' "$fuzz_log"
-else
-  tail -n 60 "$fuzz_log"
-  echo "The fuzzer found a fault: the input that shows it is in build-fuzz/."
-  exit 1
-fi
+ctest --preset fuzz -j "$jobs"
 
 configure asan
 cmake --build --preset asan -j "$jobs"
