@@ -3,32 +3,25 @@
 # warnings as errors, then the file reader under libFuzzer for a bounded time, then the whole
 # suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, and last everything but
 # the window in a build without Qt, with GCC and with clang. Each build is a preset of
-# CMakePresets.json.
+# CMakePresets.json, which also says how many tests run at once.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
 cd "$KWADRIX_ROOT"
 jobs=$(nproc)
 
-configure release
-cmake --build --preset release -j "$jobs"
-ctest --preset release -j "$jobs"
+# build_and_test PRESET: its configure, build and test presets, one after the other.
+build_and_test() {
+  configure "$1"
+  cmake --build --preset "$1" -j "$jobs"
+  ctest --preset "$1"
+}
 
+build_and_test release
 # The fuzzer, a test of its own build: a minute in CI, 15 s by hand; KWADRIX_FUZZ_SECONDS sets it.
-configure fuzz
-cmake --build --preset fuzz -j "$jobs"
-ctest --preset fuzz -j "$jobs"
-
-configure asan
-cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
-
-# Without Qt: the engine, files, window logic, solver and kwadrix-cli must not come to need it.
-configure nogui
-cmake --build --preset nogui -j "$jobs"
-ctest --preset nogui -j "$jobs"
-
-# The same with clang, as the web and Windows builds will compile it.
-configure nogui-clang
-cmake --build --preset nogui-clang -j "$jobs"
-ctest --preset nogui-clang -j "$jobs"
+build_and_test fuzz
+build_and_test asan
+# Without Qt: the engine, files, window logic, solver and kwadrix-cli must not come to need it,
+# and must build with clang as they do with GCC.
+build_and_test nogui
+build_and_test nogui-clang
