@@ -1,26 +1,24 @@
 // booklet: every page is one pass over its places; puzzle pages and solution pages differ only
-// in which digits are drawn.
+// in which digits are drawn. A build without cairo has the layout but draws nothing.
 #include "cli/booklet.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "cli/cairo_library.h"
 #include "i18n/translate.h"
+#if KWADRIX_PRINT
+#include "cli/cairo_library.h"
+#endif
+
+// ---- Layout ----
 
 namespace {
 
-constexpr double margin = 36;              // half an inch
-constexpr double captionPoints = 11;       // the name and grade above each grid
-constexpr double captionGap = 6;           // between the caption and its grid
-constexpr double slotFill = 0.92;          // of a place, the rest is air between grids
-constexpr double digitOfCell = 0.62;       // a digit's height as a share of the cell
-constexpr double thinLine = 0.6;           // between cells
-constexpr double frameLine = 1.8;          // around the grid
-constexpr double solutionGrey = 0.35;      // the digits a solver found, beside the black givens
-constexpr double digitHeightPerEm = 0.73;  // a digit's height in DejaVu Sans, of the font size
-constexpr std::string_view fontFamily = "DejaVu Sans";
+constexpr double margin = 36;         // half an inch
+constexpr double captionPoints = 11;  // the name and grade above each grid
+constexpr double captionGap = 6;      // between the caption and its grid
+constexpr double slotFill = 0.92;     // of a place, the rest is air between grids
 
 struct Slot {
   double x, y, width, height;
@@ -33,6 +31,39 @@ Slot slotOf(const Paper& paper, int perPage, int slot) {
   const double height = (paper.height - 2 * margin) / rows;
   return {margin + (slot % columns) * width, margin + (slot / columns) * height, width, height};
 }
+
+}  // namespace
+
+int columnsPerPage(int perPage) {
+  return std::max(1, static_cast<int>(std::sqrt(static_cast<double>(perPage))));
+}
+
+GridPlace gridPlace(const Paper& paper, int perPage, int slot, uint8_t n) {
+  const Slot place = slotOf(paper, perPage, slot);
+  const double captionHeight = captionPoints + captionGap;
+  const double side = std::min(place.width, place.height - captionHeight) * slotFill;
+  const double cell = side / n;
+  return {place.x + (place.width - side) / 2,
+          place.y + captionHeight + (place.height - captionHeight - side) / 2, cell};
+}
+
+int pageCount(int puzzles, int perPage, bool withSolutions) {
+  const int pages = (puzzles + perPage - 1) / perPage;
+  return withSolutions ? 2 * pages : pages;
+}
+
+// ---- Drawing ----
+
+#if KWADRIX_PRINT
+
+namespace {
+
+constexpr double digitOfCell = 0.62;       // a digit's height as a share of the cell
+constexpr double thinLine = 0.6;           // between cells
+constexpr double frameLine = 1.8;          // around the grid
+constexpr double solutionGrey = 0.35;      // the digits a solver found, beside the black givens
+constexpr double digitHeightPerEm = 0.73;  // a digit's height in DejaVu Sans, of the font size
+constexpr std::string_view fontFamily = "DejaVu Sans";
 
 // The library's functions and the context they draw on.
 struct Drawing {
@@ -113,23 +144,7 @@ void drawPuzzle(const Drawing& d, const Paper& paper, int perPage, int slot,
 
 }  // namespace
 
-int columnsPerPage(int perPage) {
-  return std::max(1, static_cast<int>(std::sqrt(static_cast<double>(perPage))));
-}
-
-GridPlace gridPlace(const Paper& paper, int perPage, int slot, uint8_t n) {
-  const Slot place = slotOf(paper, perPage, slot);
-  const double captionHeight = captionPoints + captionGap;
-  const double side = std::min(place.width, place.height - captionHeight) * slotFill;
-  const double cell = side / n;
-  return {place.x + (place.width - side) / 2,
-          place.y + captionHeight + (place.height - captionHeight - side) / 2, cell};
-}
-
-int pageCount(int puzzles, int perPage, bool withSolutions) {
-  const int pages = (puzzles + perPage - 1) / perPage;
-  return withSolutions ? 2 * pages : pages;
-}
+std::optional<std::string> printMissing() { return std::nullopt; }
 
 BookletPdf drawBooklet(const std::vector<BookletPuzzle>& puzzles, const Paper& paper, int perPage,
                        bool withSolutions) {
@@ -167,3 +182,16 @@ BookletPdf drawBooklet(const std::vector<BookletPuzzle>& puzzles, const Paper& p
   }
   return pdf;
 }
+
+#else
+
+std::optional<std::string> printMissing() {
+  return std::string(tr("this kwadrix-cli was built without cairo, so print is not available"));
+}
+
+// print asks printMissing() before it reads a puzzle, so this only keeps the answer the same.
+BookletPdf drawBooklet(const std::vector<BookletPuzzle>&, const Paper&, int, bool) {
+  return {{}, printMissing()};
+}
+
+#endif

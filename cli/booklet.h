@@ -41,6 +41,9 @@ int columnsPerPage(int perPage);
 GridPlace gridPlace(const Paper& paper, int perPage, int slot, uint8_t n);
 int pageCount(int puzzles, int perPage, bool withSolutions);
 
+// Why this build draws no booklets (it was made without cairo); nothing where it does.
+std::optional<std::string> printMissing();
+
 // The booklet as PDF bytes; nothing but an error's text on failure.
 struct BookletPdf {
   std::string bytes;

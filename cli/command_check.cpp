@@ -49,6 +49,11 @@ int runCheck(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command checkCommand("check", "check PUZZLE...",
-                           N_("what the message line shows after a click"), checkHelp, checkOptions,
-                           1, SIZE_MAX, runCheck);
+const Command checkCommand{.name = "check",
+                           .synopsis = "check PUZZLE...",
+                           .summary = N_("what the message line shows after a click"),
+                           .help = checkHelp,
+                           .options = checkOptions,
+                           .minOperands = 1,
+                           .maxOperands = SIZE_MAX,
+                           .run = runCheck};

@@ -145,9 +145,15 @@ int runGenerate(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command generateCommand("generate",
-                              "generate --size N [--difficulty LEVEL] [--seed S] [--hints-only]\n"
-                              "         [-o FILE | --count K --out-dir DIR [--jobs J]] [--force]",
-                              N_("new puzzles with exactly one solution, of a grade, one or a "
-                                 "batch"),
-                              generateHelp, generateOptions, 0, 0, runGenerate);
+const Command generateCommand{
+    .name = "generate",
+    .synopsis =
+        "generate --size N [--difficulty LEVEL] [--seed S] [--hints-only]\n"
+        "         [-o FILE | --count K --out-dir DIR [--jobs J]] [--force]",
+    .summary = N_("new puzzles with exactly one solution, of a grade, one or a "
+                  "batch"),
+    .help = generateHelp,
+    .options = generateOptions,
+    .minOperands = 0,
+    .maxOperands = 0,
+    .run = runGenerate};

@@ -32,6 +32,11 @@ int runHint(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command hintCommand("hint", "hint PUZZLE [-o OUT] [--force]",
-                          N_("one hint request as the window makes it"), hintHelp, hintOptions, 1,
-                          1, runHint);
+const Command hintCommand{.name = "hint",
+                          .synopsis = "hint PUZZLE [-o OUT] [--force]",
+                          .summary = N_("one hint request as the window makes it"),
+                          .help = hintHelp,
+                          .options = hintOptions,
+                          .minOperands = 1,
+                          .maxOperands = 1,
+                          .run = runHint};

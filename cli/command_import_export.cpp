@@ -57,9 +57,20 @@ int runExport(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command importCommand("import", "import PUZZLE [-o FILE] [--force]",
-                            N_("a puzzle in the text form into a puzzle file"), importHelp,
-                            importOptions, 1, 1, runImport);
+const Command importCommand{.name = "import",
+                            .synopsis = "import PUZZLE [-o FILE] [--force]",
+                            .summary = N_("a puzzle in the text form into a puzzle file"),
+                            .help = importHelp,
+                            .options = importOptions,
+                            .minOperands = 1,
+                            .maxOperands = 1,
+                            .run = runImport};
 
-const Command exportCommand("export", "export PUZZLE", N_("a puzzle's givens in the text form"),
-                            exportHelp, exportOptions, 1, 1, runExport);
+const Command exportCommand{.name = "export",
+                            .synopsis = "export PUZZLE",
+                            .summary = N_("a puzzle's givens in the text form"),
+                            .help = exportHelp,
+                            .options = exportOptions,
+                            .minOperands = 1,
+                            .maxOperands = 1,
+                            .run = runExport};

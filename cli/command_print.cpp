@@ -81,6 +81,8 @@ int runPrint(const Args& args, Io& io) {
   const bool force = args.has(forceOption.name);
   if (splitPath(*target).name.empty())
     throw usageError(std::string(tr("-o needs a file name")), command);
+  // Told once the words are right, before any puzzle is read or solved.
+  if (const auto missing = printMissing()) throw CliError{exitUsage, *missing, std::nullopt};
   std::error_code error;
   if (!force && std::filesystem::symlink_status(*target, error).type() !=
                     std::filesystem::file_type::not_found)
@@ -106,8 +108,13 @@ int runPrint(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command printCommand("print",
-                           "print PUZZLE... -o OUT [--per-page K] [--solutions] [--paper "
-                           "a4|letter] [--force]",
-                           N_("a booklet of the puzzles as a PDF to print"), printHelp,
-                           printOptions, 1, SIZE_MAX, runPrint);
+const Command printCommand{.name = "print",
+                           .synopsis =
+                               "print PUZZLE... -o OUT [--per-page K] [--solutions] [--paper "
+                               "a4|letter] [--force]",
+                           .summary = N_("a booklet of the puzzles as a PDF to print"),
+                           .help = printHelp,
+                           .options = printOptions,
+                           .minOperands = 1,
+                           .maxOperands = SIZE_MAX,
+                           .run = runPrint};

@@ -125,6 +125,11 @@ int runRate(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command rateCommand("rate", "rate PUZZLE... [--explain]",
-                          N_("each puzzle's grade, easy to extreme"), rateHelp, rateOptions, 1,
-                          SIZE_MAX, runRate);
+const Command rateCommand{.name = "rate",
+                          .synopsis = "rate PUZZLE... [--explain]",
+                          .summary = N_("each puzzle's grade, easy to extreme"),
+                          .help = rateHelp,
+                          .options = rateOptions,
+                          .minOperands = 1,
+                          .maxOperands = SIZE_MAX,
+                          .run = runRate};

@@ -84,5 +84,11 @@ int runShow(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command showCommand("show", "show PUZZLE...", N_("print each puzzle's board"), showHelp,
-                          showOptions, 1, SIZE_MAX, runShow);
+const Command showCommand{.name = "show",
+                          .synopsis = "show PUZZLE...",
+                          .summary = N_("print each puzzle's board"),
+                          .help = showHelp,
+                          .options = showOptions,
+                          .minOperands = 1,
+                          .maxOperands = SIZE_MAX,
+                          .run = runShow};

@@ -137,6 +137,11 @@ int runSolve(const Args& args, Io& io) {
 
 }  // namespace
 
-const Command solveCommand("solve", "solve PUZZLE... [--explain]",
-                           N_("hints until stuck, then count the solutions"), solveHelp,
-                           solveOptions, 1, SIZE_MAX, runSolve);
+const Command solveCommand{.name = "solve",
+                           .synopsis = "solve PUZZLE... [--explain]",
+                           .summary = N_("hints until stuck, then count the solutions"),
+                           .help = solveHelp,
+                           .options = solveOptions,
+                           .minOperands = 1,
+                           .maxOperands = SIZE_MAX,
+                           .run = runSolve};

@@ -15,6 +15,7 @@
 #include <random>
 #include <thread>
 
+#include "cli/booklet.h"
 #include "cli/commands.h"
 #include "tests/cli/cli_fixtures.h"
 
@@ -101,12 +102,12 @@ TEST(OutputFiles, PrintWritesOnlyARegularFileAndThroughALink) {
     ASSERT_EQ(mknod(folder.path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
     refused.push_back("null");
   }
+  // A build without cairo has no print to try.
+  std::vector<std::string> commands = {"import"};
+  if (!printMissing()) commands.push_back("print");
   for (const std::string& name : refused) {
-    for (const char* command : {"print", "import"}) {
-      const std::vector<std::string> args =
-          std::string(command) == "print"
-              ? std::vector<std::string>{"print", puzzle, "-o", folder.path(name), "--force"}
-              : std::vector<std::string>{"import", puzzle, "-o", folder.path(name), "--force"};
+    for (const std::string& command : commands) {
+      const std::vector<std::string> args = {command, puzzle, "-o", folder.path(name), "--force"};
       const CliRun run = runCommand(args);
       EXPECT_EQ(run.status, exitUsage) << command << " " << name;
       EXPECT_TRUE(run.err.ends_with("kwadrix-cli: cannot write " + folder.path(name) +
@@ -117,6 +118,7 @@ TEST(OutputFiles, PrintWritesOnlyARegularFileAndThroughALink) {
       EXPECT_FALSE(S_ISREG(info.st_mode)) << name << " was replaced by " << command;
     }
   }
+  if (const auto missing = printMissing()) GTEST_SKIP() << *missing;
   folder.write("booklet.pdf", "old");
   fs::create_symlink(folder.path("booklet.pdf"), folder.path("link.pdf"));
   const CliRun printed = runCommand({"print", puzzle, "-o", folder.path("link.pdf"), "--force"});

@@ -11,6 +11,7 @@
 #include <optional>
 #include <sstream>
 
+#include "cli/booklet.h"
 #include "cli/commands.h"
 #include "tests/cli/cli_fixtures.h"
 
@@ -169,9 +170,11 @@ TEST_F(InLanguage, DataReadsTheSameInEveryLanguage) {
     EXPECT_EQ(runIn(language, {"import", one, "-o", file}).err, "wrote " + file + "\n");
     const CliRun drawn = runIn(language, {"generate", "--size", "4"});
     EXPECT_TRUE(drawn.err.starts_with("kwadrix-cli: seed ")) << drawn.err;
-    const CliRun printed = runIn(language, {"print", one, "-o", folder.path(language + ".pdf")});
-    EXPECT_TRUE(printed.err.starts_with("wrote " + folder.path(language + ".pdf") + "\n"))
-        << printed.err;
+    if (!printMissing()) {  // a build without cairo has no booklet to write
+      const CliRun printed = runIn(language, {"print", one, "-o", folder.path(language + ".pdf")});
+      EXPECT_TRUE(printed.err.starts_with("wrote " + folder.path(language + ".pdf") + "\n"))
+          << printed.err;
+    }
     const CliRun batch = runIn(language, {"generate", "--size", "6", "--seed", "9", "--count", "3",
                                           "--out-dir", folder.path("batch-" + language)});
     EXPECT_EQ(batch.status, exitDone) << batch.err;

@@ -74,6 +74,7 @@ int inkInCell(const GreyPage& page, const GridPlace& place, int column, int row)
 }
 
 TEST(PrintCommand, CountsItsPagesAndDrawsTheGivensWhereTheLayoutSays) {
+  if (const auto missing = printMissing()) GTEST_SKIP() << *missing;
   ScratchFolder folder;
   std::vector<std::string> args = {"print"};
   for (uint64_t seed = 1; seed <= 5; ++seed) {
@@ -141,6 +142,7 @@ TEST(PrintCommand, LaysOutPortraitPagesInRowsOfFewerColumns) {
 }
 
 TEST(PrintCommand, PrintsNothingForAPuzzleWithoutOneSolution) {
+  if (const auto missing = printMissing()) GTEST_SKIP() << *missing;
   ScratchFolder folder;
   folder.write("one.txt", puzzleText(*generateUnique(6, 1)));
   folder.write("none.txt", "1..1\n1..1\n....\n....\n");
@@ -159,6 +161,20 @@ TEST(PrintCommand, PrintsNothingForAPuzzleWithoutOneSolution) {
   const CliRun taken = runCommand({"print", folder.path("one.txt"), "-o", pdf});
   EXPECT_EQ(taken.status, exitUsage);
   EXPECT_EQ(folder.read("out.pdf"), "keep me");
+}
+
+// A build without cairo has the command, its help and its checks of the words, and says why it
+// prints nothing before it reads a puzzle.
+TEST(PrintCommand, SaysSoWhereTheBuildHasNoCairo) {
+  if (!printMissing()) GTEST_SKIP() << "this build prints";
+  ScratchFolder folder;
+  const std::string pdf = folder.path("out.pdf");
+  const CliRun run = runCommand({"print", folder.path("absent.txt"), "-o", pdf});
+  EXPECT_EQ(run.status, exitUsage);
+  EXPECT_EQ(run.err,
+            "kwadrix-cli: this kwadrix-cli was built without cairo, so print is not available\n");
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_EQ(runCommand({"print", "--help"}).status, exitDone);
 }
 
 struct PrintMisuse {

@@ -232,10 +232,13 @@ Version $version
 Section games
 Priority optional
 FIELDS
-  local depends
+  local depends dependencies=(libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6
+    fonts-liberation2 qt6-qpa-plugins)
+  # What print loads, where the build has print (KWADRIX_PRINT_BUILT).
+  [ "${KWADRIX_PRINT_BUILT:?whether print is built}" = OFF ] ||
+    dependencies+=(libcairo2 libfontconfig1)
   depends=$(dpkg-deb -f "$deb" Depends)
-  for dependency in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 fonts-liberation2 \
-    qt6-qpa-plugins libcairo2 libfontconfig1; do
+  for dependency in "${dependencies[@]}"; do
     [[ ", $depends," == *", $dependency "* || ", $depends," == *", $dependency,"* ]] ||
       fail "Depends lacks $dependency: $depends"
   done
