@@ -2,7 +2,6 @@
 #include "ui/window_texts.h"
 
 #include "config/build_info.h"
-#include "ui/Unit1.h"
 
 using namespace texts;
 
