@@ -14,7 +14,8 @@ constexpr Text hintHelp =
     N_("Opens the puzzle as the window does (which puts it in Play mode) and makes one hint\n"
        "request, as Space does; prints the message line. With -o, writes the game with the\n"
        "hint placed to OUT.\n"
-       "Exit status 1 when the board breaks a rule, as check's.\n");
+       "Exit status 1 when the board breaks a rule, as check's, or when the hint found would\n"
+       "break one: no solution is left.\n");
 constexpr Option hintOptions[] = {helpOption, outputOption, forceOption};
 
 int runHint(const Args& args, Io& io) {
@@ -27,7 +28,8 @@ int runHint(const Args& args, Io& io) {
   const THintOutcome outcome = session.requestHint();
   io.out << session.message() << "\n";
   if (target) writeGame(session.game(), *target, args.has(forceOption.name), io);
-  return outcome == THintOutcome::RuleBroken ? exitFault : exitDone;
+  const bool fault = outcome == THintOutcome::RuleBroken || outcome == THintOutcome::NoSolution;
+  return fault ? exitFault : exitDone;
 }
 
 }  // namespace

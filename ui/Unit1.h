@@ -29,6 +29,7 @@ enum class THintOutcome : uint8_t {
   Placed,      // hint cells placed, the message says where
   Solved,      // the board is solved; nothing placed
   RuleBroken,  // the board breaks a rule; nothing placed
+  NoSolution,  // the hint found would break a rule: none is left; nothing placed
   Stuck,       // "Geen hints gevonden."
   NotPlaying,  // New mode: nothing done
 };
@@ -101,8 +102,11 @@ class TForm1 {
 
   // ---- Hint driver ----
   THintOutcome hintStep();
-  bool findPatternHint();
-  bool findTwinHint();
+  // Each: Placed or NoSolution for the first hint found, Stuck when there is none.
+  THintOutcome findPatternHint();
+  THintOutcome findTwinHint();
+  // True when the board with the hint's digits in line would still break no rule.
+  bool hintKeepsRules(char dir, uint8_t line, const THint& hint) const;
   void applyHint(char dir, uint8_t line, const THint& hint);
   void placeHintCell(uint8_t column, uint8_t row, uint8_t digit);
   void clearHintMarks();

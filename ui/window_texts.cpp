@@ -28,6 +28,15 @@ std::string twinHintText(char dir, uint8_t complete, uint8_t twin) {
   return fill(dir == dirRows ? hintRows : hintColumns, {{"complete", complete}, {"twin", twin}});
 }
 
+std::string noSolutionLineText(char dir, uint8_t line) {
+  return fill(dir == dirRows ? noSolutionInRow : noSolutionInColumn, {{"line", line}});
+}
+
+std::string noSolutionTwinText(char dir, uint8_t complete, uint8_t twin) {
+  return fill(dir == dirRows ? noSolutionRows : noSolutionColumns,
+              {{"complete", complete}, {"twin", twin}});
+}
+
 std::string_view saveMessage(uint8_t outcome) {
   switch (outcome) {
     case foDone: return saved;

@@ -78,6 +78,13 @@ inline constexpr Text hintColumns =
     N_("Hint gevonden vergelijk kolommen {complete}, {twin} <SPACE> voor volgende hint, <ESC> stop "
        "met hints");
 
+// A hint whose digits would break a rule: no solution is left. The place words are the hint's.
+inline constexpr Text noSolutionInRow = N_("Geen oplossing meer in rij {line}");
+inline constexpr Text noSolutionInColumn = N_("Geen oplossing meer in kolom {line}");
+inline constexpr Text noSolutionRows = N_("Geen oplossing meer vergelijk rijen {complete}, {twin}");
+inline constexpr Text noSolutionColumns =
+    N_("Geen oplossing meer vergelijk kolommen {complete}, {twin}");
+
 // Save and open, by TFileOutcome.
 inline constexpr Text saved = N_("puzzel opgeslagen");
 inline constexpr Text saveCancelled = N_("Opslag afgebroken.");
@@ -131,6 +138,10 @@ std::string solvedText(int hintCells);
 std::string lineHintText(char dir, uint8_t line);
 // "Hint gevonden vergelijk kolommen 2, 5 <SPACE> ..." for a complete line and its twin.
 std::string twinHintText(char dir, uint8_t complete, uint8_t twin);
+// "Geen oplossing meer in rij 3", "Geen oplossing meer vergelijk kolommen 1, 4": the hint that
+// was found would break a rule.
+std::string noSolutionLineText(char dir, uint8_t line);
+std::string noSolutionTwinText(char dir, uint8_t complete, uint8_t twin);
 // The message line after a save or an open; empty for an outcome the command does not produce.
 std::string_view saveMessage(uint8_t outcome);
 std::string_view openMessage(uint8_t outcome);

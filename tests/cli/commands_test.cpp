@@ -117,15 +117,16 @@ TEST(CheckCommand, GoesOnPastABadFileAndExitsWithTwo) {
 }
 
 // The request and the written game against the window's Space and its save; a broken rule
-// exits as check does.
+// exits as check does, and so does a hint that would break one.
 TEST(HintCommand, PrintsAndSavesWhatTheWindowDoes) {
   ScratchFolder folder;
   const std::vector<std::vector<std::string_view>> boards = {
-      {"1.0.", "....", "....", "...."},                              // a pattern hint in a row
-      {"......", "......", "......", "..1...", "......", "..1..."},  // in a column
-      {"1010", "10..", "....", "...."},                              // twin rows
-      {"....", "....", "....", "...."},                              // nothing to find
-      {"....", "111.", "....", "...."}};                             // a rule broken
+      {"1.0.", "....", "....", "...."},                               // a pattern hint in a row
+      {"......", "......", "......", "..1...", "......", "..1..."},   // in a column
+      {"1010", "10..", "....", "...."},                               // twin rows
+      {"....", "....", "....", "...."},                               // nothing to find
+      {"....", "111.", "....", "...."},                               // a rule broken
+      {"00.11.", "......", "......", "......", "......", "......"}};  // no solution left
   for (const auto& rows : boards) {
     const std::string path = puzzleFile(folder, "BIN_case", rows);
     std::filesystem::remove(folder.path("BIN_window"));
@@ -136,7 +137,8 @@ TEST(HintCommand, PrintsAndSavesWhatTheWindowDoes) {
     const std::string windowFile = folder.read("BIN_window");
 
     const CliRun run = runCommand({"hint", path, "-o", folder.path("BIN_cli"), "--force"});
-    EXPECT_EQ(run.status, message.starts_with("fout") ? exitFault : exitDone) << run.err;
+    const bool fault = message.starts_with("fout") || message.starts_with("Geen oplossing meer");
+    EXPECT_EQ(run.status, fault ? exitFault : exitDone) << run.err;
     EXPECT_EQ(run.out, message + "\n");
     EXPECT_EQ(run.err, "wrote " + folder.path("BIN_cli") + "\n");
     // The window's save after the request is byte for byte the command's game.
@@ -159,9 +161,10 @@ TEST(SolveCommand, ReportsNoneOneOrSeveralWithTheirExitStatus) {
   const CliRun none =
       runCommand({"solve", puzzleFile(folder, "none", {"1..1", "1..1", "....", "...."})});
   EXPECT_EQ(none.status, exitFault);
+  // The second hint would fill row 2 as row 1: it is not placed.
   EXPECT_EQ(none.out,
-            "fout: zelfde rijen 1 , 2\nhints: 2 requests placed 4 cells; 8 of 16 cells filled\n"
-            "solutions: 0\n");
+            "Geen oplossing meer in rij 2\nhints: 1 request placed 2 cells; 6 of 16 cells "
+            "filled\nsolutions: 0\n");
 
   const std::string open = puzzleFile(folder, "open", {"....", "....", "....", "...."});
   const CliRun several = runCommand({"solve", open});

@@ -1,6 +1,6 @@
 // Random window events at every size, as scripts: after each one the masks mirror the cells, the
-// move chain ends within n x n entries inside the square, and the message line holds one of the
-// program's texts.
+// move chain ends within n x n entries inside the square, the message line holds one of the
+// program's texts, and a hint request never leaves a broken rule on a board that broke none.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -28,6 +28,8 @@ std::set<std::string> ownTexts() {
     }
     texts.insert("Hint gevonden in rij " + K + tail);
     texts.insert("Hint gevonden in kolom " + K + tail);
+    texts.insert("Geen oplossing meer in rij " + K);
+    texts.insert("Geen oplossing meer in kolom " + K);
     for (int l = 1; l <= maxGameSize; ++l) {
       const std::string L = std::to_string(l);
       if (k < l) {
@@ -37,6 +39,8 @@ std::set<std::string> ownTexts() {
       if (k != l) {
         texts.insert("Hint gevonden vergelijk rijen " + K + ", " + L + tail);
         texts.insert("Hint gevonden vergelijk kolommen " + K + ", " + L + tail);
+        texts.insert("Geen oplossing meer vergelijk rijen " + K + ", " + L);
+        texts.insert("Geen oplossing meer vergelijk kolommen " + K + ", " + L);
       }
     }
   }
@@ -80,7 +84,14 @@ TEST_F(RandomEvents, KeepMasksChainAndMessagesSound) {
   HeadlessWindow window;
   for (uint32_t seed = 1; seed <= 150; ++seed) {
     for (const std::string& line : randomScript(seed, 40, false)) {
+      TCheckResult result{};
+      const bool soundBefore = window.form().game.checkBoard(result);
+      const bool hintRequest = line == "click hint" || line == "dblclick hint" ||
+                               line == "key space" || line == "key enter";
       playLine(window, scriptWords(line), {});
+      if (soundBefore && hintRequest) {
+        ASSERT_TRUE(window.form().game.checkBoard(result)) << "seed " << seed << ": " << line;
+      }
       const std::string& message = window.form().msglabel.Caption();
       ASSERT_TRUE(masksMirrorCells(window.form().game)) << "seed " << seed << ": " << line;
       ASSERT_TRUE(chainEndsInsideTheSquare(window.form().game)) << "seed " << seed << ": " << line;
