@@ -121,7 +121,16 @@ bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name)
     form.msglabel.setCaption(notAPuzzleText(error->line, error->column));
     return false;
   }
-  enterGivens(form, std::get<PuzzleGrid>(parsed), name, texts::puzzleEntered);
+  const PuzzleGrid& givens = std::get<PuzzleGrid>(parsed);
+  // Play mode takes no board that breaks a rule, as the "play" button refuses one.
+  TGame trial;
+  loadGridAsGivens(trial, givens);
+  TCheckResult result{};
+  if (!trial.checkBoard(result)) {
+    form.msglabel.setCaption(errorText(result));
+    return false;
+  }
+  enterGivens(form, givens, name, texts::puzzleEntered);
   return true;
 }
 

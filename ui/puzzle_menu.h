@@ -87,8 +87,9 @@ std::string newPuzzleName(const TNewPuzzle& request);
 void makeNewPuzzle(TForm1& form, const TNewPuzzle& request);
 // A new puzzle of the grade for the list's size, with a seed from the port.
 void makeNewPuzzleOfGrade(TForm1& form, Grade grade);
-// A puzzle as text (the form kwadrix-cli reads) put on the board; a text that is not one leaves
-// everything as it was and says where it went wrong (false). name is what the caption shows.
+// A puzzle as text (the form kwadrix-cli reads) put on the board; a text that is not one, or
+// whose givens break a rule, leaves everything as it was and says where it went wrong (false).
+// name is what the caption shows.
 bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name);
 // Givens on the board, Play mode, the chain empty; the game counts as kept, as after an open.
 void enterGivens(TForm1& form, const PuzzleGrid& givens, std::string_view name,
