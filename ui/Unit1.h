@@ -141,7 +141,7 @@ class TForm1 {
   // The handlers, which only the door (window_events) raises.
   friend struct TFormDoor;
   struct Binding;
-  static const Binding bindings[18];
+  static const Binding bindings[];
   // The handler of the named control's mouse event, if it has one.
   TEventOutcome raiseHandlerOf(std::string_view name);
   // ---- Handlers ----
