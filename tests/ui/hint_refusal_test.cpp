@@ -29,6 +29,10 @@ TEST(HintRefusal, NothingIsPlacedAndTheMessageSaysWhere) {
       // Column 1 (0 0 . 1 1 .) fits no valid line; no row has anything forced.
       {"column", "0.....\n0.....\n......\n1.....\n1.....\n......\n",
        "Geen oplossing meer in kolom 1"},
+      // No line has a forced cell; row 7 is row 1 or row 4 but for its gaps, and the twin hint's
+      // digits would make it row 4.
+      {"twin", "01010110\n........\n........\n10010110\n........\n........\n..010110\n........\n",
+       "Geen oplossing meer vergelijk rijen 1, 7"},
   };
   for (const RefusedHint& c : cases) {
     SCOPED_TRACE(c.why);
