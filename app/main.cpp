@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
       QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/kwadrix.bmp")))));
   MainWindow form1;
   if (!options.file.empty()) openFileAtStart(form1.form(), options.file);
+  form1.fitToScreen();
   form1.show();
   if (options.newSize)
     newPuzzleAtStart(form1.form(), {*options.newSize, options.difficulty,

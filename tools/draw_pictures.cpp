@@ -34,11 +34,12 @@ QFont boldFont(const char* family, int pixels) {
   return font;
 }
 
-// 79 x 19: a small 2 x 2 board beside the program's name.
-QImage drawLogo() {
-  QImage image(79, 19, QImage::Format_RGB888);
+// 79 x 19 times scale: a small 2 x 2 board beside the program's name.
+QImage drawLogo(int scale) {
+  QImage image(79 * scale, 19 * scale, QImage::Format_RGB888);
   image.fill(keyColor);
   QPainter p(&image);
+  p.scale(scale, scale);
   const QColor squares[] = {navy, rayOrange, rayOrange, navy};
   for (int i = 0; i < 4; ++i) p.fillRect(1 + 8 * (i % 2), 2 + 8 * (i / 2), 7, 7, squares[i]);
   p.setRenderHint(QPainter::TextAntialiasing);
@@ -48,11 +49,12 @@ QImage drawLogo() {
   return image;
 }
 
-// 80 x 41: a light bulb with rays, and the word "hint" beside it.
-QImage drawHint() {
-  QImage image(80, 41, QImage::Format_RGB888);
+// 80 x 41 times scale: a light bulb with rays, and the word "hint" beside it.
+QImage drawHint(int scale) {
+  QImage image(80 * scale, 41 * scale, QImage::Format_RGB888);
   image.fill(keyColor);
   QPainter p(&image);
+  p.scale(scale, scale);
   p.setRenderHint(QPainter::Antialiasing);
   const QPointF centre(17, 15);
   constexpr double glass = 8, rayFrom = 10.5, rayTo = 14;
@@ -208,10 +210,15 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   const QImage icon = drawIcon(128);
-  bool ok = drawLogo().save(out.filePath(QStringLiteral("logo.bmp")), "BMP") &&
-            drawHint().save(out.filePath(QStringLiteral("hint.bmp")), "BMP") &&
-            icon.save(out.filePath(QStringLiteral("kwadrix.png")), "PNG") &&
+  bool ok = icon.save(out.filePath(QStringLiteral("kwadrix.png")), "PNG") &&
             saveBitmapWithAlpha(icon, out.filePath(QStringLiteral("kwadrix.bmp")));
+  // The window's pictures at 1x, and at 2x and 3x for zoomed windows and dense screens.
+  for (const int scale : {1, 2, 3}) {
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    ok = ok &&
+         drawLogo(scale).save(out.filePath(QStringLiteral("logo%1.bmp").arg(suffix)), "BMP") &&
+         drawHint(scale).save(out.filePath(QStringLiteral("hint%1.bmp").arg(suffix)), "BMP");
+  }
   // The other sizes for the desktop; the 128 is kwadrix.png above, kept under the name the
   // window's test and older installs know.
   for (const int side : iconSizes)

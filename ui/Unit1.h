@@ -89,6 +89,12 @@ class TForm1 {
   // A file chosen (by the open dialog, or named at start) opened as the "open" button opens one:
   // on success Play mode on its game.
   TFileOutcome openChosen(const std::optional<TChosenFile>& chosen);
+  // Lets an action throw the game on the board away: decided(true) at once when nothing would be
+  // lost (New mode, or the game as last saved or opened), else once the user chose Discard, or
+  // Save and the save was made; decided(false) on Cancel, or a save cancelled or failed.
+  void keepOrDiscardGame(std::function<void(bool)> decided);
+  // The save button's routine in Play mode: the dialogs, the file, the message; then after.
+  void saveGame(std::function<void(TFileOutcome)> after);
   // A game that has just reached the board (opened, pasted or dealt) put on show in Play mode,
   // its chain of moves forgotten; it counts as kept, as after an open.
   void startOpenedGame();
@@ -147,7 +153,7 @@ class TForm1 {
   // ---- Handlers ----
   void FormCreate();
   // Asked before the window closes: decided(true) closes it. A Play-mode game changed since it
-  // was last saved or opened is lost only after the user said OK.
+  // was last saved or opened is lost only after the user said so.
   void FormCloseQuery(std::function<void(bool)> decided);
   // Every key is consumed, acted on or not; a hint key tells what its request came to.
   TEventOutcome FormKeyDown(uint16_t key);

@@ -44,3 +44,17 @@ bool ScriptedAnswers::nextConfirm(std::string_view question) {
   confirmAnswers.pop_front();
   return ok;
 }
+
+TSaveChoice ScriptedAnswers::nextSaveChoice(std::string_view question) {
+  asked.emplace_back(question);
+  if (saveChoices.empty()) return TSaveChoice::Discard;
+  const TSaveChoice choice = saveChoices.front();
+  saveChoices.pop_front();
+  return choice;
+}
+
+void ScriptedAnswers::clearAnswers() {
+  dialogAnswers.clear();
+  confirmAnswers.clear();
+  saveChoices.clear();
+}

@@ -41,16 +41,22 @@ class RecordingCanvas : public Canvas {
 
 // A script's answers to the window's dialogs, in order, and what the dialogs asked; the scenario
 // drivers and the tests answer through it whatever the front end. A file dialog with no answer
-// left is cancelled; a confirmation box with no answer left is closed, which is not OK.
+// left is cancelled; a confirmation box with no answer left is closed, which is not OK; the
+// question before a changed game is thrown away, with no answer left, is answered Discard, as a
+// script that does not mention it means.
 struct ScriptedAnswers {
   std::deque<std::optional<std::string>> dialogAnswers;
   std::deque<bool> confirmAnswers;
+  std::deque<TSaveChoice> saveChoices;
   std::vector<std::string> asked;  // filters and questions, in order
 
   // The next file dialog's path; an open answers with the file read at that path.
   std::optional<std::string> nextPath(std::string_view filter);
   std::optional<TChosenFile> nextFileToOpen(std::string_view filter);
   bool nextConfirm(std::string_view question);
+  TSaveChoice nextSaveChoice(std::string_view question);
+  // Forgets the answers left over, so that they reach no later event.
+  void clearAnswers();
 };
 
 class HeadlessPort : public WindowPort, public ScriptedAnswers {
@@ -96,6 +102,11 @@ class HeadlessPort : public WindowPort, public ScriptedAnswers {
   void confirm(std::string_view question, std::function<void(bool)> answer) override {
     answer(nextConfirm(question));
   }
+  void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override {
+    answer(nextSaveChoice(question));
+  }
+  void requestClose() override { ++closeRequests; }
+  int closeRequests = 0;
 
  private:
   std::string caption_;

@@ -140,6 +140,9 @@ class TPaintBox : public TControl {
 
 // ---- The toolkit's services ----
 
+// The answer to the question asked before a changed game would be thrown away.
+enum class TSaveChoice : uint8_t { Save, Discard, Cancel };
+
 // The window as a toolkit shows it: caption, canvases, repaint, focus, dialogs, the browser.
 class WindowPort : public FileDialogs {
  public:
@@ -157,6 +160,8 @@ class WindowPort : public FileDialogs {
                           std::function<void(std::optional<std::string>)> answer) = 0;
   // An OK/Cancel box; the answer is true only for OK.
   virtual void confirm(std::string_view question, std::function<void(bool)> answer) = 0;
+  // A Save / Discard / Cancel box; closed, it answers Cancel.
+  virtual void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) = 0;
 
   virtual void setCaption(std::string_view caption) = 0;
   virtual std::string caption() const = 0;
@@ -181,4 +186,6 @@ class WindowPort : public FileDialogs {
   virtual void runInBackground(std::function<void()> work, std::function<void()> done) = 0;
   // The busy cursor on or off while background work runs.
   virtual void setBusy(bool busy) = 0;
+  // Closes the window as its close box does, which asks first when a game would be lost.
+  virtual void requestClose() = 0;
 };

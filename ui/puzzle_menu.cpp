@@ -115,11 +115,11 @@ void makeNewPuzzleOfGrade(TForm1& form, Grade grade) {
   makeNewPuzzle(form, {size, grade, form.port().randomSeed()});
 }
 
-bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name) {
+std::optional<PuzzleGrid> playablePuzzleText(TForm1& form, std::string_view text) {
   const auto parsed = parsePuzzleText(text);
   if (const auto* error = std::get_if<TextError>(&parsed)) {
     form.msglabel.setCaption(notAPuzzleText(error->line, error->column));
-    return false;
+    return std::nullopt;
   }
   const PuzzleGrid& givens = std::get<PuzzleGrid>(parsed);
   // Play mode takes no board that breaks a rule, as the "play" button refuses one.
@@ -128,26 +128,46 @@ bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name)
   TCheckResult result{};
   if (!trial.checkBoard(result)) {
     form.msglabel.setCaption(errorText(result));
-    return false;
+    return std::nullopt;
   }
-  enterGivens(form, givens, name, texts::puzzleEntered);
-  return true;
+  return givens;
+}
+
+namespace {
+
+// A new puzzle replaces the game on the board: a changed one only once the user said so.
+void askForNewPuzzle(TForm1& form, Grade grade) {
+  form.keepOrDiscardGame([&form, grade](bool discard) {
+    if (discard) makeNewPuzzleOfGrade(form, grade);
+  });
+}
+
+}  // namespace
+
+bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name) {
+  const std::optional<PuzzleGrid> givens = playablePuzzleText(form, text);
+  if (givens) enterGivens(form, *givens, name, texts::puzzleEntered);
+  return givens.has_value();
 }
 
 void doMenuItem(TForm1& form, TMenuItem item) {
   switch (item) {
     case TMenuItem::Paste:
-      form.port().readClipboard(
-          [&form](const std::string& text) { enterPuzzleText(form, text, texts::pastedName); });
+      // A text that is no puzzle replaces nothing, so only a playable one asks about the game.
+      form.port().readClipboard([&form](const std::string& text) {
+        if (const auto givens = playablePuzzleText(form, text))
+          form.keepOrDiscardGame([&form, givens = *givens](bool discard) {
+            if (discard) enterGivens(form, givens, texts::pastedName, texts::puzzleEntered);
+          });
+      });
       break;
     case TMenuItem::CopyPuzzle: copyBoard(form, givenKinds, texts::puzzleCopied); break;
     case TMenuItem::CopyPosition: copyBoard(form, filledKinds, texts::positionCopied); break;
     case TMenuItem::CountSolutions: countSolutionsOfTheGivens(form); break;
     case TMenuItem::About: form.port().showAbout(aboutText()); break;
-    case TMenuItem::NewAgain: makeNewPuzzleOfGrade(form, form.puzzleRequests.lastGrade); break;
-    case TMenuItem::Help: break;  // the help button's, which the door raises
+    case TMenuItem::NewAgain: askForNewPuzzle(form, form.puzzleRequests.lastGrade); break;
     default:
-      if (const auto grade = newPuzzleGrade(item)) makeNewPuzzleOfGrade(form, *grade);
+      if (const auto grade = newPuzzleGrade(item)) askForNewPuzzle(form, *grade);
       break;
   }
 }

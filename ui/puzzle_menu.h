@@ -1,7 +1,8 @@
-// puzzle_menu: the window's context menu, which the classic window has none of: new graded
-// puzzles, puzzles pasted and copied as text, a solution count, help and about. Its puzzles
-// enter as an opened file does; nothing here changes what the board, the controls or the keys do.
-// The menu is data here, which each front end shows its own way; its items reach the window
+// puzzle_menu: the window's menus, which the classic window has none of: a menu bar and a
+// context menu with the same items (new graded puzzles, open and save as the buttons do them,
+// puzzles pasted and copied as text, a solution count, quit, help and about). Its puzzles enter
+// as an opened file does; nothing here changes what the board, the controls or the keys do. The
+// menus are data here, which each front end shows its own way; their items reach the window
 // through the one door (window_events.h).
 #pragma once
 
@@ -23,52 +24,63 @@ enum class TMenuItem : uint8_t {
   NewMedium,
   NewHard,
   NewExpert,
-  NewAgain,  // a new puzzle of the grade asked for last; a shortcut only
+  NewAgain,  // a new puzzle of the grade asked for last
+  Open,      // the open button's routine
+  Save,      // the save button's routine
   Paste,
   CopyPuzzle,
   CopyPosition,
   CountSolutions,
+  Quit,
   Help,
   About,
 };
 
-// The keys a front end gives an item, named by what they mean on its platform (Ctrl+N, Ctrl+V
-// and Ctrl+C on Linux and Windows).
-enum class TMenuShortcut : uint8_t { None, New, Paste, Copy };
+// The keys a front end gives an item, named by what they mean on its platform (Ctrl+N, Ctrl+O,
+// Ctrl+S, Ctrl+V, Ctrl+C, F1 and Ctrl+Q on Linux and Windows).
+enum class TMenuShortcut : uint8_t { None, New, Open, Save, Paste, Copy, Help, Quit };
 
-// Where an item shows: in the "new puzzle" submenu, in the menu itself (after a separator when
-// it opens a group), or nowhere but its shortcut.
-enum class TMenuPlace : uint8_t { NewPuzzleMenu, Menu, MenuAfterSeparator, ShortcutOnly };
+// The menu bar's menus, titled texts::menuGame and texts::menuHelpTitle. The context menu holds
+// the same items: the first menu's, a separator, the second's.
+enum class TMenu : uint8_t { Game, Help };
 
 struct TMenuEntry {
   TMenuItem item;
-  Text text;              // translated when shown; empty for a shortcut-only item
+  Text text;              // translated when shown
   std::string_view name;  // the object name, as tests and drivers find the item
   TMenuShortcut shortcut;
-  TMenuPlace place;
+  TMenu menu;
+  bool inNewPuzzleMenu;  // in the submenu titled texts::menuNewPuzzle, which shows where its
+                         // first item would
+  bool separatorBefore;  // opens a group within its menu
 };
 
-// Every item in the order it shows; the "new puzzle" submenu is titled texts::menuNewPuzzle.
+// Every item in the order it shows.
 inline constexpr TMenuEntry menuEntries[] = {
-    {TMenuItem::NewEasy, texts::menuGrades[0], "menuNewEasy", TMenuShortcut::None,
-     TMenuPlace::NewPuzzleMenu},
-    {TMenuItem::NewMedium, texts::menuGrades[1], "menuNewMedium", TMenuShortcut::None,
-     TMenuPlace::NewPuzzleMenu},
-    {TMenuItem::NewHard, texts::menuGrades[2], "menuNewHard", TMenuShortcut::None,
-     TMenuPlace::NewPuzzleMenu},
-    {TMenuItem::NewExpert, texts::menuGrades[3], "menuNewExpert", TMenuShortcut::None,
-     TMenuPlace::NewPuzzleMenu},
-    {TMenuItem::NewAgain, {}, "menuNewAgain", TMenuShortcut::New, TMenuPlace::ShortcutOnly},
-    {TMenuItem::Paste, texts::menuPaste, "menuPaste", TMenuShortcut::Paste, TMenuPlace::Menu},
+    {TMenuItem::NewAgain, texts::menuNewAgain, "menuNewAgain", TMenuShortcut::New, TMenu::Game,
+     true, false},
+    {TMenuItem::NewEasy, texts::menuGrades[0], "menuNewEasy", TMenuShortcut::None, TMenu::Game,
+     true, true},
+    {TMenuItem::NewMedium, texts::menuGrades[1], "menuNewMedium", TMenuShortcut::None, TMenu::Game,
+     true, false},
+    {TMenuItem::NewHard, texts::menuGrades[2], "menuNewHard", TMenuShortcut::None, TMenu::Game,
+     true, false},
+    {TMenuItem::NewExpert, texts::menuGrades[3], "menuNewExpert", TMenuShortcut::None, TMenu::Game,
+     true, false},
+    {TMenuItem::Open, texts::menuOpen, "menuOpen", TMenuShortcut::Open, TMenu::Game, false, false},
+    {TMenuItem::Save, texts::menuSave, "menuSave", TMenuShortcut::Save, TMenu::Game, false, false},
+    {TMenuItem::Paste, texts::menuPaste, "menuPaste", TMenuShortcut::Paste, TMenu::Game, false,
+     true},
     {TMenuItem::CopyPuzzle, texts::menuCopyPuzzle, "menuCopyPuzzle", TMenuShortcut::Copy,
-     TMenuPlace::Menu},
+     TMenu::Game, false, false},
     {TMenuItem::CopyPosition, texts::menuCopyPosition, "menuCopyPosition", TMenuShortcut::None,
-     TMenuPlace::Menu},
-    {TMenuItem::CountSolutions, texts::menuCount, "menuCount", TMenuShortcut::None,
-     TMenuPlace::Menu},
-    {TMenuItem::Help, texts::menuHelp, "menuHelp", TMenuShortcut::None,
-     TMenuPlace::MenuAfterSeparator},
-    {TMenuItem::About, texts::menuAbout, "menuAbout", TMenuShortcut::None, TMenuPlace::Menu},
+     TMenu::Game, false, false},
+    {TMenuItem::CountSolutions, texts::menuCount, "menuCount", TMenuShortcut::None, TMenu::Game,
+     false, true},
+    {TMenuItem::Quit, texts::menuQuit, "menuQuit", TMenuShortcut::Quit, TMenu::Game, false, true},
+    {TMenuItem::Help, texts::menuHelp, "menuHelp", TMenuShortcut::Help, TMenu::Help, false, false},
+    {TMenuItem::About, texts::menuAbout, "menuAbout", TMenuShortcut::None, TMenu::Help, false,
+     false},
 };
 
 // A new puzzle asked for: its size (the list's), grade and seed.
@@ -91,8 +103,11 @@ void makeNewPuzzleOfGrade(TForm1& form, Grade grade);
 // whose givens break a rule, leaves everything as it was and says where it went wrong (false).
 // name is what the caption shows.
 bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name);
+// The givens of a puzzle as text that Play mode takes; for any other text, nothing, and the
+// message line says where it went wrong.
+std::optional<PuzzleGrid> playablePuzzleText(TForm1& form, std::string_view text);
 // Givens on the board, Play mode, the chain empty; the game counts as kept, as after an open.
 void enterGivens(TForm1& form, const PuzzleGrid& givens, std::string_view name,
                  std::string_view message);
-// Every item but Help, which is the help button's.
+// Every item but those of the buttons and the window: Open, Save, Help and Quit.
 void doMenuItem(TForm1& form, TMenuItem item);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 
 #include "solver/text_form.h"
@@ -15,10 +16,26 @@
 struct TFormDoor {
   static TEventOutcome raise(TForm1& form, std::string_view name, TControlEvent event) {
     const TControlSpec& row = controlSpec(name);
-    TControl& control = *form.control(name);
-    if (row.event != event || !control.Enabled()) return {};
-    if (row.groupIndex != 0) static_cast<TSpeedButton&>(control).clickInGroup();
+    if (row.event != event || !form.control(name)->Enabled()) return {};
+    if (!throwsGameAway(name)) return raiseNow(form, name);
+    // Asked first, so that Cancel leaves the buttons' group as it was too. The outcome goes back
+    // when the question was answered before this returns.
+    const auto result = std::make_shared<TEventOutcome>();
+    form.keepOrDiscardGame([&form, name, result](bool discard) {
+      if (discard) *result = raiseNow(form, name);
+    });
+    return *result;
+  }
+
+  static TEventOutcome raiseNow(TForm1& form, std::string_view name) {
+    if (controlSpec(name).groupIndex != 0)
+      static_cast<TSpeedButton&>(*form.control(name)).clickInGroup();
     return form.raiseHandlerOf(name);
+  }
+
+  // The controls whose event replaces a Play-mode game: "nieuw" leaves it, "open" loads another.
+  static bool throwsGameAway(std::string_view name) {
+    return name == "newBtn" || name == "openBtn";
   }
 
   static void create(TForm1& form) { form.FormCreate(); }
@@ -93,10 +110,13 @@ void closeWindow(TForm1& form, std::function<void(bool)> decided) {
 }
 
 void chooseMenuItem(TForm1& form, TMenuItem item) {
-  if (item == TMenuItem::Help)
-    TFormDoor::help(form);  // the help button's page
-  else
-    doMenuItem(form, item);
+  switch (item) {
+    case TMenuItem::Help: TFormDoor::help(form); break;  // the help button's page
+    case TMenuItem::Open: mouseUpControl(form, "openBtn"); break;
+    case TMenuItem::Save: mouseUpControl(form, "saveBtn"); break;
+    case TMenuItem::Quit: form.port().requestClose(); break;
+    default: doMenuItem(form, item); break;
+  }
 }
 
 void newPuzzleAtStart(TForm1& form, const TNewPuzzle& request) { makeNewPuzzle(form, request); }

@@ -55,14 +55,31 @@ TEventOutcome TForm1::saveBtnMouseUp() {
   }
   // The outcome goes back to the caller when the dialogs answered before the save returned.
   const auto result = std::make_shared<TEventOutcome>();
+  saveGame([result](TFileOutcome outcome) { *result = outcome; });
+  return *result;
+}
+
+void TForm1::saveGame(std::function<void(TFileOutcome)> after) {
   const TGameImage saving = currentGame();
-  files.saveGame(game, port_, [this, result, saving](TFileOutcome outcome) {
-    *result = outcome;
+  files.saveGame(game, port_, [this, saving, after = std::move(after)](TFileOutcome outcome) {
     if (outcome == foDone) keptGame = saving;
     msglabel.setCaption(saveMessage(outcome));
     showPuzzleName();
+    after(outcome);
   });
-  return *result;
+}
+
+void TForm1::keepOrDiscardGame(std::function<void(bool)> decided) {
+  if (!inPlayMode() || currentGame() == keptGame) return decided(true);
+  port_.askToSave(texts::unsavedQuestion, [this, decided = std::move(decided)](TSaveChoice choice) {
+    switch (choice) {
+      case TSaveChoice::Discard: return decided(true);
+      case TSaveChoice::Cancel: return decided(false);
+      case TSaveChoice::Save:
+        // A save cancelled or failed keeps the game, and so cancels the action.
+        return saveGame([decided](TFileOutcome outcome) { decided(outcome == foDone); });
+    }
+  });
 }
 
 TEventOutcome TForm1::openBtnMouseUp() {
@@ -84,8 +101,7 @@ TFileOutcome TForm1::showOpened(TFileOutcome outcome) {
 }
 
 void TForm1::FormCloseQuery(std::function<void(bool)> decided) {
-  if (!inPlayMode() || currentGame() == keptGame) return decided(true);
-  port_.confirm(texts::closeUnsavedQuestion, std::move(decided));
+  keepOrDiscardGame(std::move(decided));
 }
 
 void TForm1::startOpenedGame() {

@@ -47,8 +47,10 @@ inline constexpr std::array<std::string_view, 6> sizeRows = {" 4 x  4", " 6 x  6
 inline constexpr Text openFilter = N_("Binary puzzles|BIN_*");
 inline constexpr Text saveFilter = N_("Binary puzzle|BIN_*");
 inline constexpr Text overwriteQuestion = N_("Puzzel bestaat al. Overschrijven?");
-inline constexpr Text closeUnsavedQuestion =
-    N_("De puzzel is gewijzigd en niet opgeslagen. Toch afsluiten?");
+// Asked before an action (closing included) throws away a game changed since it was kept; the
+// box's buttons are Save, Discard and Cancel.
+inline constexpr Text unsavedQuestion =
+    N_("De puzzel is gewijzigd en niet opgeslagen. Wijzigingen opslaan?");
 
 // ---- Messages ----
 inline constexpr Text saveNeedsPlay = N_("selecteer PLAY om puzzel op te slaan");
@@ -95,8 +97,15 @@ inline constexpr Text readError = N_("Leesfout");
 inline constexpr Text badMark = N_("Onbekende bestandsnaam");
 inline constexpr Text badData = N_("Data fout.");
 
-// ---- The context menu and its messages ----
+// ---- The menus and their messages ----
+// The menu bar's titles; "&" marks the key that opens the menu with Alt.
+inline constexpr Text menuGame = N_("&Spel");
+inline constexpr Text menuHelpTitle = N_("&Help");
 inline constexpr Text menuNewPuzzle = N_("Nieuwe puzzel");
+inline constexpr Text menuNewAgain = N_("Nog een puzzel");
+inline constexpr Text menuOpen = N_("Openen...");
+inline constexpr Text menuSave = N_("Opslaan...");
+inline constexpr Text menuQuit = N_("Afsluiten");
 inline constexpr std::array<Text, 4> menuGrades = {  // easy to expert
     N_("makkelijk"), N_("gemiddeld"), N_("moeilijk"), N_("expert")};
 inline constexpr Text menuPaste = N_("Puzzel plakken");

@@ -176,6 +176,7 @@ QStringList LanguageTest::textsOfAWindowInUse() {
   QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("saveBtn")), Qt::LeftButton);
   collectTexts(*window, texts);
   for (const QAction* action : window->actions()) texts << action->text();
+  for (const QMenu* menu : window->findChildren<QMenu*>()) texts << menu->title();
   const auto dialogTexts = [&texts](QWidget* modal) {
     if (!modal->isVisible()) return false;
     collectTexts(*modal, texts);
@@ -186,7 +187,7 @@ QStringList LanguageTest::textsOfAWindowInUse() {
   answerNext<QMessageBox>(dialogTexts);
   window->findChild<QAction*>(QStringLiteral("menuAbout"))->trigger();
   answerNext<QMessageBox>(dialogTexts);
-  window->confirm(texts::closeUnsavedQuestion, [](bool) {});
+  window->askToSave(texts::unsavedQuestion, [](TSaveChoice) {});
   answerNext<QFileDialog>(dialogTexts);
   window->openDialog(texts::openFilter, [](const std::optional<TChosenFile>&) {});
   texts.removeAll(QString());

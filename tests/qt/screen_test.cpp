@@ -1,8 +1,10 @@
 // screen_test: the window on the screen it opens on, whatever that screen's size and pixel ratio
-// (the test runs once for each screen its CTest entry sets up): the whole window shows, at the
-// layout's place when it fits there, and the board is drawn in the screen's own pixels.
+// (the test runs once for each screen its CTest entry sets up): the whole window shows, frame and
+// menu bar included, at zoom 1 and the layout's place when it fits there, else at the largest
+// zoom that fits, never with scroll bars; and the board is drawn sharp in the screen's own
+// pixels.
 #include <QScreen>
-#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "tests/qt/fresh_window.h"
@@ -23,9 +25,10 @@ class ScreenTest : public QObject {
 
 void ScreenTest::init() {
   window = freshWindow();
+  window->fitToScreen();  // as the program opens it
   window->show();
   QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-  QTest::qWait(50);  // the second placement, once the frame is known
+  QTest::qWait(50);  // the second fit, once the frame is known
 }
 
 void ScreenTest::wholeWindowShowsAtTheLayoutsPlaceWhenItFits() {
@@ -38,16 +41,28 @@ void ScreenTest::wholeWindowShowsAtTheLayoutsPlaceWhenItFits() {
                                                      .arg(frame.height())
                                                      .arg(available.width())
                                                      .arg(available.height())));
-  const QRect designed(QPoint(formLeft, formTop), frame.size());
-  if (available.contains(designed)) QCOMPARE(frame.topLeft(), QPoint(formLeft, formTop));
-
-  // Too small a screen: the fixed layout scrolls inside the window, every control still there.
-  const bool fits = frame.height() - window->height() + formClientHeight <= available.height() &&
-                    frame.width() - window->width() + formClientWidth <= available.width();
-  auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("clientScroll"));
-  QCOMPARE(scroll == nullptr, fits);
-  if (!fits) QCOMPARE(scroll->widget()->size(), QSize(formClientWidth, formClientHeight));
-  QVERIFY(window->findChild<QWidget*>(QStringLiteral("msglabel")) != nullptr);
+  QVERIFY(window->findChildren<QScrollBar*>().isEmpty());
+  const int bar = window->findChild<QWidget*>(QStringLiteral("menuBar"))->height();
+  const QSize frameExtra = frame.size() - window->size();
+  const bool fitsAtOne = formClientWidth + frameExtra.width() <= available.width() &&
+                         formClientHeight + bar + frameExtra.height() <= available.height();
+  if (fitsAtOne) {
+    QCOMPARE(window->zoom(), 1.0);
+    const QRect designed(QPoint(formLeft, formTop), frame.size());
+    if (available.contains(designed)) QCOMPARE(frame.topLeft(), QPoint(formLeft, formTop));
+  } else {
+    // The largest zoom that fits: a pixel more of zoom would not.
+    QVERIFY(window->zoom() < 1);
+    const double next = window->zoom() + 2.0 / formClientHeight;
+    QVERIFY(formClientWidth * next + frameExtra.width() > available.width() ||
+            formClientHeight * next + bar + frameExtra.height() > available.height());
+  }
+  // The client area whole below the menu bar, every control inside it.
+  const QWidget* client = window->findChild<QWidget*>(QStringLiteral("clientArea"));
+  QVERIFY(window->rect().contains(client->geometry()));
+  QVERIFY(client->geometry().top() >= bar);
+  const QWidget* line = window->findChild<QWidget*>(QStringLiteral("msglabel"));
+  QVERIFY(client->rect().contains(line->geometry()));
 }
 
 void ScreenTest::boardIsDrawnInTheScreensOwnPixels() {
@@ -57,8 +72,9 @@ void ScreenTest::boardIsDrawnInTheScreensOwnPixels() {
   QCOMPARE(image.devicePixelRatio(), ratio);
   QCOMPARE(image.size(), (QSizeF(board->size()) * ratio).toSize());
 
-  // Across the middle of row 1: white cells and black grid lines, nothing in between.
-  const int y = static_cast<int>(cellPixels / 2 * ratio);
+  // Across the middle of row 1: white cells and black grid lines, nothing in between, and no
+  // line thinner than a pixel whatever the zoom.
+  const int y = static_cast<int>(cellPixels / 2 * window->zoom() * ratio);
   QList<int> lineWidths;
   int run = 0;
   for (int x = 0; x < image.width(); ++x) {
@@ -71,11 +87,9 @@ void ScreenTest::boardIsDrawnInTheScreensOwnPixels() {
     }
   }
   QCOMPARE(lineWidths.size(), window->form().game.gameSize + 1);
-  for (int width : lineWidths) {
-    QVERIFY(width >= static_cast<int>(ratio) && width <= static_cast<int>(std::ceil(ratio)));
-    if (ratio == 2) QCOMPARE(width, 2);
-  }
-  if (ratio == 2) {  // each line exactly where its logical pixel lies, doubled
+  const double scale = ratio * std::max(1.0, window->zoom());
+  for (int width : lineWidths) QVERIFY(width >= 1 && width <= static_cast<int>(std::ceil(scale)));
+  if (ratio == 2 && window->zoom() == 1) {  // each line exactly where its logical pixel lies
     QCOMPARE(image.pixel(80, y) & 0xFFFFFF, 0u);
     QCOMPARE(image.pixel(81, y) & 0xFFFFFF, 0u);
     QCOMPARE(image.pixel(82, y) & 0xFFFFFF, 0xFFFFFFu);

@@ -68,7 +68,7 @@ class WindowTest : public QObject {
 
   void controlsStandWhereTheLayoutSays_data();
   void controlsStandWhereTheLayoutSays();
-  void windowIsFixedWithoutMaximise();
+  void windowOpensAtZoomOneBelowItsMenuBar();
   void framesAndNumbersStandAroundTheBoard();
   void newModeClickCyclesEmptyZeroOneEmpty();
   void doubleClickOnTheBoardIsTwoPresses();
@@ -88,7 +88,10 @@ class WindowTest : public QObject {
   void captionShowsTheNameAsWritten_data();
   void captionShowsTheNameAsWritten();
   void fileNamedAtStartOpensAsTheOpenButtonWould();
-  void closingAskedOnlyWhenAPlayedGameWouldBeLost();
+  void closingAsksToSaveOnlyWhenAPlayedGameWouldBeLost();
+  void menuBarShowsEveryItemWithItsShortcut_data();
+  void menuBarShowsEveryItemWithItsShortcut();
+  void helpSaveAndOpenItemsRunTheButtons();
   void menuOpensOnTheFreeAreaAndLabelsOnly();
   void menuItemsDealCopyPasteAndCount();
   void aNewPuzzleRequestedWhileOneIsMadeTakesItsPlace();
@@ -211,11 +214,13 @@ void WindowTest::controlsStandWhereTheLayoutSays() {
   QCOMPARE(control->geometry(), geometry);
 }
 
-void WindowTest::windowIsFixedWithoutMaximise() {
-  QCOMPARE(window->size(), QSize(706, 704));
-  QCOMPARE(window->minimumSize(), window->maximumSize());
-  QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
-  QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+void WindowTest::windowOpensAtZoomOneBelowItsMenuBar() {
+  const int bar = widget("menuBar")->height();
+  QVERIFY(bar > 0);
+  QCOMPARE(window->size(), QSize(706, 704 + bar));
+  QCOMPARE(widget("clientArea")->geometry(), QRect(0, bar, 706, 704));
+  QCOMPARE(window->zoom(), 1.0);
+  QVERIFY(window->minimumSize() != window->maximumSize());  // it can be resized
   QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: "));
   QVERIFY(button("newBtn")->isChecked());
   QVERIFY(!button("playBtn")->isChecked());
@@ -228,7 +233,7 @@ void WindowTest::windowIsFixedWithoutMaximise() {
 }
 
 void WindowTest::framesAndNumbersStandAroundTheBoard() {
-  const QImage shot = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shot = widget("clientArea")->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QRgb shade = qRgb(0x60, 0x60, 0x60), gray = qRgb(0x80, 0x80, 0x80);
   // The board's frame: outer outline (30, 78)-(434, 482), inner one a pixel further in; the top
   // corners take the top-left colour, the bottom ones the other.
@@ -396,7 +401,9 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
   saved.seek(0);
   QCOMPARE(saved.readAll(), bytes);
 
-  // Back to New mode, which removes the played cells; open brings them back, in Play mode.
+  // Back to New mode, which removes the played cells (the changed game discarded when asked);
+  // open brings them back, in Play mode.
+  answerQuestion(QMessageBox::Discard, nullptr);
   QTest::mouseClick(button("newBtn"), Qt::LeftButton);
   QCOMPARE(window->form().game.board[3][3].kind, ckEmpty);
   chooseFile(folder.filePath(QStringLiteral("BIN_puz")), &filter);
@@ -521,7 +528,7 @@ void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
   QCOMPARE(message(), QStringLiteral("Leesfout"));
 }
 
-void WindowTest::closingAskedOnlyWhenAPlayedGameWouldBeLost() {
+void WindowTest::closingAsksToSaveOnlyWhenAPlayedGameWouldBeLost() {
   // New mode: nothing is asked (a puzzle being typed in cannot be saved yet).
   enterGivens({QStringLiteral("1")});
   QVERIFY(window->close());
@@ -533,17 +540,138 @@ void WindowTest::closingAskedOnlyWhenAPlayedGameWouldBeLost() {
   QString question;
   answerQuestion(QMessageBox::Cancel, &question);
   QVERIFY(!window->close());
-  QCOMPARE(question, QStringLiteral("De puzzel is gewijzigd en niet opgeslagen. Toch afsluiten?"));
+  QCOMPARE(question,
+           QStringLiteral("De puzzel is gewijzigd en niet opgeslagen. Wijzigingen opslaan?"));
   QVERIFY(window->isVisible());
 
-  // Saved, it closes without a question; changed again, OK closes it.
+  // Save with its dialog cancelled keeps the window; Save with a name saves, then closes.
+  answerQuestion(QMessageBox::Save, nullptr);
+  answerNext<QFileDialog>([](QFileDialog* dialog) {
+    dialog->reject();
+    return true;
+  });
+  QVERIFY(!window->close());
   QTemporaryDir folder;
-  saveAs(folder.filePath(QStringLiteral("kept")));
+  answerQuestion(QMessageBox::Save, nullptr);
+  chooseFile(folder.filePath(QStringLiteral("kept")), nullptr);
+  QVERIFY(window->close());
+  QVERIFY(QFile::exists(folder.filePath(QStringLiteral("BIN_kept"))));
+
+  // Saved, it closes without a question; changed again, Discard closes it, and so does the
+  // menu's Quit.
+  window->show();
   QVERIFY(window->close());
   window->show();
   QTest::keyClick(window.get(), Qt::Key_Space);
-  answerQuestion(QMessageBox::Ok, nullptr);
+  answerQuestion(QMessageBox::Discard, nullptr);
   QVERIFY(window->close());
+  window->show();
+  QTest::keyClick(window.get(), Qt::Key_Space);
+  answerQuestion(QMessageBox::Discard, nullptr);
+  window->findChild<QAction*>(QStringLiteral("menuQuit"))->trigger();
+  QTRY_VERIFY(!window->isVisible());
+}
+
+// ---- The menu bar ----
+
+void WindowTest::menuBarShowsEveryItemWithItsShortcut_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QStringList>("game");  // the Game menu's entries, a submenu as "title >"
+  QTest::addColumn<QStringList>("help");
+  QTest::newRow("nl") << QStringLiteral("nl")
+                      << QStringList{"&Spel",
+                                     "Nieuwe puzzel >",
+                                     "Openen...\tCtrl+O",
+                                     "Opslaan...\tCtrl+S",
+                                     "-",
+                                     "Puzzel plakken\tCtrl+V",
+                                     "Puzzel kopiëren\tCtrl+C",
+                                     "Stand kopiëren",
+                                     "-",
+                                     "Oplossingen tellen",
+                                     "-",
+                                     "Afsluiten\tCtrl+Q"}
+                      << QStringList{"&Help", "Help\tF1", "Over Kwadrix"};
+  QTest::newRow("en") << QStringLiteral("en")
+                      << QStringList{"&Game",
+                                     "New puzzle >",
+                                     "Open...\tCtrl+O",
+                                     "Save...\tCtrl+S",
+                                     "-",
+                                     "Paste puzzle\tCtrl+V",
+                                     "Copy puzzle\tCtrl+C",
+                                     "Copy position",
+                                     "-",
+                                     "Count solutions",
+                                     "-",
+                                     "Quit\tCtrl+Q"}
+                      << QStringList{"&Help", "Help\tF1", "About Kwadrix"};
+}
+
+void WindowTest::menuBarShowsEveryItemWithItsShortcut() {
+  QFETCH(QString, language);
+  QFETCH(QStringList, game);
+  QFETCH(QStringList, help);
+  window.reset();
+  const auto dutchAgain = qScopeGuard([] { useLanguage("nl", KWADRIX_BUILD_LOCALEDIR); });
+  useLanguage(language.toStdString(), KWADRIX_BUILD_LOCALEDIR);
+  window = freshWindow();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  const auto entries = [](const QMenu& menu) {
+    QStringList shown{menu.title()};
+    for (const QAction* action : menu.actions()) {
+      if (action->isSeparator())
+        shown << QStringLiteral("-");
+      else if (action->menu() != nullptr)
+        shown << action->text() + QStringLiteral(" >");
+      else if (action->shortcut().isEmpty())
+        shown << action->text();
+      else
+        shown << action->text() + QStringLiteral("\t") +
+                     action->shortcut().toString(QKeySequence::PortableText);
+    }
+    return shown;
+  };
+  const QList<QAction*> bar = widget("menuBar")->actions();
+  QCOMPARE(bar.size(), 2);
+  QCOMPARE(entries(*bar[0]->menu()), game);
+  QCOMPARE(entries(*bar[1]->menu()), help);
+  // The submenu: another puzzle of the last grade (Ctrl+N), then the grades.
+  const QMenu* grades = bar[0]->menu()->actions().first()->menu();
+  QCOMPARE(grades->actions().size(), 6);
+  QCOMPARE(grades->actions().first()->shortcut(), QKeySequence(QKeySequence::New));
+  // The context menu holds the same actions: the Game menu's, a separator, the Help menu's.
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(650, 600),
+                          widget("clientArea")->mapToGlobal(QPoint(650, 600)));
+  QApplication::sendEvent(widget("clientArea"), &event);
+  auto* context = window->findChild<QMenu*>(QStringLiteral("puzzleMenu"));
+  QVERIFY(context != nullptr);
+  QStringList both = entries(*bar[0]->menu()).mid(1);
+  both << QStringLiteral("-");
+  both << entries(*bar[1]->menu()).mid(1);
+  QCOMPARE(entries(*context).mid(1), both);
+  context->close();
+}
+
+void WindowTest::helpSaveAndOpenItemsRunTheButtons() {
+  // F1 opens the help page, as the help button does.
+  QTest::keyClick(window.get(), Qt::Key_F1);
+  QCOMPARE(openedUrls.size(), 1);
+  QVERIFY(openedUrls.front().toString().endsWith(QStringLiteral("kwadrix.html")));
+
+  QTemporaryDir folder;
+  playRowOneHints();
+  chooseFile(folder.filePath(QStringLiteral("menu")), nullptr);
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(message(), QStringLiteral("puzzel opgeslagen"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: menu"));
+  QTest::keyClick(window.get(), Qt::Key_Space);  // a hint: the game differs from the file
+  answerQuestion(QMessageBox::Discard, nullptr);
+  chooseFile(folder.filePath(QStringLiteral("BIN_menu")), nullptr);
+  window->findChild<QAction*>(QStringLiteral("menuOpen"))->trigger();
+  QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
+  QCOMPARE(window->form().currentGame(), window->form().keptGame);
 }
 
 // ---- The context menu ----
@@ -629,8 +757,11 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   QVERIFY(message().startsWith(QStringLiteral("Geen puzzel: regel ")));
   QCOMPARE(window->form().game.cellCount(givenKinds), givens);
 
-  // Ctrl+N: the grade asked for last, again.
+  // Ctrl+N: the grade asked for last, again, once the played digit may be discarded.
+  QString question;
+  answerQuestion(QMessageBox::Discard, &question);
   QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+  QVERIFY(question.startsWith(QStringLiteral("De puzzel is gewijzigd")));
   QTRY_VERIFY(!window->form().puzzleRequests.making);
   QCOMPARE(message(), QStringLiteral("Nieuwe puzzel: gemiddeld"));
 

@@ -26,6 +26,14 @@ std::string point(Draw& draw) {
   return std::to_string(draw(side)) + " " + std::to_string(draw(side));
 }
 
+// Now and then the answer to the question that a changed game asks before it is thrown away;
+// a save only in scripts that work with files.
+std::string saveChoice(Draw& draw, bool withFiles) {
+  static const char* const answers[] = {"", "", " cancel", " discard", " save", " save b"};
+  const std::string answer = draw.from(answers);
+  return withFiles || !answer.starts_with(" save") ? answer : "";
+}
+
 }  // namespace
 
 std::vector<std::string> randomScript(uint32_t seed, int events, bool withFiles) {
@@ -42,9 +50,11 @@ std::vector<std::string> randomScript(uint32_t seed, int events, bool withFiles)
       script.push_back("dblpress " + point(draw));
     else if (kind < 15)
       script.push_back(std::string("key ") + draw.from(keys));
-    else if (kind < 19)
-      script.push_back(std::string("click ") + draw.from(clicks));
-    else if (kind == 19)
+    else if (kind < 19) {
+      const std::string control = draw.from(clicks);
+      script.push_back("click " + control +
+                       (control == "nieuw" ? saveChoice(draw, withFiles) : ""));
+    } else if (kind == 19)
       script.push_back(std::string("dblclick ") + (draw(2) ? "hint" : "play"));
     else if (kind == 20)
       script.push_back("size " + std::to_string(sizeOfRow(draw(6))));
@@ -53,8 +63,9 @@ std::vector<std::string> randomScript(uint32_t seed, int events, bool withFiles)
     else if (kind == 22)
       script.push_back("cell " + std::to_string(draw(15)) + " " + std::to_string(draw(15)));
     else if (withFiles)
-      script.push_back(draw(2) ? std::string("save ") + draw.from(files) + (draw(2) ? " ok" : "")
-                               : std::string("open ") + draw.from(files));
+      script.push_back(draw(2)
+                           ? std::string("save ") + draw.from(files) + (draw(2) ? " ok" : "")
+                           : std::string("open ") + draw.from(files) + saveChoice(draw, withFiles));
   }
   return script;
 }

@@ -68,16 +68,51 @@ std::string inFolder(const std::string& folder, const std::string& name) {
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
+// "save NAME [ok|cancel]", "open NAME": the dialog's answer (the word cancel alone cancels it)
+// and the overwrite question's.
 void fileCommand(ScriptWindow& window, const std::vector<std::string>& w,
                  const std::string& folder) {
-  FileAnswers answers;
+  ScriptedAnswers& answers = window.answers();
   const bool cancelled = w[1] == "cancel" && w.size() == 2;
-  if (!cancelled) answers.path = inFolder(folder, w[1]);
+  answers.dialogAnswers.push_back(cancelled ? std::nullopt : std::optional(inFolder(folder, w[1])));
   if (w.size() == 3) {
     if (w[2] != "ok" && w[2] != "cancel") throw ScriptError{"ok or cancel expected: " + w[2]};
-    answers.overwrite = w[2] == "ok";
+    answers.confirmAnswers.push_back(w[2] == "ok");
   }
-  window.fileCommand(w[0] == "save" ? "saveBtn" : "openBtn", answers);
+  window.fileButton(w[0] == "save" ? "saveBtn" : "openBtn");
+}
+
+// The words after an event that throws a changed game away, which answer the question it asks:
+// "discard", "cancel", or "save" with the name to save under (without one the save dialog is
+// cancelled). They are taken off the event's words; without them the script discards.
+void takeSaveChoice(std::vector<std::string>& w, std::size_t eventWords, ScriptWindow& window,
+                    const std::string& folder) {
+  if (w.size() <= eventWords) return;
+  static const std::pair<std::string_view, TSaveChoice> choices[] = {
+      {"save", TSaveChoice::Save},
+      {"discard", TSaveChoice::Discard},
+      {"cancel", TSaveChoice::Cancel}};
+  const std::string& word = w[eventWords];
+  const auto choice = std::find_if(std::begin(choices), std::end(choices),
+                                   [&word](const auto& pair) { return pair.first == word; });
+  const std::size_t allowed = eventWords + (word == "save" ? 2 : 1);
+  if (choice == std::end(choices) || w.size() > allowed)
+    throw ScriptError{"save, discard or cancel expected: " + word};
+  ScriptedAnswers& answers = window.answers();
+  answers.saveChoices.push_back(choice->second);
+  if (choice->second == TSaveChoice::Save)
+    answers.dialogAnswers.push_back(w.size() == allowed ? std::optional(inFolder(folder, w.back()))
+                                                        : std::nullopt);
+  w.resize(eventWords);
+}
+
+// How many words an event has before the answer to the question about a changed game: only
+// the events that may throw one away take an answer.
+std::size_t wordsBeforeSaveChoice(const std::vector<std::string>& w) {
+  if (w[0] == "click" && w.size() >= 2 && w[1] == "nieuw") return 2;
+  if (w[0] == "open" && w.size() >= 2) return 2;
+  if (w[0] == "menu" && w.size() >= 3 && (w[1] == "new" || w[1] == "paste")) return 3;
+  return w.size();
 }
 
 // "menu new LEVEL", "menu paste TEXTFILE" (beside the script), "menu count", "menu copy",
@@ -131,8 +166,29 @@ std::vector<std::string> scriptWords(const std::string& line) {
   return result;
 }
 
-std::string playLine(ScriptWindow& window, const std::vector<std::string>& w,
+namespace {
+// One event's own words played (any answer words taken off first).
+std::string playEvent(ScriptWindow& window, const std::vector<std::string>& w,
+                      const ScriptFolders& folders);
+}  // namespace
+
+std::string playLine(ScriptWindow& window, const std::vector<std::string>& words,
                      const ScriptFolders& folders) {
+  // Answers left from an event that asked less than the script gave reach no later one.
+  struct Forget {
+    ScriptedAnswers& answers;
+    ~Forget() { answers.clearAnswers(); }
+  } forget{window.answers()};
+  forget.answers.clearAnswers();
+  std::vector<std::string> w = words;
+  takeSaveChoice(w, wordsBeforeSaveChoice(w), window, folders.files);
+  return playEvent(window, w, folders);
+}
+
+namespace {
+
+std::string playEvent(ScriptWindow& window, const std::vector<std::string>& w,
+                      const ScriptFolders& folders) {
   const std::string& verb = w[0];
   if (verb == "press" || verb == "dblpress") {
     expectWords(w, 3, 3);
@@ -176,6 +232,8 @@ std::string playLine(ScriptWindow& window, const std::vector<std::string>& w,
   }
   return "";
 }
+
+}  // namespace
 
 std::string stateLines(ScriptWindow& window) {
   const WindowView shown = window.view();
@@ -239,14 +297,7 @@ void HeadlessWindow::chooseSizeRow(int row) { ::chooseSizeRow(form_, row); }
 
 void HeadlessWindow::dragSizeList(int from, int to) { ::dragSizeList(form_, from, to); }
 
-void HeadlessWindow::fileCommand(std::string_view control, const FileAnswers& answers) {
-  port_.dialogAnswers.assign({answers.path});
-  port_.confirmAnswers.clear();
-  if (answers.overwrite) port_.confirmAnswers.push_back(*answers.overwrite);
-  mouseUpControl(form_, control);
-  port_.dialogAnswers.clear();  // a refused save asks nothing
-  port_.confirmAnswers.clear();
-}
+void HeadlessWindow::fileButton(std::string_view control) { mouseUpControl(form_, control); }
 
 void HeadlessWindow::menu(TMenuItem item, const std::optional<std::string>& clipboard) {
   if (clipboard) port_.clipboard = *clipboard;

@@ -28,12 +28,6 @@ struct WindowView {
   int listRow;
 };
 
-// The answers that a file command's dialogs get.
-struct FileAnswers {
-  std::optional<std::string> path;  // nothing: the dialog is cancelled
-  std::optional<bool> overwrite;    // nothing: the question is closed, which is not OK
-};
-
 class ScriptWindow {
  public:
   virtual ~ScriptWindow() = default;
@@ -47,14 +41,16 @@ class ScriptWindow {
   virtual void chooseSizeRow(int row) = 0;
   // A press on row `from` of the size list, dragged to row `to` and released there.
   virtual void dragSizeList(int from, int to) = 0;
-  // "saveBtn" or "openBtn", its dialogs answered.
-  virtual void fileCommand(std::string_view control, const FileAnswers& answers) = 0;
+  // "saveBtn" or "openBtn" released; its dialogs take their answers from answers().
+  virtual void fileButton(std::string_view control) = 0;
   // A menu item; for Paste, the clipboard holds clipboard first.
   virtual void menu(TMenuItem item, const std::optional<std::string>& clipboard) = 0;
   virtual WindowView view() = 0;
   virtual int boardSide() = 0;  // the board area's width and height, in pixels
   // The window's logic, whose game the state lines print.
   virtual const TForm1& logic() = 0;
+  // What the window's dialogs and questions answer during the next event.
+  virtual ScriptedAnswers& answers() = 0;
 };
 
 // Where a script's files are: saves and opens in files, texts to paste beside the script.
@@ -87,13 +83,14 @@ class HeadlessWindow : public ScriptWindow {
   std::optional<std::string> doubleClick(std::string_view control) override;
   void chooseSizeRow(int row) override;
   void dragSizeList(int from, int to) override;
-  void fileCommand(std::string_view control, const FileAnswers& answers) override;
+  void fileButton(std::string_view control) override;
   void menu(TMenuItem item, const std::optional<std::string>& clipboard) override;
   WindowView view() override;
   int boardSide() override { return form_.gamebox.Width; }
 
   TForm1& form() { return form_; }
   const TForm1& logic() override { return form_; }
+  ScriptedAnswers& answers() override { return port_; }
 
  private:
   std::optional<std::string> urlOpenedSince(std::size_t count) const;

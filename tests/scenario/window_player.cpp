@@ -32,6 +32,9 @@ class QtScriptWindow::Window : public MainWindow {
   void confirm(std::string_view question, std::function<void(bool)> answer) override {
     answer(answers.nextConfirm(question));
   }
+  void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override {
+    answer(answers.nextSaveChoice(question));
+  }
   void openUrl(const std::string& url) override { openedUrls.push_back(url); }
   // Seeds 1, 2, 3 ..., as the headless port draws them.
   uint64_t randomSeed() override { return ++seedsDrawn; }
@@ -118,17 +121,11 @@ void QtScriptWindow::dragSizeList(int from, int to) {
   settle();
 }
 
-void QtScriptWindow::fileCommand(std::string_view control, const FileAnswers& answers) {
-  ScriptedAnswers& scripted = window_->answers;
-  scripted.dialogAnswers.assign({answers.path});
-  scripted.confirmAnswers.clear();
-  if (answers.overwrite) scripted.confirmAnswers.push_back(*answers.overwrite);
+void QtScriptWindow::fileButton(std::string_view control) {
   QWidget* button = window_->widget(control);
   QTest::mouseClick(window_->windowHandle(), Qt::LeftButton, {},
                     window_->at(control, centreOf(button)));
   settle();
-  scripted.dialogAnswers.clear();
-  scripted.confirmAnswers.clear();
 }
 
 void QtScriptWindow::menu(TMenuItem item, const std::optional<std::string>& clipboard) {
@@ -157,3 +154,5 @@ WindowView QtScriptWindow::view() {
 int QtScriptWindow::boardSide() { return window_->widget("gamebox")->width(); }
 
 const TForm1& QtScriptWindow::logic() { return window_->form(); }
+
+ScriptedAnswers& QtScriptWindow::answers() { return window_->answers; }

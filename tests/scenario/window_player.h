@@ -20,11 +20,12 @@ class QtScriptWindow : public ScriptWindow {
   std::optional<std::string> doubleClick(std::string_view control) override;
   void chooseSizeRow(int row) override;
   void dragSizeList(int from, int to) override;
-  void fileCommand(std::string_view control, const FileAnswers& answers) override;
+  void fileButton(std::string_view control) override;
   void menu(TMenuItem item, const std::optional<std::string>& clipboard) override;
   WindowView view() override;
   int boardSide() override;
   const TForm1& logic() override;
+  ScriptedAnswers& answers() override;
 
  private:
   // A click, or a double click, in the middle of the control; the page it opened, if any.

@@ -10,16 +10,18 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QResizeEvent>
 #include <QScreen>
-#include <QScrollArea>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "config/build_info.h"
@@ -85,36 +87,44 @@ QString qtNameFilter(std::string_view filter) {
 MainWindow::MainWindow()
     : boardCanvas_(controlSpec("gamebox").font.face), formCanvas_(formFont.face) {
   setObjectName(QStringLiteral("Form1"));
-  // A fixed single border: the system menu, minimise and close, no maximise.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(formClientWidth, formClientHeight);
-  setFont(layoutFont(formFont));
-  setTextColor(this, QPalette::Window, formColor);
+  setTextColor(this, QPalette::Window, formColor);  // the spare room around a zoomed client too
   client_ = new ClientArea(this);
   client_->setObjectName(QStringLiteral("clientArea"));
-  client_->setFixedSize(formClientWidth, formClientHeight);
+  fonts_.emplace_back(client_, layoutFont(formFont));
   client_->painted = [this](QPainter& painter) {
     painter.fillRect(client_->rect(), toQColor(formColor));
     formCanvas_.begin(painter);
     paintWindow(*form_);
     formCanvas_.end();
   };
-  placeOnScreen();
 
   form_ = std::make_unique<TForm1>(*this);
   formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
   for (const TControlSpec& row : formControls) makeWidget(row);
 
   makeMenuActions();
+  makeMenuBar();
   client_->menuAsked = [this](const QPoint& at) { showMenu(at); };
+
+  // The layout at zoom 1 where it was designed to be; fitToScreen makes it fit the screen.
+  setMinimumSize(zoomedClientSize(minimumZoom) + QSize(0, menuBarHeight()));
+  resize(zoomedClientSize(1) + QSize(0, menuBarHeight()));
+  layoutClient();  // a hidden window gets its resize event only when it shows
+  if (const QScreen* screen = QGuiApplication::screenAt(QPoint(formLeft, formTop)))
+    move(placeWithin(QRect(QPoint(formLeft, formTop), size()), screen->availableGeometry()));
+  else
+    move(formLeft, formTop);
 
   qApp->installEventFilter(this);
   createWindow(*form_);
 }
 
-// ---- Where the window opens ----
+// ---- Size, zoom and place ----
+
+QSize zoomedClientSize(double zoom) {
+  return QSize(static_cast<int>(std::lround(formClientWidth * zoom)),
+               static_cast<int>(std::lround(formClientHeight * zoom)));
+}
 
 QPoint placeWithin(const QRect& frame, const QRect& available) {
   const auto clamped = [](int at, int length, int low, int room) {
@@ -124,41 +134,77 @@ QPoint placeWithin(const QRect& frame, const QRect& available) {
           clamped(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-void MainWindow::placeOnScreen() {
+WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight) {
+  const QSize room = available.size().shrunkBy(frame) - QSize(0, barHeight);
+  const double zoom = std::clamp(
+      std::min(double(room.width()) / formClientWidth, double(room.height()) / formClientHeight),
+      minimumZoom, 1.0);
+  // Rounded down, so that the window at this zoom is never a pixel larger than the room.
+  const QSize client(static_cast<int>(formClientWidth * zoom),
+                     static_cast<int>(formClientHeight * zoom));
+  const QSize size = client + QSize(0, barHeight);
+  const QPoint at = placeWithin(QRect(QPoint(formLeft, formTop), size.grownBy(frame)), available);
+  return {zoom, size, at};
+}
+
+QRect zoomedRect(const TControl& control, double zoom) {
+  const auto at = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
+  const int x = at(control.Left), y = at(control.Top);
+  return QRect(x, y, std::max(1, at(control.Left + control.Width) - x),
+               std::max(1, at(control.Top + control.Height) - y));
+}
+
+int MainWindow::menuBarHeight() const { return menuBar_->sizeHint().height(); }
+
+QMargins MainWindow::frameMargins() const {
+  if (!isVisible()) return {};  // the window system adds its frame once the window shows
+  const QRect outer = frameGeometry(), inner = geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+void MainWindow::fitToScreen() {
+  fitting_ = true;
   QScreen* screen = QGuiApplication::screenAt(QPoint(formLeft, formTop));
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  const QRect available = screen->availableGeometry();
-  // The frame is known once the window is shown; until then the client is the best guess.
-  QMargins frame;
-  if (isVisible()) {
-    const QRect outer = frameGeometry(), inner = geometry();
-    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
-                     outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  }
-  const QSize room = available.size().shrunkBy(frame);
-  const QSize client(formClientWidth, formClientHeight);
-  if (scroll_ == nullptr && (client.width() > room.width() || client.height() > room.height())) {
-    // A screen too small for the fixed layout: the layout stays as it is, and scrolls.
-    scroll_ = new QScrollArea(this);
-    scroll_->setObjectName(QStringLiteral("clientScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidget(client_);
-  }
-  if (scroll_ != nullptr) {
-    setFixedSize(client.boundedTo(room));
-    scroll_->setGeometry(rect());
-  }
-  const QRect wanted(QPoint(formLeft, formTop), size().grownBy(frame));
-  move(placeWithin(wanted, available));
+  const WindowFit fit = fitWindow(screen->availableGeometry(), frameMargins(), menuBarHeight());
+  resize(fit.size);
+  move(fit.position);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (placedWithFrame_) return;
+  if (!fitting_ || placedWithFrame_) return;
   placedWithFrame_ = true;
-  // Once the window system has put its frame around the window, it must still fit.
-  QTimer::singleShot(0, this, [this] { placeOnScreen(); });
+  // Once the window system has put its frame around the window, frame and all must still fit.
+  QTimer::singleShot(0, this, [this] { fitToScreen(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutClient();
+}
+
+void MainWindow::layoutClient() {
+  const int bar = menuBarHeight();
+  menuBar_->setGeometry(0, 0, width(), bar);
+  const QSize stage(width(), std::max(1, height() - bar));
+  zoom_ = std::max(minimumZoom, std::min(double(stage.width()) / formClientWidth,
+                                         double(stage.height()) / formClientHeight));
+  const QSize client = zoomedClientSize(zoom_);
+  client_->setGeometry((stage.width() - client.width()) / 2,
+                       bar + (stage.height() - client.height()) / 2, client.width(),
+                       client.height());
+  formCanvas_.setZoom(zoom_);
+  boardCanvas_.setZoom(zoom_);
+  for (auto& [widget, font] : fonts_) {
+    QFont zoomed = font;
+    zoomed.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom_))));
+    widget->setFont(zoomed);
+  }
+  for (TControl* control : followed_) control->changed();
+  client_->update();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -176,15 +222,21 @@ MainWindow::~MainWindow() {
   if (worker_.joinable()) worker_.join();
 }
 
-// ---- The context menu ----
+// ---- The menus ----
 
 namespace {
 
 QKeySequence shortcutKeys(TMenuShortcut shortcut) {
   switch (shortcut) {
     case TMenuShortcut::New: return QKeySequence::New;
+    case TMenuShortcut::Open: return QKeySequence::Open;
+    case TMenuShortcut::Save: return QKeySequence::Save;
     case TMenuShortcut::Paste: return QKeySequence::Paste;
     case TMenuShortcut::Copy: return QKeySequence::Copy;
+    case TMenuShortcut::Help:
+      return QKeySequence(Qt::Key_F1);  // not every theme binds it
+    // Qt's standard quit key is Ctrl+Q on Linux only; ours is Ctrl+Q everywhere.
+    case TMenuShortcut::Quit: return QKeySequence(Qt::CTRL | Qt::Key_Q);
     case TMenuShortcut::None: break;
   }
   return {};
@@ -197,10 +249,44 @@ void MainWindow::makeMenuActions() {
     auto* action = new QAction(qText(entry.text), this);
     action->setObjectName(qText(entry.name));
     action->setShortcut(shortcutKeys(entry.shortcut));
+    // The menus show the shortcut beside the item, as the menu bar's items do elsewhere.
+    action->setShortcutVisibleInContextMenu(true);
     const TMenuItem item = entry.item;
     connect(action, &QAction::triggered, this, [this, item] { chooseMenuItem(*form_, item); });
-    addAction(action);
-    actions_.emplace_back(entry.place, action);
+    addAction(action);  // its shortcut works while the window is active, menus shown or not
+    actions_.push_back(action);
+  }
+}
+
+void MainWindow::fillMenu(QMenu& menu, TMenu which) {
+  QMenu* newPuzzles = nullptr;
+  for (std::size_t i = 0; i < std::size(menuEntries); ++i) {
+    const TMenuEntry& entry = menuEntries[i];
+    if (entry.menu != which) continue;
+    QMenu* into = &menu;
+    if (entry.inNewPuzzleMenu) {
+      if (newPuzzles == nullptr) {
+        newPuzzles = menu.addMenu(qText(texts::menuNewPuzzle));
+        newPuzzles->setObjectName(QStringLiteral("newPuzzleMenu"));
+      }
+      into = newPuzzles;
+    }
+    if (entry.separatorBefore) into->addSeparator();
+    into->addAction(actions_[i]);
+  }
+}
+
+void MainWindow::makeMenuBar() {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("menuBar"));
+  menuBar_->setNativeMenuBar(false);  // in the window, whose height allows for it
+  const std::pair<Text, TMenu> menus[] = {{texts::menuGame, TMenu::Game},
+                                          {texts::menuHelpTitle, TMenu::Help}};
+  for (const auto& [title, which] : menus) {
+    QMenu* menu = menuBar_->addMenu(qText(title));
+    menu->setObjectName(which == TMenu::Game ? QStringLiteral("gameMenu")
+                                             : QStringLiteral("helpMenu"));
+    fillMenu(*menu, which);
   }
 }
 
@@ -208,19 +294,9 @@ void MainWindow::showMenu(const QPoint& at) {
   if (menu_ == nullptr) {
     menu_ = new QMenu(this);
     menu_->setObjectName(QStringLiteral("puzzleMenu"));
-    QMenu* grades = menu_->addMenu(qText(texts::menuNewPuzzle));
-    grades->setObjectName(QStringLiteral("newPuzzleMenu"));
-    for (const auto& [place, action] : actions_) {
-      switch (place) {
-        case TMenuPlace::NewPuzzleMenu: grades->addAction(action); break;
-        case TMenuPlace::MenuAfterSeparator:
-          menu_->addSeparator();
-          menu_->addAction(action);
-          break;
-        case TMenuPlace::Menu: menu_->addAction(action); break;
-        case TMenuPlace::ShortcutOnly: break;
-      }
-    }
+    fillMenu(*menu_, TMenu::Game);
+    menu_->addSeparator();
+    fillMenu(*menu_, TMenu::Help);
   }
   menu_->popup(at);
 }
@@ -254,17 +330,21 @@ QWidget* MainWindow::makeWidget(const TControlSpec& row) {
   widget->setObjectName(qText(row.name));
   // A right click on a control is the control's; the menu opens on the free area and labels.
   if (row.kind != TControlKind::Label) widget->setContextMenuPolicy(Qt::PreventContextMenu);
-  if (row.font.face.size() > 0) widget->setFont(layoutFont(row.font));
+  if (row.font.face.size() > 0) {
+    widget->setFont(layoutFont(row.font));
+    fonts_.emplace_back(widget, layoutFont(row.font));
+  }
   if (row.handCursor) widget->setCursor(Qt::PointingHandCursor);
   return widget;
 }
 
 void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()> show) {
-  widget->setGeometry(control.Left, control.Top, control.Width, control.Height);
-  control.changed = [widget, &control, show = std::move(show)] {
+  control.changed = [this, widget, &control, show = std::move(show)] {
     widget->setEnabled(control.Enabled());
+    widget->setGeometry(zoomedRect(control, zoom_));
     show();
   };
+  followed_.push_back(&control);
   control.changed();
 }
 
@@ -280,9 +360,7 @@ QWidget* MainWindow::makeBoard() {
     boardCanvas_.end();
   };
   board->pressed = [this](int x, int y) { pressBoard(*form_, x, y); };
-  TPaintBox& gamebox = form_->gamebox;
-  follow(gamebox, board,
-         [board, &gamebox] { board->setBoardSize(QSize(gamebox.Width, gamebox.Height)); });
+  follow(form_->gamebox, board, [this, board] { board->setZoom(zoom_); });
   return board;
 }
 
@@ -309,22 +387,28 @@ QWidget* MainWindow::makeLabel(const TControlSpec& row) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextColor(label, QPalette::WindowText, row.font.color);
   if (!row.font.face.empty()) label->setFont(layoutFont(row.font));
-  follow(model, label, [label, &model] { label->setText(qText(model.Caption())); });
-  // Sized to its text: the layout's width, unless a face of other metrics needs more.
-  if (row.autoSize && label->sizeHint().width() > model.Width)
-    label->resize(label->sizeHint().width(), model.Height);
+  const bool autoSize = row.autoSize;
+  follow(model, label, [label, &model, autoSize] {
+    label->setText(qText(model.Caption()));
+    // Sized to its text: the layout's width, unless a face of other metrics needs more.
+    if (autoSize && label->sizeHint().width() > label->width())
+      label->resize(label->sizeHint().width(), label->height());
+  });
   return label;
 }
 
 QWidget* MainWindow::makePicture(const TControlSpec& row) {
   auto* picture = new PictureWidget(client_);
   TControl& model = *form_->control(row.name);
-  picture->setPicture(
-      readPicture(QStringLiteral(":/pictures/") + qText(row.picture) + QStringLiteral(".bmp")));
+  QList<QImage> drawings;
+  for (const char* scale : {"", "@2x", "@3x"})
+    drawings << readPicture(QStringLiteral(":/pictures/") + qText(row.picture) +
+                            QLatin1String(scale) + QStringLiteral(".bmp"));
+  picture->setPictures(drawings);
   const std::string_view name = row.name;
   if (row.event == TControlEvent::Click)
     picture->clicked = [this, name] { clickControl(*form_, name); };
-  follow(model, picture, [] {});
+  follow(model, picture, [this, picture] { picture->setZoom(zoom_); });
   return picture;
 }
 
@@ -336,7 +420,10 @@ QWidget* MainWindow::makeListBox() {
   list->setItems(items);
   list->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
   list->itemClicked = [this](int row) { chooseSizeRow(*form_, row); };
-  follow(model, list, [list, &model] { list->setCurrentRow(model.ItemIndex()); });
+  follow(model, list, [this, list, &model] {
+    list->setItemHeight(static_cast<int>(std::lround(sizeItemHeight * zoom_)));
+    list->setCurrentRow(model.ItemIndex());
+  });
   return list;
 }
 
@@ -438,6 +525,24 @@ void MainWindow::showAbout(std::string_view text) {
 
 uint64_t MainWindow::randomSeed() {
   return QRandomGenerator::system()->generate64() % (uint64_t{1} << 53);
+}
+
+void MainWindow::askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) {
+  QMessageBox box(QMessageBox::Question, windowTitle(), qText(question),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("saveBox"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save: return answer(TSaveChoice::Save);
+    case QMessageBox::Discard: return answer(TSaveChoice::Discard);
+    default: return answer(TSaveChoice::Cancel);
+  }
+}
+
+void MainWindow::requestClose() {
+  // After the menu that asked has closed, so that the question is not shown over it.
+  QTimer::singleShot(0, this, [this] { close(); });
 }
 
 void MainWindow::confirm(std::string_view question, std::function<void(bool)> answer) {

@@ -20,8 +20,8 @@
 class BoardWidget;
 class ClientArea;
 class QFileDialog;
-class QScrollArea;
 class QMenu;
+class QMenuBar;
 class QAction;
 
 // The Windows-style key code of a Qt key, 0 for keys the window has no code for.
@@ -36,12 +36,34 @@ QString qtNameFilter(std::string_view filter);
 // nearest place that fits; the top-left corner of `available` for a frame larger than it.
 QPoint placeWithin(const QRect& frame, const QRect& available);
 
+// The smallest zoom a window is made or resized to.
+inline constexpr double minimumZoom = 0.25;
+// The client area's size at a zoom.
+QSize zoomedClientSize(double zoom);
+// A control's place at a zoom: its edges rounded to whole pixels, never less than one pixel.
+QRect zoomedRect(const TControl& control, double zoom);
+
+// How a window opens on a screen: at zoom 1 when it fits in `available` with its frame and menu
+// bar, else at the largest zoom that does; its size without the frame, and the frame's place.
+struct WindowFit {
+  double zoom;
+  QSize size;
+  QPoint position;
+};
+WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight);
+
 class MainWindow : public QWidget, public WindowPort {
  public:
   MainWindow();
   ~MainWindow() override;
 
   TForm1& form() { return *form_; }
+  // Opens at zoom 1 when the window fits the screen at it, else at the largest zoom that fits,
+  // and keeps it so once the window system's frame is known; the program does this at start.
+  // Tests that work in the layout's pixels leave it out.
+  void fitToScreen();
+  // Screen pixels per layout pixel of the client area, as the window's size allows.
+  double zoom() const { return zoom_; }
   // The board's backing image, as drawn so far.
   const QImage& boardImage() const;
 
@@ -59,6 +81,8 @@ class MainWindow : public QWidget, public WindowPort {
   void saveDialog(std::string_view filter,
                   std::function<void(std::optional<std::string>)> answer) override;
   void confirm(std::string_view question, std::function<void(bool)> answer) override;
+  void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override;
+  void requestClose() override;
   void readClipboard(std::function<void(std::string)> answer) override;
   void setClipboardText(std::string_view text) override;
   void showAbout(std::string_view text) override;
@@ -70,15 +94,24 @@ class MainWindow : public QWidget, public WindowPort {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // The client area scales with the window, its aspect kept, spare room around it.
+  void resizeEvent(QResizeEvent* event) override;
   // A Play-mode game not saved since it changed is lost only when the user says so.
   void closeEvent(QCloseEvent* event) override;
   // Every key of this window comes here first and goes no further.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The layout's place, or the nearest where the whole window shows on its screen.
-  void placeOnScreen();
+  // The menu bar, the client area and every control placed at the zoom the window's size gives.
+  void layoutClient();
+  int menuBarHeight() const;
+  // The window system's frame around the window; none known until it shows.
+  QMargins frameMargins() const;
+  // The menus' actions, one per item; the menu bar and the context menu share them.
   void makeMenuActions();
+  void makeMenuBar();
+  // The items of one of the bar's menus, in their order, into menu.
+  void fillMenu(QMenu& menu, TMenu which);
   void showMenu(const QPoint& at);
   QWidget* makeWidget(const TControlSpec& row);
   QWidget* makeBoard();
@@ -94,12 +127,16 @@ class MainWindow : public QWidget, public WindowPort {
   QtCanvas boardCanvas_;
   QtCanvas formCanvas_;
   BoardWidget* board_ = nullptr;
-  ClientArea* client_ = nullptr;   // the form's client area: the controls, the frames, the numbers
-  QScrollArea* scroll_ = nullptr;  // only on a screen too small for the client area
+  ClientArea* client_ = nullptr;  // the form's client area: the controls, the frames, the numbers
+  bool fitting_ = false;          // fitToScreen asked for
   bool placedWithFrame_ = false;
+  double zoom_ = 1;
+  std::vector<TControl*> followed_;                // placed again at every zoom
+  std::vector<std::pair<QWidget*, QFont>> fonts_;  // each at the layout's size
+  QMenuBar* menuBar_ = nullptr;
   QMenu* menu_ = nullptr;  // made at the first right click; its actions exist from the start
-  std::vector<std::pair<TMenuPlace, QAction*>> actions_;
-  std::thread worker_;  // the background work, if any
+  std::vector<QAction*> actions_;  // by menuEntries' order
+  std::thread worker_;             // the background work, if any
   std::string caption_;
   std::unique_ptr<TForm1> form_;
 };

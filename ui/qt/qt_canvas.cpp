@@ -110,6 +110,16 @@ QFont QtCanvas::currentFont() {
   return cachedFont_;
 }
 
+void QtCanvas::setZoom(double zoom) { zoom_ = zoom; }
+
+int QtCanvas::at(int v) const { return zoom_ == 1 ? v : static_cast<int>(std::lround(v * zoom_)); }
+
+QRect QtCanvas::span(int left, int top, int right, int bottom) const {
+  const int x = at(left), y = at(top);
+  return QRect(x, y, std::max(at(right) - x, right > left ? 1 : 0),
+               std::max(at(bottom) - y, bottom > top ? 1 : 0));
+}
+
 void QtCanvas::paint(const QRect& area, const std::function<void(QPainter&)>& draw) {
   if (active_ != nullptr) {
     draw(*active_);
@@ -124,8 +134,8 @@ void QtCanvas::paint(const QRect& area, const std::function<void(QPainter&)>& dr
 }
 
 void QtCanvas::FillRect(const TRect& rect) {
-  const QRect area(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1));
-  if (area.isEmpty()) return;
+  if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
+  const QRect area = span(rect.Left, rect.Top, rect.Right, rect.Bottom);
   const QColor color = toQColor(Brush.Color);
   paint(area, [&](QPainter& painter) { painter.fillRect(area, color); });
 }
@@ -139,12 +149,14 @@ void QtCanvas::plotLine(QPainter& painter, QPoint from, QPoint to) const {
   const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
   if (dy == 0 || dx == 0) {  // the usual case: one rectangle
     const QPoint last = dy == 0 ? QPoint(to.x() - sx, to.y()) : QPoint(to.x(), to.y() - sy);
-    painter.fillRect(spanning(from, last), color);
+    const QRect pixels = spanning(from, last);
+    painter.fillRect(span(pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1),
+                     color);
     return;
   }
   int err = dx - dy;
   for (QPoint p = from; p != to;) {
-    painter.fillRect(QRect(p, QSize(1, 1)), color);
+    painter.fillRect(span(p.x(), p.y(), p.x() + 1, p.y() + 1), color);
     const int twice = 2 * err;
     if (twice > -dy) {
       err -= dy;
@@ -162,24 +174,26 @@ void QtCanvas::LineTo(int x, int y) {
   penPos_ = to;
   if (from == to) return;
   const int width = std::max(1, Pen.Width);
-  const QRect area = spanning(from, to).adjusted(-width, -width, width, width);
+  const QRect box = spanning(from, to).adjusted(-width, -width, width, width);
+  const QRect area = span(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
   paint(area, [&](QPainter& painter) {
     if (width == 1) {
       plotLine(painter, from, to);
       return;
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(Pen.Color), width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(from, to);
+    painter.setPen(QPen(toQColor(Pen.Color), std::max(1, at(width)), Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QPoint(at(from.x()), at(from.y())), QPoint(at(to.x()), at(to.y())));
   });
 }
 
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  const int width = std::max(1, Pen.Width);
+  const int width = std::max(1, at(std::max(1, Pen.Width)));
   // The outline lies inside the box, whose right and bottom bounds are exclusive.
   const double half = width / 2.0;
-  const QRectF path(x1 + half, y1 + half, x2 - x1 - width, y2 - y1 - width);
-  const QRect area = spanning(QPoint(x1, y1), QPoint(x2, y2));
+  const QRect box = span(x1, y1, x2, y2);
+  const QRectF path(box.left() + half, box.top() + half, box.width() - width, box.height() - width);
+  const QRect area = box.adjusted(0, 0, 1, 1);
   paint(area, [&](QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(toQColor(Pen.Color), width));
@@ -192,15 +206,18 @@ void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void QtCanvas::TextOut(int x, int y, std::string_view text) {
-  const QFont font = currentFont();
-  const QFontMetrics metrics(font);
   const QString s = qText(text);
-  const QRect box(x, y, metrics.horizontalAdvance(s), metrics.height());
+  const QFontMetrics layoutMetrics(currentFont());
+  const QRect box = span(x, y, x + layoutMetrics.horizontalAdvance(s), y + layoutMetrics.height());
+  // Drawn at the target's size, not scaled from the layout's: sharp at every zoom.
+  QFont font = currentFont();
+  if (zoom_ != 1) font.setPixelSize(std::max(1, at(font.pixelSize())));
+  const QFontMetrics metrics(font);
   paint(box, [&](QPainter& painter) {
     if (Brush.Style == bsSolid) painter.fillRect(box, toQColor(Brush.Color));
     painter.setFont(font);
     painter.setPen(toQColor(Font.Color));
-    painter.drawText(QPoint(x, y + metrics.ascent()), s);
+    painter.drawText(QPoint(box.left(), box.top() + metrics.ascent()), s);
   });
 }
 

@@ -1,6 +1,8 @@
 // qt_canvas: the port's Canvas on Qt, with the pixel rules the board view relies on: a line
 // leaves out its end pixel, FillRect excludes Right and Bottom, a clear brush draws no text box.
-// It paints on a QImage (the board's backing image) or, inside a paint event, on a widget.
+// It paints on a QImage (the board's backing image) or, inside a paint event, on a widget. The
+// callers' coordinates are the layout's; a zoom maps them to whole pixels of the target, so that
+// lines and edges stay sharp and no line is ever thinner than one pixel.
 #pragma once
 
 #include <QFont>
@@ -39,8 +41,12 @@ class QtCanvas : public Canvas {
 
   // Where calls without a running paint event draw, asked for at each call; none draws nothing.
   std::function<QPaintDevice*()> device;
-  // Told of every rectangle drawn outside a paint event, so that it reaches the screen.
+  // Told of every rectangle drawn outside a paint event, in the target's coordinates, so that
+  // it reaches the screen.
   std::function<void(const QRect&)> drawn;
+
+  // The target's pixels per layout pixel; 1 draws the layout as it is.
+  void setZoom(double zoom);
 
   // While a paint event runs, calls draw with its painter.
   void begin(QPainter& painter) { active_ = &painter; }
@@ -53,10 +59,14 @@ class QtCanvas : public Canvas {
   void TextOut(int x, int y, std::string_view text) override;
   int TextWidth(std::string_view text) override;
 
-  // The QFont that Font stands for at the moment.
+  // The QFont that Font stands for at the moment, at the layout's size.
   QFont currentFont();
 
  private:
+  // A layout coordinate on the target, and the pixels from a to b (b left out) there: never
+  // none when a < b.
+  int at(int v) const;
+  QRect span(int left, int top, int right, int bottom) const;
   // Runs draw with the paint event's painter, or with a painter of its own on the device.
   void paint(const QRect& area, const std::function<void(QPainter&)>& draw);
   void plotLine(QPainter& painter, QPoint from, QPoint to) const;
@@ -69,4 +79,5 @@ class QtCanvas : public Canvas {
   TFontStyle cachedStyle_ = fsRegular;
   QFont cachedFont_;
   bool cacheValid_ = false;
+  double zoom_ = 1;
 };

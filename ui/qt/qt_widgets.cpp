@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 // ---- Client area ----
 
@@ -41,9 +42,9 @@ QImage& BoardWidget::image() {
   return image_;
 }
 
-void BoardWidget::setBoardSize(QSize size) {
-  if (size == this->size()) return;
-  resize(size);
+void BoardWidget::setZoom(double zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
   requestFullPaint();
 }
 
@@ -67,8 +68,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
-  if (pressed) pressed(at.x(), at.y());
+  const QPointF at = event->position() / zoom_;
+  if (pressed) pressed(static_cast<int>(std::floor(at.x())), static_cast<int>(std::floor(at.y())));
 }
 
 void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
@@ -115,6 +116,11 @@ ListBoxWidget::ListBoxWidget(QWidget* parent, int itemHeight)
 
 void ListBoxWidget::setItems(const QStringList& items) {
   items_ = items;
+  update();
+}
+
+void ListBoxWidget::setItemHeight(int height) {
+  itemHeight_ = std::max(1, height);
   update();
 }
 
@@ -198,14 +204,34 @@ QImage transparentByCorner(const QImage& picture) {
 
 PictureWidget::PictureWidget(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
-void PictureWidget::setPicture(const QImage& picture) {
-  pixmap_ = QPixmap::fromImage(transparentByCorner(picture));
+void PictureWidget::setPictures(const QList<QImage>& pictures) {
+  pixmaps_.clear();
+  for (const QImage& picture : pictures)
+    pixmaps_ << QPixmap::fromImage(transparentByCorner(picture));
+  if (pixmaps_.isEmpty()) pixmaps_ << QPixmap();
   update();
+}
+
+const QPixmap& PictureWidget::pixmapFor(double pixelsPerLayoutPixel) const {
+  for (const QPixmap& pixmap : pixmaps_)
+    if (pixmap.width() >= pixmaps_.front().width() * pixelsPerLayoutPixel - 0.01) return pixmap;
+  return pixmaps_.back();
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawPixmap(0, 0, pixmap_);
+  const QPixmap& first = pixmaps_.front();
+  if (first.isNull()) return;
+  // The drawing with at least as many pixels as the screen shows, shrunk smoothly to fit.
+  const QPixmap& pixmap = pixmapFor(zoom_ * devicePixelRatioF());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(QRectF(0, 0, first.width() * zoom_, first.height() * zoom_), pixmap,
+                     QRectF(pixmap.rect()));
+}
+
+void PictureWidget::setZoom(double zoom) {
+  zoom_ = zoom;
+  update();
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

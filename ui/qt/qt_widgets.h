@@ -35,12 +35,12 @@ class BoardWidget : public QWidget {
   // The backing image at the board's size in the screen's own pixels (its device pixel ratio),
   // made when first needed (the design size never is) and anew when the ratio changes.
   QImage& image();
-  // The board's new size: a new backing image, repainted whole at the next paint.
-  void setBoardSize(QSize size);
+  // Layout pixels to the widget's: a new zoom repaints the whole board at the next paint.
+  void setZoom(double zoom);
   void requestFullPaint();
 
-  std::function<void(QImage&)> fullPaint;  // paints the whole board into the image
-  std::function<void(int x, int y)> pressed;
+  std::function<void(QImage&)> fullPaint;     // paints the whole board into the image
+  std::function<void(int x, int y)> pressed;  // in the layout's pixels, whatever the zoom
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,6 +51,7 @@ class BoardWidget : public QWidget {
  private:
   QImage image_;
   bool fullPaintDue_ = true;
+  double zoom_ = 1;
 };
 
 // A speed button: a flat 3D face with text, sunk while pressed or down; it never takes the focus.
@@ -65,16 +66,26 @@ class SpeedButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // A click does not toggle the button by itself: the window logic decides, and may refuse
+  // (a question answered Cancel), and the button shows what it decided.
+  void nextCheckState() override {}
 };
 
-// A picture shown transparent through the colour of its bottom-left pixel; a click of the
-// left button on it is reported while it is enabled.
+// A picture shown transparent through the colour of its bottom-left pixel, filling the widget;
+// a click of the left button on it is reported while it is enabled. It is drawn from the
+// largest of its drawings (at 1x, 2x, 3x) that the screen's pixels need, never enlarged when a
+// larger one exists.
 class PictureWidget : public QWidget {
  public:
   explicit PictureWidget(QWidget* parent);
 
-  void setPicture(const QImage& picture);
-  const QPixmap& pixmap() const { return pixmap_; }
+  // The drawings by scale: the first at 1x, the next at 2x, ...
+  void setPictures(const QList<QImage>& pictures);
+  void setPicture(const QImage& picture) { setPictures({picture}); }
+  const QPixmap& pixmap() const { return pixmaps_.front(); }
+  // The drawing that a paint at this many screen pixels per layout pixel uses.
+  const QPixmap& pixmapFor(double pixelsPerLayoutPixel) const;
+  void setZoom(double zoom);
 
   std::function<void()> clicked;
 
@@ -86,8 +97,9 @@ class PictureWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  QPixmap pixmap_;
+  QList<QPixmap> pixmaps_{QPixmap()};
   bool pressedInside_ = false;
+  double zoom_ = 1;
 };
 
 // A list box of fixed-height rows with one selected row, drawn here: Qt's item views cost more
@@ -100,6 +112,7 @@ class ListBoxWidget : public QFrame {
   explicit ListBoxWidget(QWidget* parent, int itemHeight);
 
   void setItems(const QStringList& items);
+  void setItemHeight(int height);
   const QStringList& items() const { return items_; }
   int currentRow() const { return current_; }
   void setCurrentRow(int row);  // -1: none
