@@ -24,6 +24,7 @@
 
 #include "config/build_info.h"
 #include "solver/generator.h"
+#include "ui/qt/qt_accessibility.h"
 #include "ui/qt/qt_widgets.h"
 #include "ui/window_events.h"
 
@@ -252,6 +253,7 @@ QWidget* MainWindow::makeWidget(const TControlSpec& row) {
     case TControlKind::ListBox: widget = makeListBox(); break;
   }
   widget->setObjectName(qText(row.name));
+  makeAccessible(widget, row);
   // A right click on a control is the control's; the menu opens on the free area and labels.
   if (row.kind != TControlKind::Label) widget->setContextMenuPolicy(Qt::PreventContextMenu);
   if (row.font.face.size() > 0) widget->setFont(layoutFont(row.font));
@@ -264,6 +266,7 @@ void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()
   control.changed = [widget, &control, show = std::move(show)] {
     widget->setEnabled(control.Enabled());
     show();
+    announceChange(widget);
   };
   control.changed();
 }
