@@ -73,6 +73,16 @@ std::string notAPuzzleText(int line, int column) {
   return fill(notAPuzzleAt, {{"line", line}, {"column", column}});
 }
 
+std::string cellText(uint8_t column, uint8_t row, const TCell& cell) {
+  if (cell.kind < ckGiven || cell.kind > ckHint)
+    return fill(emptyCell, {{"row", row}, {"column", column}});
+  const std::size_t kind = cell.kind - ckGiven;  // cellKinds starts at the given
+  return fill(filledCell, {{"row", row},
+                           {"column", column},
+                           {"digit", unsigned{cell.digit}},
+                           {"kind", std::string_view(cellKinds[kind])}});
+}
+
 std::string helpPageUrl() { return siteRoot() + std::string(std::string_view(helpPage)); }
 
 std::string indexPageUrl() { return siteRoot() + std::string(std::string_view(indexPage)); }

@@ -131,6 +131,18 @@ inline constexpr Text about =
     N_("Versie {version}\nKwadrix: binaire puzzels invoeren en oplossen, met hints die zeggen "
        "waarom.\n\nVrije software onder de MIT-licentie.\nHelp: {help}\nKwadrix: {index}");
 
+// ---- What assistive technology (a screen reader) reads for controls that show no text ----
+inline constexpr Text logoName = N_("Kwadrix");
+inline constexpr Text logoDescription = N_("Opent de startpagina van Kwadrix");
+inline constexpr Text hintPictureName = N_("hint");
+inline constexpr Text hintPictureDescription = N_("Vraagt een hint");
+inline constexpr Text boardName = N_("speelbord");
+// A cell of the board; rows and columns are numbered from 1, as beside the board.
+inline constexpr Text emptyCell = N_("rij {row}, kolom {column}: leeg");
+inline constexpr Text filledCell = N_("rij {row}, kolom {column}: {digit}, {kind}");
+inline constexpr std::array<Text, 3> cellKinds = {  // given, the player's move, a hint's
+    N_("gegeven"), N_("gespeeld"), N_("hint")};
+
 // ---- The maker's pages, behind the site root (a build setting) ----
 // TRANSLATORS: the help page in your language under site/math/; keep the English page's name
 // (/math/kwadrix.en.html) until there is one.
@@ -159,6 +171,8 @@ std::string_view gradeText(Grade grade);
 std::string newPuzzleText(Grade grade);
 std::string noPuzzleOfGradeText(Grade grade, uint8_t size);
 std::string notAPuzzleText(int line, int column);
+// "rij 3, kolom 5: 1, gegeven", "rij 1, kolom 2: leeg": the cell as a screen reader reads it.
+std::string cellText(uint8_t column, uint8_t row, const TCell& cell);
 // The maker's pages in the chosen language, behind the site root.
 std::string helpPageUrl();
 std::string indexPageUrl();

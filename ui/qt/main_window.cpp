@@ -26,6 +26,7 @@
 
 #include "config/build_info.h"
 #include "solver/generator.h"
+#include "ui/qt/qt_accessibility.h"
 #include "ui/qt/qt_widgets.h"
 #include "ui/window_events.h"
 
@@ -328,6 +329,7 @@ QWidget* MainWindow::makeWidget(const TControlSpec& row) {
     case TControlKind::ListBox: widget = makeListBox(); break;
   }
   widget->setObjectName(qText(row.name));
+  makeAccessible(widget, row);
   // A right click on a control is the control's; the menu opens on the free area and labels.
   if (row.kind != TControlKind::Label) widget->setContextMenuPolicy(Qt::PreventContextMenu);
   if (row.font.face.size() > 0) {
@@ -343,6 +345,7 @@ void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()
     widget->setEnabled(control.Enabled());
     widget->setGeometry(zoomedRect(control, zoom_));
     show();
+    announceChange(widget);
   };
   followed_.push_back(&control);
   control.changed();
