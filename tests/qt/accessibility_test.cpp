@@ -9,12 +9,14 @@
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QAccessibleInterface>
+#include <QMessageBox>
 #include <QtTest>
 #include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
 #include "ui/layout.h"
 #include "ui/qt/qt_language.h"
@@ -291,6 +293,10 @@ void AccessibilityTest::boardIsATableOfTheGamesCells() {
 
   // A smaller game: the table shrinks with it, and a cell beyond it is gone.
   const QAccessible::Id farCell = QAccessible::uniqueId(table->cellAt(9, 9));
+  answerNext<QMessageBox>([](QMessageBox* box) {  // the played game may go
+    box->button(QMessageBox::Discard)->click();
+    return true;
+  });
   press("newBtn");
   auto* sizes = dynamic_cast<ListBoxWidget*>(widget("sizebox"));
   QTest::mouseClick(sizes, Qt::LeftButton, {}, sizes->itemRect(1).center());
