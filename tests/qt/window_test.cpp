@@ -99,6 +99,9 @@ class WindowTest : public QObject {
   void aGameEnteredWhileAPuzzleIsMadeStays();
   void picturesAreReadFromTheResources_data();
   void picturesAreReadFromTheResources();
+  void windowFitsTheScreenWithItsFrame_data();
+  void windowFitsTheScreenWithItsFrame();
+  void resizedWindowScalesItsClientArea();
 
  private:
   QWidget* widget(const char* name) const;
@@ -890,6 +893,11 @@ void WindowTest::picturesAreReadFromTheResources_data() {
   QTest::addColumn<QString>("installedAs");  // the file installed beside it, if any
   QTest::newRow("logo") << QStringLiteral("logo") << QSize(79, 19) << QString();
   QTest::newRow("hint") << QStringLiteral("hint") << QSize(80, 41) << QString();
+  // Drawn again at 2x and 3x for zoomed windows and dense screens.
+  QTest::newRow("logo@2x") << QStringLiteral("logo@2x") << QSize(158, 38) << QString();
+  QTest::newRow("logo@3x") << QStringLiteral("logo@3x") << QSize(237, 57) << QString();
+  QTest::newRow("hint@2x") << QStringLiteral("hint@2x") << QSize(160, 82) << QString();
+  QTest::newRow("hint@3x") << QStringLiteral("hint@3x") << QSize(240, 123) << QString();
   QTest::newRow("icon") << QStringLiteral("kwadrix") << QSize(128, 128)
                         << QStringLiteral("kwadrix.png");
 }
@@ -907,6 +915,80 @@ void WindowTest::picturesAreReadFromTheResources() {
   QVERIFY(picture.hasAlphaChannel());
   QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32),
            installed.convertToFormat(QImage::Format_ARGB32));
+}
+
+// ---- Zoom ----
+
+// Where the window opens on screens of the sizes the trial used, in logical pixels, with a
+// title bar of 30 px and a thin border: frame and menu bar included, the whole window fits,
+// at zoom 1 where it can.
+void WindowTest::windowFitsTheScreenWithItsFrame_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<bool>("atOne");
+  QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1050) << true;
+  QTest::newRow("1280x1024 at 1.5") << QRect(0, 0, 853, 682) << false;
+  QTest::newRow("1920x1080 at 2") << QRect(0, 0, 960, 540) << false;
+  QTest::newRow("800x600") << QRect(0, 0, 800, 600) << false;
+  QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << true;
+}
+
+void WindowTest::windowFitsTheScreenWithItsFrame() {
+  QFETCH(QRect, available);
+  QFETCH(bool, atOne);
+  const QMargins frame(4, 30, 4, 4);
+  constexpr int bar = 23;
+  const WindowFit fit = fitWindow(available, frame, bar);
+  const QRect outer(fit.position, fit.size.grownBy(frame));
+  QVERIFY(available.contains(outer));
+  QCOMPARE(fit.zoom == 1.0, atOne);
+  if (!atOne) {  // the largest zoom that fits: one pixel of height more would not
+    QVERIFY(fit.zoom < 1);
+    QVERIFY(fit.size.height() + frame.top() + frame.bottom() + 2 > available.height() ||
+            fit.size.width() + frame.left() + frame.right() + 2 > available.width());
+  }
+  QCOMPARE(fit.size.height() - bar, static_cast<int>(formClientHeight * fit.zoom));
+}
+
+// A window made larger scales its whole client area, aspect kept and centred; the board stays
+// sharp, presses land on the cells they show, and the pictures come from their larger drawings.
+void WindowTest::resizedWindowScalesItsClientArea() {
+  const int bar = widget("menuBar")->height();
+  window->resize(2 * formClientWidth + 100, 2 * formClientHeight + bar);
+  QTRY_COMPARE(window->zoom(), 2.0);
+  QCOMPARE(widget("clientArea")->geometry(),
+           QRect(50, bar, 2 * formClientWidth, 2 * formClientHeight));
+  QCOMPARE(widget("gamebox")->size(), QSize(802, 802));
+  const TControlSpec& line = controlSpec("msglabel");
+  QCOMPARE(widget("msglabel")->geometry().topLeft(), QPoint(2 * line.left, 2 * line.top));
+  QCOMPARE(widget("Image1")->width(), 2 * 79);
+
+  QTest::mouseClick(widget("gamebox"), Qt::LeftButton, {},
+                    QPoint(2 * (2 * cellPixels + cellPixels / 2), 2 * (cellPixels + 10)));
+  QCOMPARE(window->form().game.board[3][2].kind, ckGiven);
+
+  QApplication::processEvents();
+  const QImage& image = window->boardImage();
+  const int y = 2 * (2 * cellPixels + cellPixels / 2);  // across row 3, clear of its digits
+  int lines = 0;
+  for (int x = 0; x < image.width(); ++x) {
+    const QRgb pixel = image.pixel(x, y) & 0xFFFFFF;
+    QVERIFY2(pixel == 0 || pixel == 0xFFFFFF, qPrintable(QStringLiteral("grey at %1").arg(x)));
+    if (pixel == 0 && (x == 0 || (image.pixel(x - 1, y) & 0xFFFFFF) != 0)) ++lines;
+  }
+  QCOMPARE(lines, 11);
+  QCOMPARE((image.pixel(0, y) & 0xFFFFFF), 0u);  // each line two pixels wide at zoom 2
+  QCOMPARE((image.pixel(1, y) & 0xFFFFFF), 0u);
+  QCOMPARE((image.pixel(2, y) & 0xFFFFFF), 0xFFFFFFu);
+
+  auto* logo = dynamic_cast<PictureWidget*>(widget("Image1"));
+  QCOMPARE(logo->pixmapFor(2).width(), 158);
+  QCOMPARE(logo->pixmapFor(1.5).width(), 158);
+  QCOMPARE(logo->pixmapFor(1).width(), 79);
+
+  // Back to the layout's size, back to zoom 1.
+  window->resize(formClientWidth, formClientHeight + bar);
+  QTRY_COMPARE(window->zoom(), 1.0);
+  QCOMPARE(widget("gamebox")->size(), QSize(401, 401));
 }
 
 QTEST_MAIN(WindowTest)
