@@ -3,9 +3,9 @@
 // the language asked for, with the catalogues of the build it belongs to.
 //   kwadrix_screenshot LANG docs/screenshot.png [docs/menu.png]
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QTextStream>
 #include <array>
@@ -28,20 +28,16 @@ void pressCell(TForm1& form, int column, int row, int times = 1) {
     pressBoard(form, (column - 1) * cell + middle, (row - 1) * cell + middle);
 }
 
-// The context menu opened on the window's free area, its submenu of grades open too, drawn over
-// the window where they stand.
+// The menu bar's Game menu opened, its submenu of new puzzles open too, drawn over the window
+// where they stand.
 bool saveMenuPicture(MainWindow& window, const QString& out) {
-  QWidget* client = window.findChild<QWidget*>(QStringLiteral("clientArea"));
-  const QPoint at(470, 430);
-  QContextMenuEvent event(QContextMenuEvent::Mouse, at, client->mapToGlobal(at));
-  QApplication::sendEvent(client, &event);
+  auto* bar = window.findChild<QMenuBar*>(QStringLiteral("menuBar"));
+  QMenu* menu = bar->actions().value(0)->menu();
+  menu->popup(bar->mapToGlobal(bar->actionGeometry(bar->actions().value(0)).bottomLeft()));
   QApplication::processEvents();
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (menu == nullptr) return false;
   menu->setActiveAction(menu->actions().value(0));
   auto* grades = menu->findChild<QMenu*>(QStringLiteral("newPuzzleMenu"));
-  // On the left, where the window still shows it whole.
-  grades->popup(menu->pos() - QPoint(grades->sizeHint().width() - 4, 0));
+  grades->popup(menu->pos() + QPoint(menu->sizeHint().width() - 4, 0));
   QApplication::processEvents();
   QImage picture = window.grab().toImage();
   QPainter painter(&picture);

@@ -50,6 +50,9 @@ void setTextColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   widget->setPalette(palette);
 }
 
+// The screen the layout's place lies on, else the primary one; none without screens.
+QScreen* layoutScreen();
+
 }  // namespace
 
 uint16_t virtualKey(int qtKey) {
@@ -111,10 +114,8 @@ MainWindow::MainWindow()
   setMinimumSize(zoomedClientSize(minimumZoom) + QSize(0, menuBarHeight()));
   resize(zoomedClientSize(1) + QSize(0, menuBarHeight()));
   layoutClient();  // a hidden window gets its resize event only when it shows
-  if (const QScreen* screen = QGuiApplication::screenAt(QPoint(formLeft, formTop)))
+  if (const QScreen* screen = layoutScreen())
     move(placeWithin(QRect(QPoint(formLeft, formTop), size()), screen->availableGeometry()));
-  else
-    move(formLeft, formTop);
 
   qApp->installEventFilter(this);
   createWindow(*form_);
@@ -164,10 +165,18 @@ QMargins MainWindow::frameMargins() const {
                   outer.right() - inner.right(), outer.bottom() - inner.bottom());
 }
 
+namespace {
+
+QScreen* layoutScreen() {
+  QScreen* screen = QGuiApplication::screenAt(QPoint(formLeft, formTop));
+  return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
 void MainWindow::fitToScreen() {
   fitting_ = true;
-  QScreen* screen = QGuiApplication::screenAt(QPoint(formLeft, formTop));
-  if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+  const QScreen* screen = layoutScreen();
   if (screen == nullptr) return;
   const WindowFit fit = fitWindow(screen->availableGeometry(), frameMargins(), menuBarHeight());
   resize(fit.size);
