@@ -68,6 +68,7 @@ void ScreenTest::wholeWindowShowsAtTheLayoutsPlaceWhenItFits() {
 void ScreenTest::boardIsDrawnInTheScreensOwnPixels() {
   const qreal ratio = window->screen()->devicePixelRatio();
   QWidget* board = window->findChild<QWidget*>(QStringLiteral("gamebox"));
+  board->repaint();  // the fit after show may have resized it since its last paint
   const QImage& image = window->boardImage();
   QCOMPARE(image.devicePixelRatio(), ratio);
   QCOMPARE(image.size(), (QSizeF(board->size()) * ratio).toSize());

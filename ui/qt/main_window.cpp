@@ -151,9 +151,10 @@ WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight
 
 QRect zoomedRect(const TControl& control, double zoom) {
   const auto at = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
-  const int x = at(control.Left), y = at(control.Top);
-  return QRect(x, y, std::max(1, at(control.Left + control.Width) - x),
-               std::max(1, at(control.Top + control.Height) - y));
+  // Its size scaled on its own, as a control draws itself from its own origin.
+  // Its last pixel, where the board's closing grid line lies, is always inside it.
+  const auto length = [&at](int v) { return std::max(at(v), at(v - 1) + 1); };
+  return QRect(at(control.Left), at(control.Top), length(control.Width), length(control.Height));
 }
 
 int MainWindow::menuBarHeight() const { return menuBar_->sizeHint().height(); }

@@ -40,7 +40,8 @@ QPoint placeWithin(const QRect& frame, const QRect& available);
 inline constexpr double minimumZoom = 0.25;
 // The client area's size at a zoom.
 QSize zoomedClientSize(double zoom);
-// A control's place at a zoom: its edges rounded to whole pixels, never less than one pixel.
+// A control's place at a zoom: its corner and its size each rounded to whole pixels, never less
+// than one pixel.
 QRect zoomedRect(const TControl& control, double zoom);
 
 // How a window opens on a screen: at zoom 1 when it fits in `available` with its frame and menu

@@ -133,9 +133,17 @@ void QtCanvas::paint(const QRect& area, const std::function<void(QPainter&)>& dr
   if (drawn) drawn(area);
 }
 
+QRect QtCanvas::fillSpan(int left, int top, int right, int bottom) const {
+  // Below zoom 1 a pixel of the target can stand for two of the layout; a fill then starts a
+  // pixel later, so that the line drawn on the pixel before it (a grid line beside a cell) stays.
+  const auto start = [this](int v) { return at(v) + (zoom_ < 1 && at(v) == at(v - 1) ? 1 : 0); };
+  const int x = start(left), y = start(top);
+  return QRect(x, y, std::max(at(right) - x, 1), std::max(at(bottom) - y, 1));
+}
+
 void QtCanvas::FillRect(const TRect& rect) {
   if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-  const QRect area = span(rect.Left, rect.Top, rect.Right, rect.Bottom);
+  const QRect area = fillSpan(rect.Left, rect.Top, rect.Right, rect.Bottom);
   const QColor color = toQColor(Brush.Color);
   paint(area, [&](QPainter& painter) { painter.fillRect(area, color); });
 }

@@ -67,6 +67,8 @@ class QtCanvas : public Canvas {
   // none when a < b.
   int at(int v) const;
   QRect span(int left, int top, int right, int bottom) const;
+  // The pixels a fill from a to b covers: as span, but never the pixel of a line just before it.
+  QRect fillSpan(int left, int top, int right, int bottom) const;
   // Runs draw with the paint event's painter, or with a painter of its own on the device.
   void paint(const QRect& area, const std::function<void(QPainter&)>& draw);
   void plotLine(QPainter& painter, QPoint from, QPoint to) const;
