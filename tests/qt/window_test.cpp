@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -110,6 +109,8 @@ class WindowTest : public QObject {
     return qobject_cast<QAbstractButton*>(widget(name));
   }
   QString message() const { return label("msglabel")->text(); }
+  // A new window in that language, shown.
+  void showWindowIn(const QString& language);
   void clickCell(int column, int row, Qt::MouseButton which = Qt::LeftButton);
   void enterGivens(const QList<QString>& rows);
   QImage boardPixels() const;
@@ -141,7 +142,19 @@ void WindowTest::init() {
   openedUrls.clear();
 }
 
-void WindowTest::cleanup() { window.reset(); }
+void WindowTest::cleanup() {
+  window.reset();
+  useLanguage("nl", KWADRIX_BUILD_LOCALEDIR);  // which every test expects at its start
+}
+
+void WindowTest::showWindowIn(const QString& language) {
+  // Captions are set when the form is built, so the language comes before a window of its own.
+  window.reset();
+  useLanguage(language.toStdString(), KWADRIX_BUILD_LOCALEDIR);
+  window = freshWindow();
+  window->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+}
 
 QWidget* WindowTest::widget(const char* name) const {
   auto* found = window->findChild<QWidget*>(QString::fromLatin1(name));
@@ -615,12 +628,7 @@ void WindowTest::menuBarShowsEveryItemWithItsShortcut() {
   QFETCH(QString, language);
   QFETCH(QStringList, game);
   QFETCH(QStringList, help);
-  window.reset();
-  const auto dutchAgain = qScopeGuard([] { useLanguage("nl", KWADRIX_BUILD_LOCALEDIR); });
-  useLanguage(language.toStdString(), KWADRIX_BUILD_LOCALEDIR);
-  window = freshWindow();
-  window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  showWindowIn(language);
   const auto entries = [](const QMenu& menu) {
     QStringList shown{menu.title()};
     for (const QAction* action : menu.actions()) {
@@ -865,14 +873,7 @@ void WindowTest::helpAndLogoOpenThePagesInTheWindowsLanguage() {
   QFETCH(QString, newCaption);
   QFETCH(QString, helpPage);
   QFETCH(QString, indexPage);
-  // Captions are set when the form is built, so the language comes before a window of its own;
-  // Dutch again afterwards, which every other test expects.
-  window.reset();
-  const auto dutchAgain = qScopeGuard([] { useLanguage("nl", KWADRIX_BUILD_LOCALEDIR); });
-  useLanguage(language.toStdString(), KWADRIX_BUILD_LOCALEDIR);
-  window = freshWindow();
-  window->show();
-  QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+  showWindowIn(language);
   QCOMPARE(button("newBtn")->text(), newCaption);
 
   QTest::mouseClick(button("helpBtn"), Qt::LeftButton);
