@@ -153,8 +153,8 @@ std::string outputPath(const std::string& requested, bool force, std::string_vie
   if (!force && pathTaken(requested))
     throw CliError{exitUsage, existsText(requested), std::nullopt};
   if (!parts.name.starts_with(namePrefix))
-    note(io, fill(tr("note: the window's open dialog lists only files named {prefix}...; {file} "
-                     "is written as named"),
+    note(io, fill(tr("note: the window's open dialog lists files named {prefix}... unless asked "
+                     "for others; {file} is written as named"),
                   {{"prefix", namePrefix}, {"file", shellQuoted(requested)}}));
   return requested;
 }

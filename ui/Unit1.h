@@ -87,7 +87,8 @@ class TForm1 {
 
   // ---- Game control ----
   // A file chosen (by the open dialog, or named at start) opened as the "open" button opens one:
-  // on success Play mode on its game.
+  // a puzzle file, or a puzzle in the text form, which enters as a pasted one does; on success
+  // Play mode on its game.
   TFileOutcome openChosen(const std::optional<TChosenFile>& chosen);
   // A game that has just reached the board (opened, pasted or dealt) put on show in Play mode,
   // its chain of moves forgotten; it counts as kept, as after an open.

@@ -395,8 +395,9 @@ TEST(OutputFiles, AFailedWriteNamesTheFileAndLeavesNothing) {
                          ": No such file or directory; nothing was replaced\n");
 }
 
-// -o is taken at its word; only the window's open dialog would miss the file, and a note says
-// so. -q keeps every note back, given before the command or among its options.
+// -o is taken at its word; only the window's open dialog, as it first lists files, would miss the
+// file, and a note says so. -q keeps every note back, given before the command or among its
+// options.
 TEST(OutputFiles, AreWrittenExactlyAsNamedWithANoteForOtherNames) {
   ScratchFolder folder;
   const std::string out = folder.path("out.bin");
@@ -404,8 +405,8 @@ TEST(OutputFiles, AreWrittenExactlyAsNamedWithANoteForOtherNames) {
   EXPECT_EQ(run.status, exitDone) << run.err;
   EXPECT_TRUE(run.out.empty());
   EXPECT_EQ(run.err,
-            "kwadrix-cli: note: the window's open dialog lists only files named "
-            "BIN_...; " +
+            "kwadrix-cli: note: the window's open dialog lists files named BIN_... unless asked "
+            "for others; " +
                 out + " is written as named\nwrote " + out + "\n");
   EXPECT_EQ(runCommand({"export", out}).out, puzzleText(*generateUnique(4, 3)));
   EXPECT_FALSE(std::filesystem::exists(folder.path("BIN_out.bin")));

@@ -188,7 +188,7 @@ QStringList LanguageTest::textsOfAWindowInUse() {
   answerNext<QMessageBox>(dialogTexts);
   window->confirm(texts::closeUnsavedQuestion, [](bool) {});
   answerNext<QFileDialog>(dialogTexts);
-  window->openDialog(texts::openFilter, [](const std::optional<TChosenFile>&) {});
+  window->openDialog(openDialogFilter(), [](const std::optional<TChosenFile>&) {});
   texts.removeAll(QString());
   return texts;
 }

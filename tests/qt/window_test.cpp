@@ -401,7 +401,8 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
   QCOMPARE(window->form().game.board[3][3].kind, ckEmpty);
   chooseFile(folder.filePath(QStringLiteral("BIN_puz")), &filter);
   QTest::mouseClick(button("openBtn"), Qt::RightButton);
-  QCOMPARE(filter, QStringLiteral("Binary puzzles (BIN_*)"));
+  QCOMPARE(filter, QStringLiteral("Binary puzzles (BIN_*);;Puzzels in tekstvorm (*.txt);;Alle "
+                                  "bestanden (*)"));
   QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
   QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: puz"));
   QVERIFY(button("playBtn")->isChecked());
@@ -410,6 +411,18 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
   QVERIFY(cellShows(pixels, 3, 3, black));
   QVERIFY(cellShows(pixels, 2, 2, maroon));
   QVERIFY(cellIsBlank(pixels, 4, 3, white));
+
+  // A puzzle in the text form opens through the same dialog, its digits given.
+  QFile text(folder.filePath(QStringLiteral("six.txt")));
+  QVERIFY(text.open(QIODevice::WriteOnly));
+  text.write("1.....\n......\n......\n......\n......\n.....0\n");
+  text.close();
+  chooseFile(text.fileName(), nullptr);
+  QTest::mouseClick(button("openBtn"), Qt::LeftButton);
+  QCOMPARE(message(), QStringLiteral("Puzzel ingevoerd"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: six.txt"));
+  QCOMPARE(window->form().game.gameSize, 6);
+  QVERIFY(cellShows(boardPixels(), 1, 1, maroon));
 
   // A cancelled dialog is no error.
   answerNext<QFileDialog>([](QFileDialog* dialog) {
