@@ -102,9 +102,10 @@ TFileOutcome TPuzzleFiles::writeGameFile(const std::string& path) const {
 }
 
 TChosenFile readChosenFile(const std::string& path) {
-  TChosenFile chosen{path, false, {}};
+  TChosenFile chosen{path, false, {}, fileDone};
   std::string bytes;
-  if (readFile(path, maxChosenBytes, bytes) != fileDone) return chosen;
+  chosen.error = readFile(path, maxChosenBytes, bytes);
+  if (chosen.error != fileDone) return chosen;
   chosen.readable = true;
   chosen.bytes.assign(bytes.begin(), bytes.end());
   return chosen;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/binp_unit.h"
+#include "storage/file_access.h"
 
 // ---- The file format ----
 // n x n + 3 little-endian 32-bit words: mark, header, one word per cell (row-major), end word.
@@ -43,6 +44,7 @@ struct TChosenFile {
   std::string path;            // as the user chose it; its last name names the puzzle
   bool readable = false;       // false: it could not be read
   std::vector<uint8_t> bytes;  // its start, at most maxChosenBytes
+  FileError error = fileDone;  // why it could not be read, where the front end reads files
 };
 
 // The start of the file at path, as an open reads it: only a regular file, through the guarded

@@ -70,9 +70,8 @@ void pressBoard(TForm1& form, int x, int y) {
   TFormDoor::pressBoard(form, x, y);
 }
 
-// Read once, as the open dialog reads its file; the form tells the two forms apart.
-TFileOutcome openFileAtStart(TForm1& form, const std::string& path) {
-  return form.openChosen(readChosenFile(path));
+TFileOutcome openFileAtStart(TForm1& form, const TChosenFile& file) {
+  return form.openChosen(file);
 }
 
 void closeWindow(TForm1& form, std::function<void(bool)> decided) {

@@ -522,7 +522,7 @@ void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
   window = freshWindow();
 
   const std::string path = folder.filePath(QStringLiteral("BIN_start")).toStdString();
-  QCOMPARE(openFileAtStart(window->form(), path), foDone);
+  QCOMPARE(openFileAtStart(window->form(), readChosenFile(path)), foDone);
   window->show();
   QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
   QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: start"));
@@ -530,7 +530,7 @@ void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
   QCOMPARE(window->form().game.board[1][1].kind, ckGiven);
   QVERIFY(cellShows(boardPixels(), 1, 1, maroon));
 
-  QCOMPARE(openFileAtStart(window->form(), path + "-missing"), foFileError);
+  QCOMPARE(openFileAtStart(window->form(), readChosenFile(path + "-missing")), foFileError);
   QCOMPARE(message(), QStringLiteral("Leesfout"));
 }
 

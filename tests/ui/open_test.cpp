@@ -41,7 +41,7 @@ class OpenTest : public testing::Test {
   }
 
   static TFileOutcome open(Window& w, const std::string& path, Way way) {
-    if (way == Way::AtStart) return openFileAtStart(w.form, path);
+    if (way == Way::AtStart) return openFileAtStart(w.form, readChosenFile(path));
     w.port.dialogAnswers.assign({path});
     return std::get<TFileOutcome>(mouseUpControl(w.form, "openBtn"));
   }
