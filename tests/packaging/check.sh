@@ -149,7 +149,8 @@ check_window_options() {
   done
 }
 
-# versions VERSION CHANGELOG METAINFO PAGE...: every place that names the version names this one.
+# versions VERSION CHANGELOG METAINFO FILE...: every place that names the version names this one:
+# the manual pages' headers and the catalogues' Project-Id-Version.
 check_versions() {
   local version=$1 changelog=$2 metainfo=$3 found
   shift 3
@@ -158,8 +159,16 @@ check_versions() {
   [ "$found" = "$version" ] || fail "$changelog is at $found, the project at $version"
   found=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
   [ "$found" = "$version" ] || fail "$metainfo's latest release is $found, the project is $version"
-  for page in "$@"; do
-    grep -q "^\.TH .*\"Kwadrix $version\"" "$page" || fail "$page does not name Kwadrix $version"
+  for file in "$@"; do
+    case $file in
+      *.po)
+        grep -qF "\"Project-Id-Version: Kwadrix $version\\n\"" "$file" ||
+          fail "$file does not name Kwadrix $version"
+        ;;
+      *)
+        grep -q "^\.TH .*\"Kwadrix $version\"" "$file" || fail "$file does not name Kwadrix $version"
+        ;;
+    esac
   done
 }
 

@@ -18,6 +18,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "config/build_info.h"
 #include "i18n/language.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
@@ -655,6 +656,7 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   });
   trigger("menuAbout");
   QVERIFY(about.contains(QStringLiteral("MIT")));
+  QVERIFY(about.startsWith(QStringLiteral("Versie ") + QString::fromStdString(programVersion())));
   QVERIFY(about.contains(QStringLiteral("/math/kwadrix.html")));
 }
 
