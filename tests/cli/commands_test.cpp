@@ -113,7 +113,8 @@ TEST(CheckCommand, GoesOnPastABadFileAndExitsWithTwo) {
   EXPECT_EQ(run.out, good + ": fout in rij 1: 000 gevonden\n");
   // Without the file's mark it is read as a text, and refused as one.
   EXPECT_NE(run.err.find("BIN_bad:1:1: unexpected 'n'"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("checked 1 of 2: 1 break a rule, 0 solved"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("checked 1 of 2: 1 breaks a rule, 0 solved"), std::string::npos)
+      << run.err;
 }
 
 // The request and the written game against the window's Space and its save; a broken rule
