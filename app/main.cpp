@@ -5,12 +5,15 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "i18n/language.h"
+#include "i18n/name_quoting.h"
 #include "i18n/translate.h"
 #include "start/start_options.h"
+#include "storage/io_unit.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_language.h"
 #include "ui/qt/qt_widgets.h"
@@ -40,6 +43,15 @@ int main(int argc, char** argv) {
       return exitUsage;
     case StartOptions::Action::Run: break;
   }
+  // Read before Qt sets the locale, so that the system's reason comes in the chosen language;
+  // the window says "Leesfout" besides, as its open button does.
+  std::optional<TChosenFile> startFile;
+  if (!options.file.empty()) {
+    startFile = readChosenFile(options.file);
+    if (!startFile->readable)
+      std::fprintf(stderr, "kwadrix: %s: %s\n", shellQuoted(options.file).c_str(),
+                   fileErrorText(startFile->error).c_str());
+  }
 
   QApplication app(argc, argv);
   speakLanguage(language);
@@ -48,7 +60,7 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(
       QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/kwadrix.bmp")))));
   MainWindow form1;
-  if (!options.file.empty()) openFileAtStart(form1.form(), options.file);
+  if (startFile) openFileAtStart(form1.form(), *startFile);
   form1.fitToScreen();
   form1.show();
   if (options.newSize)

@@ -3,6 +3,6 @@
 #include <iostream>
 
 int main() {
-  std::cout << "kwadrix-cli 0.1.0\n";
+  std::cout << "kwadrix-cli 1.0.0\n";
   return 0;
 }

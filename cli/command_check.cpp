@@ -39,7 +39,9 @@ int runCheck(const Args& args, Io& io) {
     solved += state == TBoardState::Solved;
   }
   if (args.operands.size() > 1)
-    note(io, fill(tr("checked {read} of {total}: {broken} break a rule, {solved} solved"),
+    note(io, fill(trn("checked {read} of {total}: {broken} breaks a rule, {solved} solved",
+                      "checked {read} of {total}: {broken} break a rule, {solved} solved",
+                      static_cast<unsigned long>(broken)),
                   {{"read", args.operands.size() - fileErrors},
                    {"total", args.operands.size()},
                    {"broken", broken},

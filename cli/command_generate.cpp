@@ -22,9 +22,10 @@ constexpr Text generateHelp =
     N_("Makes a new puzzle of size N (4, 6, 8, 10, 12 or 14) with exactly one solution and\n"
        "givens as few as a greedy removal leaves: no single given can go without losing that.\n"
        "With --difficulty LEVEL (easy, medium, hard, expert or extreme; see rate --help), the\n"
-       "puzzle has exactly that grade: no given can go without making it harder. Some grades do\n"
-       "not exist at the smallest sizes; then none is found (exit status 1). With --hints-only,\n"
-       "the window's own hint requests solve it from start to end instead.\n"
+       "puzzle has exactly that grade: no given can go without making it harder. A 4 x 4 puzzle\n"
+       "is never medium or extreme, which is refused (exit status 1); extreme puzzles are rare,\n"
+       "and a seed that finds none says so (exit status 1 too). With --hints-only, the window's\n"
+       "own hint requests solve it from start to end instead.\n"
        "The same seed gives the same puzzle; without --seed a seed is drawn and printed on\n"
        "standard error. Prints the puzzle in the text form, or with -o writes a puzzle file.\n"
        "\n"
@@ -114,6 +115,12 @@ int generateBatch(const Args& args, const PuzzleRecipe& recipe, Io& io) {
 
 int runGenerate(const Args& args, Io& io) {
   const PuzzleRecipe recipe = recipeOf(args);
+  // No seed can help here, so none is drawn and nothing is written.
+  if (recipe.grade && !gradeExists(recipe.size, *recipe.grade))
+    throw CliError{exitFault,
+                   fill(tr("size {size} has no {grade} puzzles; no seed makes one"),
+                        {{"size", recipe.size}, {"grade", gradeName(*recipe.grade)}}),
+                   std::nullopt};
   if (args.has(countOption.name) || args.has(outDirOption.name))
     return generateBatch(args, recipe, io);
   if (args.has(jobsOption.name))

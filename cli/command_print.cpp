@@ -100,9 +100,14 @@ int runPrint(const Args& args, Io& io) {
   rules.mayReplace = force;
   writeWhole(*target, pdf.bytes, rules);
   if (!io.quiet) io.err << wroteText(*target) << "\n";
-  note(io, fill(tr("{puzzles} puzzles on {pages} pages"),
-                {{"puzzles", puzzles.size()},
-                 {"pages", pageCount(static_cast<int>(puzzles.size()), perPage, withSolutions)}}));
+  const auto pages = static_cast<unsigned long>(
+      pageCount(static_cast<int>(puzzles.size()), perPage, withSolutions));
+  // Each count in the plural form the language has for it.
+  note(io,
+       fill(tr("{puzzles} on {pages}"),
+            {{"puzzles", fill(trn("{count} puzzle", "{count} puzzles", puzzles.size()),
+                              {{"count", puzzles.size()}})},
+             {"pages", fill(trn("{count} page", "{count} pages", pages), {{"count", pages}})}}));
   return exitDone;
 }
 

@@ -92,9 +92,9 @@ const Command* findCommand(std::string_view name) {
 // ---- Help ----
 
 constexpr Text fileNote =
-    N_("-o writes exactly the file it names; as the window's open dialog lists only files named\n"
-       "BIN_..., a note says so for any other name. An existing file is replaced only with\n"
-       "--force, and only once the new one is completely written.\n");
+    N_("-o writes exactly the file it names; as the window's open dialog lists files named\n"
+       "BIN_... unless asked for others, a note says so for any other name. An existing file is\n"
+       "replaced only with --force, and only once the new one is completely written.\n");
 
 constexpr Text inputNote =
     N_("A PUZZLE is a puzzle file (it starts with the mark BIN_), a puzzle in the text form, or\n"

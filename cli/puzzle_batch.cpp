@@ -240,7 +240,9 @@ int runBatch(const BatchPlan& plan, Io& io, const ThreadStarter& start) {
   progress.update(0);
   while (written < plan.count && !InterruptGuard::interrupted()) {
     if (slot == slots) {
-      gaveUp = fill(tr("only {written} different puzzles of this kind in {seeds} seeds"),
+      gaveUp = fill(trn("only {written} different puzzle of this kind in {seeds} seeds",
+                        "only {written} different puzzles of this kind in {seeds} seeds",
+                        static_cast<unsigned long>(written)),
                     {{"written", written}, {"seeds", slots}});
       break;
     }
@@ -290,8 +292,11 @@ int runBatch(const BatchPlan& plan, Io& io, const ThreadStarter& start) {
   // The batch's record is its index; these lines are for people, in their language.
   const std::string folder = shellQuoted(plan.folder);
   if (InterruptGuard::interrupted()) {
-    note(io, fill(tr("interrupted: {written} of {count} puzzles written to {folder}, listed in "
-                     "{index}"),
+    note(io, fill(trn("interrupted: {written} of {count} puzzle written to {folder}, listed in "
+                      "{index}",
+                      "interrupted: {written} of {count} puzzles written to {folder}, listed in "
+                      "{index}",
+                      static_cast<unsigned long>(plan.count)),
                   {{"written", written},
                    {"count", plan.count},
                    {"folder", folder},
@@ -308,7 +313,9 @@ int runBatch(const BatchPlan& plan, Io& io, const ThreadStarter& start) {
            << "\n";
     return gaveUpStatus;
   }
-  note(io, fill(tr("wrote {written} puzzles to {folder}, listed in {index}"),
+  note(io, fill(trn("wrote {written} puzzle to {folder}, listed in {index}",
+                    "wrote {written} puzzles to {folder}, listed in {index}",
+                    static_cast<unsigned long>(written)),
                 {{"written", written}, {"folder", folder}, {"index", batchIndexName}}));
   return exitDone;
 }

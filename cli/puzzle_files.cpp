@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <span>
@@ -28,13 +27,6 @@ CliError fileError(const std::string& name, const std::string& reason) {
   return {exitUsage, name + ": " + reason, std::nullopt};
 }
 
-// The system's words for a failure, or ours for the refusals that have none.
-std::string systemReason(FileError error) {
-  if (error == notRegularFile) return std::string(tr("not a regular file"));
-  if (error == fileChanged) return std::string(tr("another file took its name meanwhile"));
-  return std::strerror(error);
-}
-
 // At most limit + 1 bytes, so that a longer input is seen to be too long without reading it all.
 // The process's own standard input is read from its descriptor: a stream takes a failed read (a
 // folder given as input, say) for the end of the text and forgets the reason.
@@ -47,7 +39,7 @@ std::string readStart(std::istream& in, const std::string& name, std::size_t lim
           read(STDIN_FILENO, chunk, std::min(sizeof chunk, limit + 1 - bytes.size()));
       if (got == 0) break;
       if (got < 0 && errno == EINTR) continue;
-      if (got < 0) throw fileError(name, systemReason(errno));
+      if (got < 0) throw fileError(name, fileErrorText(errno));
       bytes.append(chunk, static_cast<std::size_t>(got));
     }
     return bytes;
@@ -61,7 +53,7 @@ std::string readStart(std::istream& in, const std::string& name, std::size_t lim
 std::string readStart(const std::string& path, const std::string& name, std::size_t limit) {
   std::string bytes;
   if (const FileError error = readFile(path, limit + 1, bytes))
-    throw fileError(name, systemReason(error));
+    throw fileError(name, fileErrorText(error));
   return bytes;
 }
 
@@ -153,8 +145,8 @@ std::string outputPath(const std::string& requested, bool force, std::string_vie
   if (!force && pathTaken(requested))
     throw CliError{exitUsage, existsText(requested), std::nullopt};
   if (!parts.name.starts_with(namePrefix))
-    note(io, fill(tr("note: the window's open dialog lists only files named {prefix}...; {file} "
-                     "is written as named"),
+    note(io, fill(tr("note: the window's open dialog lists files named {prefix}... unless asked "
+                     "for others; {file} is written as named"),
                   {{"prefix", namePrefix}, {"file", shellQuoted(requested)}}));
   return requested;
 }
@@ -184,6 +176,6 @@ void writeWhole(const std::string& path, std::string_view bytes, const WriteRule
                         ? tr("cannot write {file}: {reason}; its old content could not be put back")
                         : tr("cannot write {file}: {reason}; nothing was replaced");
   throw CliError{exitUsage,
-                 fill(text, {{"file", shellQuoted(path)}, {"reason", systemReason(result.error)}}),
+                 fill(text, {{"file", shellQuoted(path)}, {"reason", fileErrorText(result.error)}}),
                  std::nullopt};
 }

@@ -13,7 +13,7 @@ KWADRIX_PACKAGES=(
   clang libclang-rt-14-dev
   qt6-base-dev fonts-liberation2 xvfb xauth
   gettext qt6-translations-l10n
-  dpkg-dev appstream desktop-file-utils libxml2-utils shared-mime-info groff-base
+  dpkg-dev appstream desktop-file-utils libxml2-utils shared-mime-info groff-base lintian
 )
 
 install_missing_packages() {

@@ -150,6 +150,7 @@ std::optional<PuzzleGrid> generateHintsOnly(
 
 std::optional<PuzzleGrid> generateGraded(uint8_t size, uint64_t seed, Grade grade,
                                          const StopAsked& stop) {
+  if (!gradeExists(size, grade)) return std::nullopt;
   std::mt19937_64 rng(seed);
   for (int attempt = 0; attempt < gradedAttempts; ++attempt) {
     const GradedAttempt made = gradedAttempt(size, grade, rng, stop);

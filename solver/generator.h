@@ -38,15 +38,15 @@ std::optional<PuzzleGrid> generateHintsOnly(
     uint8_t size, uint64_t seed, const std::function<bool(const PuzzleGrid&)>& solvedByHints,
     const StopAsked& stop = {});
 
-// Tries for a grade before giving up: some grades do not exist at small sizes (a 4 x 4 puzzle
-// is never expert), and extreme ones are rare at every size.
+// Tries for a grade before giving up: extreme puzzles are rare at every size.
 inline constexpr int gradedAttempts = 2000;
 
 // isGameSize(size). A puzzle with exactly one solution and exactly the grade asked for: below
 // extreme, the greedy removal keeps only what reasoning up to that grade still solves, and the
 // result is taken when the grade below does not solve it; an extreme one is a unique puzzle that
 // expert reasoning does not solve. Each attempt draws a new solution from the seed's sequence.
-// Nothing when gradedAttempts attempts found none, or stop asked to stop.
+// Nothing when gradedAttempts attempts found none, or stop asked to stop; nothing at once for a
+// grade that the size does not have (gradeExists).
 std::optional<PuzzleGrid> generateGraded(uint8_t size, uint64_t seed, Grade grade,
                                          const StopAsked& stop = {});
 

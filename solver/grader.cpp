@@ -263,6 +263,13 @@ std::string_view gradeName(Grade grade) {
   return gradeNames.at(static_cast<std::size_t>(grade) - 1);
 }
 
+bool gradeExists(uint8_t size, Grade grade) {
+  constexpr std::pair<uint8_t, Grade> none[] = {{4, Grade::medium}, {4, Grade::extreme}};
+  for (const auto& [noSize, noGrade] : none)
+    if (size == noSize && grade == noGrade) return false;
+  return true;
+}
+
 std::optional<Grade> gradeNamed(std::string_view name) {
   for (const Grade grade : grades)
     if (gradeName(grade) == name) return grade;

@@ -31,6 +31,10 @@ inline constexpr Reason reasons[reasonCount] = {
 
 Grade gradeOf(Reason reason);
 std::string_view gradeName(Grade grade);  // "easy" ... "extreme"
+// False for a grade that no puzzle of the size has: a 4 x 4 puzzle is easy, hard or expert,
+// never medium or extreme (all 2,866,536 of them with one solution counted). Every grade
+// exists from 6 x 6 up. isGameSize(size).
+bool gradeExists(uint8_t size, Grade grade);
 std::optional<Grade> gradeNamed(std::string_view name);
 std::string_view reasonName(Reason reason);  // "pairs", "gaps", "count", "line", ...
 

@@ -18,9 +18,12 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <optional>
 #include <string_view>
+
+#include "i18n/translate.h"
 
 namespace {
 
@@ -349,4 +352,10 @@ FileError readFile(const std::string& path, std::size_t limit, std::string& byte
     bytes.append(chunk, std::size_t(got));
   }
   return fileDone;
+}
+
+std::string fileErrorText(FileError error) {
+  if (error == notRegularFile) return std::string(tr("not a regular file"));
+  if (error == fileChanged) return std::string(tr("another file took its name meanwhile"));
+  return std::strerror(error);
 }

@@ -3,7 +3,8 @@
 // file it reads. Both work on the Linux file system as the kernel lets this user see it: a
 // link is followed only by the kernel's own path walk, so its protections (protected_symlinks,
 // permissions) apply; only regular files are read or replaced, checked on the opened descriptor
-// and opened without blocking. Failures come back as codes; nothing here words them.
+// and opened without blocking. Failures come back as codes, which fileErrorText words for a
+// message.
 #pragma once
 
 #include <cstddef>
@@ -56,6 +57,10 @@ WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes,
 
 // At most limit bytes from the start of the regular file at path, into bytes.
 FileError readFile(const std::string& path, std::size_t limit, std::string& bytes);
+
+// A failure in words, in the chosen language: the system's reason ("No such file or
+// directory"), or ours for the refusals the system has no words for.
+std::string fileErrorText(FileError error);
 
 // The mode a plain create gives a new file under the process's umask, read without changing it.
 unsigned createMode();

@@ -102,9 +102,10 @@ TFileOutcome TPuzzleFiles::writeGameFile(const std::string& path) const {
 }
 
 TChosenFile readChosenFile(const std::string& path) {
-  TChosenFile chosen{path, false, {}};
+  TChosenFile chosen{path, false, {}, fileDone};
   std::string bytes;
-  if (readFile(path, maxReadWords * wordBytes, bytes) != fileDone) return chosen;
+  chosen.error = readFile(path, maxChosenBytes, bytes);
+  if (chosen.error != fileDone) return chosen;
   chosen.readable = true;
   chosen.bytes.assign(bytes.begin(), bytes.end());
   return chosen;
@@ -156,6 +157,11 @@ std::string withNamePrefix(std::string_view name) {
   return std::string(namePrefix) + std::string(name);
 }
 
+std::string withoutNamePrefix(std::string_view name) {
+  if (name.starts_with(namePrefix)) name.remove_prefix(namePrefix.size());
+  return std::string(name);
+}
+
 // ---- Commands ----
 
 void TPuzzleFiles::saveGame(const TGame& game, FileDialogs& dialogs,
@@ -194,7 +200,10 @@ TFileOutcome TPuzzleFiles::openChosen(TGame& game, const std::optional<TChosenFi
   }
   fillFileBuf(chosen->bytes);
   const TFileOutcome outcome = unpackBoard(game);
-  // The first four characters go whatever they are: "abcdefg" shows as "efg".
-  puzzleName = withoutLeadingCharacters(splitPath(chosen->path).name, namePrefix.size());
+  // A puzzle file loses its first four characters whatever they are ("abcdefg" shows as "efg");
+  // one without the mark is none, and is named as a puzzle in the text form is: without a "BIN_".
+  const std::string name = splitPath(chosen->path).name;
+  puzzleName = outcome == foBadMark ? withoutNamePrefix(name)
+                                    : withoutLeadingCharacters(name, namePrefix.size());
   return outcome;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/binp_unit.h"
+#include "storage/file_access.h"
 
 // ---- The file format ----
 // n x n + 3 little-endian 32-bit words: mark, header, one word per cell (row-major), end word.
@@ -24,6 +25,9 @@ inline constexpr std::size_t wordBytes = 4;
 inline constexpr std::size_t fileBufWords = 200;
 inline constexpr std::size_t maxReadWords = 199;  // a 14 x 14 file; bytes beyond are not read
 inline constexpr std::string_view namePrefix = "BIN_";
+// How much of a chosen file an open reads: a puzzle file or the largest puzzle in the text form
+// (64 KiB), and a byte more to tell a longer text.
+inline constexpr std::size_t maxChosenBytes = 64 * 1024 + 1;
 
 enum TFileOutcome : uint8_t {
   foDone = 0,
@@ -39,7 +43,8 @@ enum TFileOutcome : uint8_t {
 struct TChosenFile {
   std::string path;            // as the user chose it; its last name names the puzzle
   bool readable = false;       // false: it could not be read
-  std::vector<uint8_t> bytes;  // its start, at most maxReadWords words
+  std::vector<uint8_t> bytes;  // its start, at most maxChosenBytes
+  FileError error = fileDone;  // why it could not be read, where the front end reads files
 };
 
 // The start of the file at path, as an open reads it: only a regular file, through the guarded
@@ -135,3 +140,5 @@ TPathParts splitPath(std::string_view path);
 std::string withoutLeadingCharacters(std::string_view name, std::size_t count);
 // "puz" and "BIN_puz" both give "BIN_puz"; the test is case-sensitive.
 std::string withNamePrefix(std::string_view name);
+// The other way: "BIN_puz" and "puz" both give "puz".
+std::string withoutNamePrefix(std::string_view name);

@@ -87,7 +87,8 @@ class TForm1 {
 
   // ---- Game control ----
   // A file chosen (by the open dialog, or named at start) opened as the "open" button opens one:
-  // on success Play mode on its game.
+  // a puzzle file, or a puzzle in the text form, which enters as a pasted one does; on success
+  // Play mode on its game.
   TFileOutcome openChosen(const std::optional<TChosenFile>& chosen);
   // Lets an action throw the game on the board away: decided(true) at once when nothing would be
   // lost (New mode, or the game as last saved or opened), else once the user chose Discard, or

@@ -47,7 +47,7 @@ void TPaintBox::setSize(int width, int height) {
 }
 
 void WindowPort::chooseFileToOpen(std::function<void(std::optional<TChosenFile>)> answer) {
-  openDialog(texts::openFilter, std::move(answer));
+  openDialog(openDialogFilter(), std::move(answer));
 }
 
 void WindowPort::chooseFileToSave(std::function<void(std::optional<std::string>)> answer) {

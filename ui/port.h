@@ -151,7 +151,8 @@ class WindowPort : public FileDialogs {
   void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) final;
   void confirmOverwrite(std::function<void(bool)> answer) final;
 
-  // A file dialog with a filter of "description|pattern" pairs. The answer comes later, or
+  // A file dialog with a filter of "description|pattern" pairs, which lasts for the call only
+  // (a dialog that stays open keeps a copy). The answer comes later, or
   // before the call returns: the file chosen and read (readChosenFile, where there are files),
   // or the path chosen to save under; nothing when cancelled.
   virtual void openDialog(std::string_view filter,

@@ -1,13 +1,10 @@
 // window_events: which handler an event reaches, and when it reaches none.
 #include "ui/window_events.h"
 
-#include <algorithm>
-#include <cstddef>
 #include <memory>
 #include <utility>
 
-#include "solver/text_form.h"
-#include "storage/file_access.h"
+#include "storage/io_unit.h"
 #include "ui/layout.h"
 #include "ui/puzzle_menu.h"
 #include "ui/window_texts.h"
@@ -90,19 +87,8 @@ void pressBoard(TForm1& form, int x, int y) {
   TFormDoor::pressBoard(form, x, y);
 }
 
-// A file that starts with the mark is a puzzle file; any other that can be read is taken as a
-// puzzle in the text form, read no further than the largest such text. What cannot be read (a
-// folder, a FIFO, a read error) goes to the open button's routine, which says so. The file is
-// read once, for either form.
-TFileOutcome openFileAtStart(TForm1& form, const std::string& path) {
-  std::string bytes;
-  const bool readable = readFile(path, maxPuzzleTextBytes + 1, bytes) == fileDone;
-  if (readable && !isPuzzleFile(bytes) && bytes.size() <= maxPuzzleTextBytes)
-    return enterPuzzleText(form, bytes, splitPath(path).name) ? foDone : foBadData;
-  TChosenFile chosen{path, readable, {}};
-  const std::size_t start = std::min(bytes.size(), std::size_t{maxReadWords * wordBytes});
-  chosen.bytes.assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(start));
-  return form.openChosen(chosen);
+TFileOutcome openFileAtStart(TForm1& form, const TChosenFile& file) {
+  return form.openChosen(file);
 }
 
 void closeWindow(TForm1& form, std::function<void(bool)> decided) {

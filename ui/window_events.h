@@ -45,9 +45,10 @@ void pressBoard(TForm1& form, int x, int y);
 // A double click on the board: two presses, the second one the double click's.
 void doublePressBoard(TForm1& form, int x, int y);
 
-// A puzzle file named when the program starts, opened as the "open" button opens a file chosen
-// in its dialog; a file in the text form (no "BIN_" mark) enters as a pasted puzzle does.
-TFileOutcome openFileAtStart(TForm1& form, const std::string& path);
+// A file named when the program starts, as the front end read it (readChosenFile), opened as the
+// "open" button opens a file chosen in its dialog: a puzzle file, or a puzzle in the text form,
+// which enters as a pasted one does.
+TFileOutcome openFileAtStart(TForm1& form, const TChosenFile& file);
 // A menu item chosen (from the menu or by its shortcut). A new puzzle is made in the background
 // (puzzle_menu.h).
 void chooseMenuItem(TForm1& form, TMenuItem item);

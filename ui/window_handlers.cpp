@@ -2,12 +2,31 @@
 #include <memory>
 #include <utility>
 
+#include "solver/text_form.h"
 #include "storage/io_unit.h"
 #include "ui/Unit1.h"
 #include "ui/layout.h"
+#include "ui/puzzle_menu.h"
 #include "ui/window_texts.h"
 
 using texts::captionPrefix;
+
+static_assert(maxChosenBytes > maxPuzzleTextBytes, "an open must read enough to tell a long text");
+
+namespace {
+
+// A file read that does not start with the mark and is no longer than the largest puzzle text
+// holds a puzzle in the text form, or nothing; everything else is for the puzzle files to open or
+// refuse.
+std::optional<std::string_view> puzzleTextOf(const std::optional<TChosenFile>& chosen) {
+  if (!chosen || !chosen->readable) return std::nullopt;
+  const std::string_view bytes(reinterpret_cast<const char*>(chosen->bytes.data()),
+                               chosen->bytes.size());
+  if (isPuzzleFile(bytes) || bytes.size() > maxPuzzleTextBytes) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
 
 void TForm1::FormCreate() {
   setCaption(captionPrefix);
@@ -90,7 +109,15 @@ TEventOutcome TForm1::openBtnMouseUp() {
 }
 
 TFileOutcome TForm1::openChosen(const std::optional<TChosenFile>& chosen) {
-  return showOpened(files.openChosen(game, chosen));
+  const std::optional<std::string_view> text = puzzleTextOf(chosen);
+  if (!text) return showOpened(files.openChosen(game, chosen));
+  // Entered as a pasted puzzle is. Refused, it still names the file in the caption, as a refused
+  // puzzle file does.
+  const std::string name = withoutNamePrefix(splitPath(chosen->path).name);
+  if (enterPuzzleText(*this, *text, name)) return foDone;
+  files.puzzleName = name;
+  showPuzzleName();
+  return foBadData;
 }
 
 TFileOutcome TForm1::showOpened(TFileOutcome outcome) {

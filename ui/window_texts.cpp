@@ -37,6 +37,13 @@ std::string noSolutionTwinText(char dir, uint8_t complete, uint8_t twin) {
               {{"complete", complete}, {"twin", twin}});
 }
 
+std::string openDialogFilter() {
+  std::string filter;
+  for (const Text pair : {openFilter, textFormFilter, allFilesFilter})
+    filter.append(filter.empty() ? "" : "|").append(pair);
+  return filter;
+}
+
 std::string_view saveMessage(uint8_t outcome) {
   switch (outcome) {
     case foDone: return saved;

@@ -45,6 +45,9 @@ inline constexpr std::array<std::string_view, 6> sizeRows = {" 4 x  4", " 6 x  6
 
 // ---- Dialogs: "description|pattern" pairs, as the file dialogs take them ----
 inline constexpr Text openFilter = N_("Binary puzzles|BIN_*");
+// The open dialog's further pairs, after openFilter (openDialogFilter).
+inline constexpr Text textFormFilter = N_("Puzzels in tekstvorm|*.txt");
+inline constexpr Text allFilesFilter = N_("Alle bestanden|*");
 inline constexpr Text saveFilter = N_("Binary puzzle|BIN_*");
 inline constexpr Text overwriteQuestion = N_("Puzzel bestaat al. Overschrijven?");
 // Asked before an action (closing included) throws away a game changed since it was kept; the
@@ -163,6 +166,8 @@ std::string twinHintText(char dir, uint8_t complete, uint8_t twin);
 // was found would break a rule.
 std::string noSolutionLineText(char dir, uint8_t line);
 std::string noSolutionTwinText(char dir, uint8_t complete, uint8_t twin);
+// The open dialog's filter: puzzle files first, then puzzles in the text form and all files.
+std::string openDialogFilter();
 // The message line after a save or an open; empty for an outcome the command does not produce.
 std::string_view saveMessage(uint8_t outcome);
 std::string_view openMessage(uint8_t outcome);

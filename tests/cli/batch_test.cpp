@@ -70,11 +70,32 @@ TEST(GenerateDifficulty, GivesExactlyTheGradeAskedForAgainForTheSameSeed) {
     EXPECT_EQ(runCommand({"generate", "--size=8", "--difficulty=" + level, "--seed=3"}).out,
               run.out);
   }
-  // No 4 x 4 puzzle needs more than pairs, gaps and counts but no more than one line.
-  const CliRun none =
-      runCommand({"generate", "--size", "4", "--difficulty", "medium", "--seed", "1"});
-  EXPECT_EQ(none.status, exitFault);
-  EXPECT_EQ(none.err, "kwadrix-cli: no medium puzzle of size 4 from seed 1 in 2000 attempts\n");
+}
+
+// A grade the size never has is refused as such, whatever the seed, before any seed is drawn or
+// file written; a seed that finds no puzzle of a grade the size has says so, as another seed may.
+TEST(GenerateDifficulty, TellsAGradeNoSeedMakesFromASeedThatFoundNone) {
+  ScratchFolder folder;
+  const struct {
+    std::vector<std::string> args;
+    std::string err;
+  } cases[] = {
+      {{"generate", "--size", "4", "--difficulty", "medium", "--seed", "11"},
+       "kwadrix-cli: size 4 has no medium puzzles; no seed makes one\n"},
+      {{"generate", "--size", "4", "--difficulty", "extreme"},
+       "kwadrix-cli: size 4 has no extreme puzzles; no seed makes one\n"},
+      {{"generate", "--size", "4", "--difficulty", "medium", "--count", "3", "--out-dir",
+        folder.path("batch")},
+       "kwadrix-cli: size 4 has no medium puzzles; no seed makes one\n"},
+      {{"generate", "--size", "6", "--difficulty", "extreme", "--seed", "11"},
+       "kwadrix-cli: no extreme puzzle of size 6 from seed 11 in 2000 attempts\n"},
+  };
+  for (const auto& c : cases) {
+    const CliRun run = runCommand(c.args);
+    EXPECT_EQ(run.status, exitFault);
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder.path("batch")));
 }
 
 // Each file is the puzzle that its seed makes alone, of the grade its name says; the index

@@ -113,7 +113,8 @@ TEST(CheckCommand, GoesOnPastABadFileAndExitsWithTwo) {
   EXPECT_EQ(run.out, good + ": fout in rij 1: 000 gevonden\n");
   // Without the file's mark it is read as a text, and refused as one.
   EXPECT_NE(run.err.find("BIN_bad:1:1: unexpected 'n'"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("checked 1 of 2: 1 break a rule, 0 solved"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("checked 1 of 2: 1 breaks a rule, 0 solved"), std::string::npos)
+      << run.err;
 }
 
 // The request and the written game against the window's Space and its save; a broken rule
@@ -395,8 +396,9 @@ TEST(OutputFiles, AFailedWriteNamesTheFileAndLeavesNothing) {
                          ": No such file or directory; nothing was replaced\n");
 }
 
-// -o is taken at its word; only the window's open dialog would miss the file, and a note says
-// so. -q keeps every note back, given before the command or among its options.
+// -o is taken at its word; only the window's open dialog, as it first lists files, would miss the
+// file, and a note says so. -q keeps every note back, given before the command or among its
+// options.
 TEST(OutputFiles, AreWrittenExactlyAsNamedWithANoteForOtherNames) {
   ScratchFolder folder;
   const std::string out = folder.path("out.bin");
@@ -404,8 +406,8 @@ TEST(OutputFiles, AreWrittenExactlyAsNamedWithANoteForOtherNames) {
   EXPECT_EQ(run.status, exitDone) << run.err;
   EXPECT_TRUE(run.out.empty());
   EXPECT_EQ(run.err,
-            "kwadrix-cli: note: the window's open dialog lists only files named "
-            "BIN_...; " +
+            "kwadrix-cli: note: the window's open dialog lists files named BIN_... unless asked "
+            "for others; " +
                 out + " is written as named\nwrote " + out + "\n");
   EXPECT_EQ(runCommand({"export", out}).out, puzzleText(*generateUnique(4, 3)));
   EXPECT_FALSE(std::filesystem::exists(folder.path("BIN_out.bin")));

@@ -110,11 +110,16 @@ INSTANTIATE_TEST_SUITE_P(
                    "0101\n0101\n",
                    "<stdin>:3: 2 rows from line 1 where a 4 x 4 puzzle has 4\n",
                    "<stdin>:3: 2 rijen vanaf regel 1 waar een puzzel van 4 x 4 er 4 heeft\n"},
-        SpokenCase{"NoPuzzleOfTheGrade",
-                   {"generate", "--size", "4", "--difficulty", "extreme", "--seed", "1"},
+        SpokenCase{"NoPuzzleOfTheGradeFromTheSeed",
+                   {"generate", "--size", "6", "--difficulty", "extreme", "--seed", "11"},
                    "",
-                   "no extreme puzzle of size 4 from seed 1 in 2000 attempts",
-                   "geen puzzel van graad extreme en grootte 4 uit seed 1 in 2000 pogingen"},
+                   "no extreme puzzle of size 6 from seed 11 in 2000 attempts",
+                   "geen puzzel van graad extreme en grootte 6 uit seed 11 in 2000 pogingen"},
+        SpokenCase{"NoPuzzleOfTheGradeAtTheSize",
+                   {"generate", "--size", "4", "--difficulty", "medium", "--seed", "11"},
+                   "",
+                   "size 4 has no medium puzzles; no seed makes one",
+                   "grootte 4 heeft geen puzzels van graad medium; geen seed maakt er een"},
         SpokenCase{"RateExplainsInWords",
                    {"rate", "--explain", "-"},
                    uniqueSix,
@@ -132,6 +137,52 @@ INSTANTIATE_TEST_SUITE_P(
                    "\ncells: 8 given, 0 played, 0 hint, 0 marked, 28 empty\nlegend: ",
                    "\nvakjes: 8 gegeven, 0 gespeeld, 0 hint, 0 gemarkeerd, 28 leeg\nlegenda: "}),
     [](const testing::TestParamInfo<SpokenCase>& info) { return info.param.name; });
+
+// A count in a note takes the form its language has for it, for one and for two.
+TEST_F(InLanguage, CountsTakeTheirPluralForms) {
+  ScratchFolder folder;
+  folder.write("fine.txt", uniqueSix);
+  folder.write("broken.txt", "000.\n....\n....\n....\n");
+  const std::string fine = folder.path("fine.txt"), broken = folder.path("broken.txt");
+  const std::string one = folder.path("one"), two = folder.path("two");
+  struct Counted {
+    std::vector<std::string> args;
+    std::string english, dutch;
+  };
+  std::vector<Counted> cases = {
+      {{"check", broken, fine},
+       "checked 2 of 2: 1 breaks a rule, 0 solved",
+       "2 van 2 gecontroleerd: 1 overtreedt een regel, 0 opgelost"},
+      {{"check", broken, broken},
+       "checked 2 of 2: 2 break a rule, 0 solved",
+       "2 van 2 gecontroleerd: 2 overtreden een regel, 0 opgelost"},
+      {{"generate", "--size", "4", "--seed", "1", "--count", "1", "--out-dir", one},
+       "wrote 1 puzzle to " + one + ", listed in index.txt",
+       "1 puzzel geschreven naar " + one + ", opgesomd in index.txt"},
+      {{"generate", "--size", "4", "--seed", "1", "--count", "2", "--out-dir", two},
+       "wrote 2 puzzles to " + two + ", listed in index.txt",
+       "2 puzzels geschreven naar " + two + ", opgesomd in index.txt"},
+  };
+  if (!printMissing()) {  // a build without cairo has no booklet to count
+    const std::string pdf = folder.path("booklet.pdf");
+    cases.push_back({{"print", fine, "-o", pdf, "--force"},
+                     "kwadrix-cli: 1 puzzle on 1 page\n",
+                     "kwadrix-cli: 1 puzzel op 1 pagina\n"});
+    cases.push_back({{"print", fine, fine, "-o", pdf, "--force", "--per-page", "1"},
+                     "kwadrix-cli: 2 puzzles on 2 pages\n",
+                     "kwadrix-cli: 2 puzzels op 2 pagina's\n"});
+  }
+  for (const Counted& c : cases) {
+    for (const auto& [language, expected] :
+         {std::pair{"en", c.english}, std::pair{"nl", c.dutch}}) {
+      SCOPED_TRACE(language + (" " + c.args[0] + " " + c.args[1]));
+      std::filesystem::remove_all(one);
+      std::filesystem::remove_all(two);
+      const CliRun run = runIn(language, c.args);
+      EXPECT_NE(run.err.find(expected), std::string::npos) << run.err;
+    }
+  }
+}
 
 // What a script reads: the text form, grade names and rating lines, solutions, the lines of
 // several puzzles, the wrote notes and a batch's files and index.

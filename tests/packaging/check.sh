@@ -149,7 +149,8 @@ check_window_options() {
   done
 }
 
-# versions VERSION CHANGELOG METAINFO PAGE...: every place that names the version names this one.
+# versions VERSION CHANGELOG METAINFO FILE...: every place that names the version names this one:
+# the manual pages' headers and the catalogues' Project-Id-Version.
 check_versions() {
   local version=$1 changelog=$2 metainfo=$3 found
   shift 3
@@ -158,17 +159,26 @@ check_versions() {
   [ "$found" = "$version" ] || fail "$changelog is at $found, the project at $version"
   found=$(grep -o '<release version="[^"]*"' "$metainfo" | head -n 1 | cut -d'"' -f2)
   [ "$found" = "$version" ] || fail "$metainfo's latest release is $found, the project is $version"
-  for page in "$@"; do
-    grep -q "^\.TH .*\"Kwadrix $version\"" "$page" || fail "$page does not name Kwadrix $version"
+  for file in "$@"; do
+    case $file in
+      *.po)
+        grep -qF "\"Project-Id-Version: Kwadrix $version\\n\"" "$file" ||
+          fail "$file does not name Kwadrix $version"
+        ;;
+      *)
+        grep -q "^\.TH .*\"Kwadrix $version\"" "$file" || fail "$file does not name Kwadrix $version"
+        ;;
+    esac
   done
 }
 
-# The files a desktop needs, under ROOT (an install tree); ICON and the sizes as installed.
+# The files a desktop needs, under ROOT (an install tree), the programs in BINDIR below it; ICON
+# and the sizes as installed.
 expect_desktop_files() {
-  local root=$1 app_id=$2 site=$3
-  shift 3
+  local root=$1 bindir=$2 app_id=$3 site=$4
+  shift 4
   local expected=(
-    bin/kwadrix bin/kwadrix-cli
+    "$bindir/kwadrix" "$bindir/kwadrix-cli"
     "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml"
     share/mime/packages/kwadrix.xml
     share/man/man6/kwadrix.6.gz share/man/man6/kwadrix-cli.6.gz
@@ -196,24 +206,26 @@ expect_desktop_files() {
     fail "appstreamcli validate-tree: $(appstreamcli validate-tree --no-net "$root" 2>&1)"
 }
 
-# install BUILD PREFIX SITE_ROOT APP_ID SIZE...: cmake --install into a DESTDIR has it all.
+# install BUILD PREFIX SITE_ROOT APP_ID BINDIR SIZE...: cmake --install into a DESTDIR has it all.
 check_install() {
-  local build=$1 prefix=$2 site_root=$3 app_id=$4
-  shift 4
+  local build=$1 prefix=$2 site_root=$3 app_id=$4 bindir=$5
+  shift 5
   make_scratch
   DESTDIR="$scratch" cmake --install "$build" >/dev/null
   local site="$scratch$prefix/share/kwadrix/site"
   case $site_root in
     file://*) site="$scratch${site_root#file://}" ;;
   esac
-  expect_desktop_files "$scratch$prefix" "$app_id" "$site" "$@"
+  expect_desktop_files "$scratch$prefix" "$bindir" "$app_id" "$site" "$@"
 }
 
-# deb BUILD VERSION APP_ID SIZE...: the package cpack makes, its fields, files and permissions.
+# deb BUILD VERSION APP_ID BINDIR SIZE...: the package cpack makes, its fields, files and
+# permissions, its programs in /usr/BINDIR finding their catalogues from there, and lintian with
+# nothing to say but information.
 check_deb() {
-  local build=$1 version=$2 app_id=$3
-  shift 3
-  need cpack dpkg-deb dpkg-shlibdeps readelf
+  local build=$1 version=$2 app_id=$3 bindir=$4
+  shift 4
+  need cpack dpkg-deb dpkg-shlibdeps readelf lintian
   make_scratch
   # Only looked into here, so a build for another prefix may make it too.
   cpack --config "$build/CPackConfig.cmake" -B "$scratch" -D CPACK_KWADRIX_INSPECT_ONLY=ON \
@@ -252,7 +264,7 @@ FIELDS
     [[ $path == ./usr/* ]] || fail "$path is outside /usr"
     case $path in
       */) [ "$mode" = drwxr-xr-x ] || fail "$path is $mode" ;;
-      ./usr/bin/*) [ "$mode" = -rwxr-xr-x ] || fail "$path is $mode" ;;
+      "./usr/$bindir/"*) [ "$mode" = -rwxr-xr-x ] || fail "$path is $mode" ;;
       *) [ "$mode" = -rw-r--r-- ] || fail "$path is $mode" ;;
     esac
   done < <(dpkg-deb -c "$deb")
@@ -267,10 +279,19 @@ FIELDS
   done
   local sections
   for program in kwadrix kwadrix-cli; do
-    sections=$(readelf -SW "$scratch/root/usr/bin/$program")
+    sections=$(readelf -SW "$scratch/root/usr/$bindir/$program")
     ! grep -q '\.symtab' <<<"$sections" || fail "$program is not stripped"
   done
-  expect_desktop_files "$scratch/root/usr" "$app_id" "$scratch/root/usr/share/kwadrix/site" "$@"
+  # The catalogues are found at ../share/locale from the program's folder (the package is not
+  # installed here, so the compiled-in /usr/share/locale does not hold them).
+  local help
+  help=$("$scratch/root/usr/$bindir/kwadrix-cli" --lang nl --help)
+  [[ $help == gebruik:* ]] || fail "kwadrix-cli in /usr/$bindir does not find its catalogue: $help"
+  expect_desktop_files "$scratch/root/usr" "$bindir" "$app_id" "$scratch/root/usr/share/kwadrix/site" "$@"
+  # Errors and warnings fail; information (I:) is listed in the README with its reasons.
+  local findings
+  findings=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1) ||
+    fail "lintian: $findings"
 }
 
 check=$1

@@ -189,7 +189,7 @@ QStringList LanguageTest::textsOfAWindowInUse() {
   answerNext<QMessageBox>(dialogTexts);
   window->askToSave(texts::unsavedQuestion, [](TSaveChoice) {});
   answerNext<QFileDialog>(dialogTexts);
-  window->openDialog(texts::openFilter, [](const std::optional<TChosenFile>&) {});
+  window->openDialog(openDialogFilter(), [](const std::optional<TChosenFile>&) {});
   texts.removeAll(QString());
   return texts;
 }

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "config/build_info.h"
 #include "i18n/language.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
@@ -424,7 +425,8 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
   QCOMPARE(window->form().game.board[3][3].kind, ckEmpty);
   chooseFile(folder.filePath(QStringLiteral("BIN_puz")), &filter);
   QTest::mouseClick(button("openBtn"), Qt::RightButton);
-  QCOMPARE(filter, QStringLiteral("Binary puzzles (BIN_*)"));
+  QCOMPARE(filter, QStringLiteral("Binary puzzles (BIN_*);;Puzzels in tekstvorm (*.txt);;Alle "
+                                  "bestanden (*)"));
   QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
   QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: puz"));
   QVERIFY(button("playBtn")->isChecked());
@@ -433,6 +435,18 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
   QVERIFY(cellShows(pixels, 3, 3, black));
   QVERIFY(cellShows(pixels, 2, 2, maroon));
   QVERIFY(cellIsBlank(pixels, 4, 3, white));
+
+  // A puzzle in the text form opens through the same dialog, its digits given.
+  QFile text(folder.filePath(QStringLiteral("six.txt")));
+  QVERIFY(text.open(QIODevice::WriteOnly));
+  text.write("1.....\n......\n......\n......\n......\n.....0\n");
+  text.close();
+  chooseFile(text.fileName(), nullptr);
+  QTest::mouseClick(button("openBtn"), Qt::LeftButton);
+  QCOMPARE(message(), QStringLiteral("Puzzel ingevoerd"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: six.txt"));
+  QCOMPARE(window->form().game.gameSize, 6);
+  QVERIFY(cellShows(boardPixels(), 1, 1, maroon));
 
   // A cancelled dialog is no error.
   answerNext<QFileDialog>([](QFileDialog* dialog) {
@@ -532,7 +546,7 @@ void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
   window = freshWindow();
 
   const std::string path = folder.filePath(QStringLiteral("BIN_start")).toStdString();
-  QCOMPARE(openFileAtStart(window->form(), path), foDone);
+  QCOMPARE(openFileAtStart(window->form(), readChosenFile(path)), foDone);
   window->show();
   QCOMPARE(message(), QStringLiteral("Puzzel geopend"));
   QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: start"));
@@ -540,7 +554,7 @@ void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
   QCOMPARE(window->form().game.board[1][1].kind, ckGiven);
   QVERIFY(cellShows(boardPixels(), 1, 1, maroon));
 
-  QCOMPARE(openFileAtStart(window->form(), path + "-missing"), foFileError);
+  QCOMPARE(openFileAtStart(window->form(), readChosenFile(path + "-missing")), foFileError);
   QCOMPARE(message(), QStringLiteral("Leesfout"));
 }
 
@@ -784,6 +798,7 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   });
   trigger("menuAbout");
   QVERIFY(about.contains(QStringLiteral("MIT")));
+  QVERIFY(about.startsWith(QStringLiteral("Versie ") + QString::fromStdString(programVersion())));
   QVERIFY(about.contains(QStringLiteral("/math/kwadrix.html")));
 }
 

@@ -243,6 +243,48 @@ TEST(Grader, AgreesWithASlowReasonerFromTheRules) {
   for (const Grade grade : grades) EXPECT_GT(seen[grade], 0) << gradeName(grade);
 }
 
+// Every 4 x 4 puzzle with one solution, graded: the grades found are exactly those gradeExists
+// gives the size. Every solution and every set of its cells as givens: 72 x 65,536 puzzles.
+TEST(Grader, FourByFourHasExactlyTheGradesThatExistAtItsSize) {
+  constexpr uint8_t n = 4;
+  std::vector<PuzzleGrid> solutions;
+  for (unsigned digits = 0; digits < (1u << (n * n)); ++digits) {
+    PuzzleGrid full;
+    full.size = n;
+    for (uint8_t r = 0; r < n; ++r)
+      full.rowLines[r] = TLine{static_cast<uint16_t>(digits >> (n * r) & 0xF), 0xF};
+    if (countSolutions(full, 1).count == 1) solutions.push_back(full);
+  }
+  ASSERT_EQ(solutions.size(), 72u);
+  std::map<Grade, long> found;
+  for (const PuzzleGrid& solution : solutions)
+    for (unsigned givens = 0; givens < (1u << (n * n)); ++givens) {
+      PuzzleGrid puzzle;
+      puzzle.size = n;
+      for (uint8_t r = 0; r < n; ++r) {
+        const auto filled = static_cast<uint16_t>(givens >> (n * r) & 0xF);
+        puzzle.rowLines[r] =
+            TLine{static_cast<uint16_t>(solution.rowLines[r].ones & filled), filled};
+      }
+      if (countSolutions(puzzle, 2).count == 1) ++found[ratePuzzle(puzzle, solution).grade];
+    }
+  for (const Grade grade : grades)
+    EXPECT_EQ(found.contains(grade), gradeExists(n, grade)) << gradeName(grade);
+}
+
+// From 6 x 6 up every grade exists: the generator makes one of each at every size.
+TEST(Grader, EveryGradeExistsFromSixBySixUp) {
+  for (uint8_t n = 6; n <= maxGameSize; n += 2)
+    for (const Grade grade : grades) {
+      EXPECT_TRUE(gradeExists(n, grade));
+      // Extreme 6 x 6 puzzles are rare: the first seed that finds one.
+      const uint64_t seed = n == 6 && grade == Grade::extreme ? 34 : 1;
+      const std::optional<PuzzleGrid> made = generateGraded(n, seed, grade);
+      ASSERT_TRUE(made.has_value()) << int(n) << " " << gradeName(grade);
+      EXPECT_EQ(ratePuzzle(*made, solutionOf(*made)).grade, grade) << int(n);
+    }
+}
+
 TEST(Grader, TraceFollowsTheSolutionAndAddsUp) {
   const PuzzleGrid puzzle = *generateUnique(10, 7);
   const PuzzleGrid solution = solutionOf(puzzle);

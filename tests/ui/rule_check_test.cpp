@@ -174,8 +174,10 @@ TEST(FileDialogTexts, ComeFromTheWindow) {
   bool ok = false;
   port.confirmOverwrite([&ok](bool answer) { ok = answer; });
   EXPECT_TRUE(ok);
-  EXPECT_EQ(port.asked, (std::vector<std::string>{"Binary puzzles|BIN_*", "Binary puzzle|BIN_*",
-                                                  "Puzzel bestaat al. Overschrijven?"}));
+  // The open dialog's fixed first pair, then puzzles in the text form and all files.
+  EXPECT_EQ(port.asked, (std::vector<std::string>{
+                            "Binary puzzles|BIN_*|Puzzels in tekstvorm|*.txt|Alle bestanden|*",
+                            "Binary puzzle|BIN_*", "Puzzel bestaat al. Overschrijven?"}));
 }
 
 }  // namespace
