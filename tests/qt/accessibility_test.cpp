@@ -57,7 +57,12 @@ class RecordingBridgePlugin : public QAccessibleBridgePlugin {
   Q_PLUGIN_METADATA(IID QAccessibleBridgeFactoryInterface_iid FILE "recording_bridge.json")
 
  public:
-  QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
+  // Qt keeps the bridges it asked for and never deletes them: the one it gets lives here, to
+  // the end of the program.
+  QAccessibleBridge* create(const QString&) override {
+    static RecordingBridge bridge;
+    return &bridge;
+  }
 };
 Q_IMPORT_PLUGIN(RecordingBridgePlugin)
 
