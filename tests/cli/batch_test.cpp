@@ -179,7 +179,7 @@ TEST(GenerateBatch, ProgressTextShowsRateAndTimeLeft) {
   EXPECT_EQ(ProgressBar::text(4, 4, 61.0), "[##############################] 4/4  0.1/s  1:01");
 }
 
-// Ctrl-C, SIGTERM or SIGHUP once the first file is there: exit status 128 + the signal, only
+// Ctrl-C, SIGTERM or SIGHUP once the first files are there: exit status 128 + the signal, only
 // complete puzzle files, each listed in the index, and nothing else in the folder.
 TEST(GenerateBatch, StopsAtASignalLeavingOnlyCompleteFiles) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
@@ -190,13 +190,16 @@ TEST(GenerateBatch, StopsAtASignalLeavingOnlyCompleteFiles) {
       run = runCommand({"generate", "--size", "14", "--difficulty", "expert", "--count", "100000",
                         "--out-dir", dir, "--seed", "1", "--jobs", "2"});
     });
-    const auto firstFile = [&dir] {
+    // A file on disk may still wait for the collector, which drops it when the signal comes
+    // first; with a few of them there, at least one has been taken into the index.
+    const auto someFiles = [&dir] {
       std::error_code error;
+      int files = 0;
       for (const auto& entry : std::filesystem::directory_iterator(dir, error))
-        if (entry.path().filename().string().starts_with("BIN_")) return true;
-      return false;
+        files += entry.path().filename().string().starts_with("BIN_") ? 1 : 0;
+      return files >= 4;
     };
-    while (!firstFile()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    while (!someFiles()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     std::raise(signal);
     batch.join();
     EXPECT_EQ(run.status, 128 + signal) << run.err;
