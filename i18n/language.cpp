@@ -1,7 +1,11 @@
 // language: the choice of language and gettext's set-up for it.
 #include "i18n/language.h"
 
+#ifdef KWADRIX_OWN_CATALOGUE
+#include "i18n/catalogue.h"
+#else
 #include <libintl.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -98,6 +102,9 @@ std::string programLocaleDir() {
 
 void useLanguage(const std::string& language, const std::string& localeDir) {
   chosen = language;
+#ifdef KWADRIX_OWN_CATALOGUE
+  useCatalogue(Catalogue::read(localeDir + "/" + language + "/LC_MESSAGES/" + domain + ".mo"));
+#else
   // gettext reads the language from LANGUAGE, but not in the plain C locale; C.UTF-8 is the C
   // locale under another name and is always there, so no locale needs to be installed.
   const char* messages = std::setlocale(LC_MESSAGES, nullptr);
@@ -109,6 +116,7 @@ void useLanguage(const std::string& language, const std::string& localeDir) {
   bindtextdomain(domain, localeDir.c_str());
   bind_textdomain_codeset(domain, "UTF-8");
   textdomain(domain);  // also forgets translations looked up in another language
+#endif
 }
 
 const std::string& currentLanguage() { return chosen; }

@@ -1,9 +1,24 @@
 // translate: gettext lookups and the named places of composed texts.
 #include "i18n/translate.h"
 
-#include <libintl.h>
-
 #include "i18n/language.h"
+
+#ifdef KWADRIX_OWN_CATALOGUE
+#include "i18n/catalogue.h"
+
+std::string_view tr(const char* msgid) {
+  const Catalogue* catalogue = activeCatalogue();
+  if (catalogue == nullptr || *msgid == '\0') return msgid;
+  return catalogue->translate(msgid);
+}
+
+std::string_view trn(const char* one, const char* many, unsigned long count) {
+  const Catalogue* catalogue = activeCatalogue();
+  if (catalogue == nullptr) return count == 1 ? one : many;
+  return catalogue->translatePlural(one, many, count);
+}
+#else
+#include <libintl.h>
 
 std::string_view tr(const char* msgid) {
   if (currentLanguage().empty() || *msgid == '\0') return msgid;
@@ -14,6 +29,7 @@ std::string_view trn(const char* one, const char* many, unsigned long count) {
   if (currentLanguage().empty()) return count == 1 ? one : many;
   return dngettext("kwadrix", one, many, count);
 }
+#endif
 
 std::string fill(std::string_view text, std::initializer_list<Placeholder> values) {
   std::string result;

@@ -110,14 +110,14 @@ QFont QtCanvas::currentFont() {
   return cachedFont_;
 }
 
-void QtCanvas::setZoom(double zoom) { zoom_ = zoom; }
+void QtCanvas::setZoom(double zoom) { pixels_ = PixelMap(zoom); }
 
-int QtCanvas::at(int v) const { return zoom_ == 1 ? v : static_cast<int>(std::lround(v * zoom_)); }
+namespace {
+QRect toQRect(const PixelRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+}  // namespace
 
 QRect QtCanvas::span(int left, int top, int right, int bottom) const {
-  const int x = at(left), y = at(top);
-  return QRect(x, y, std::max(at(right) - x, right > left ? 1 : 0),
-               std::max(at(bottom) - y, bottom > top ? 1 : 0));
+  return toQRect(pixels_.span(left, top, right, bottom));
 }
 
 void QtCanvas::paint(const QRect& area, const std::function<void(QPainter&)>& draw) {
@@ -133,48 +133,19 @@ void QtCanvas::paint(const QRect& area, const std::function<void(QPainter&)>& dr
   if (drawn) drawn(area);
 }
 
-QRect QtCanvas::fillSpan(int left, int top, int right, int bottom) const {
-  // Below zoom 1 a pixel of the target can stand for two of the layout; a fill then starts a
-  // pixel later, so that the line drawn on the pixel before it (a grid line beside a cell) stays.
-  const auto start = [this](int v) { return at(v) + (zoom_ < 1 && at(v) == at(v - 1) ? 1 : 0); };
-  const int x = start(left), y = start(top);
-  return QRect(x, y, std::max(at(right) - x, 1), std::max(at(bottom) - y, 1));
-}
-
 void QtCanvas::FillRect(const TRect& rect) {
   if (rect.Right <= rect.Left || rect.Bottom <= rect.Top) return;
-  const QRect area = fillSpan(rect.Left, rect.Top, rect.Right, rect.Bottom);
+  const QRect area = toQRect(pixels_.fillSpan(rect.Left, rect.Top, rect.Right, rect.Bottom));
   const QColor color = toQColor(Brush.Color);
   paint(area, [&](QPainter& painter) { painter.fillRect(area, color); });
 }
 
 void QtCanvas::MoveTo(int x, int y) { penPos_ = QPoint(x, y); }
 
-// Pixel by pixel, start included and end left out, as the grid and the frames are counted.
 void QtCanvas::plotLine(QPainter& painter, QPoint from, QPoint to) const {
   const QColor color = toQColor(Pen.Color);
-  const int dx = std::abs(to.x() - from.x()), dy = std::abs(to.y() - from.y());
-  const int sx = from.x() < to.x() ? 1 : -1, sy = from.y() < to.y() ? 1 : -1;
-  if (dy == 0 || dx == 0) {  // the usual case: one rectangle
-    const QPoint last = dy == 0 ? QPoint(to.x() - sx, to.y()) : QPoint(to.x(), to.y() - sy);
-    const QRect pixels = spanning(from, last);
-    painter.fillRect(span(pixels.left(), pixels.top(), pixels.right() + 1, pixels.bottom() + 1),
-                     color);
-    return;
-  }
-  int err = dx - dy;
-  for (QPoint p = from; p != to;) {
-    painter.fillRect(span(p.x(), p.y(), p.x() + 1, p.y() + 1), color);
-    const int twice = 2 * err;
-    if (twice > -dy) {
-      err -= dy;
-      p.rx() += sx;
-    }
-    if (twice < dx) {
-      err += dx;
-      p.ry() += sy;
-    }
-  }
+  pixels_.linePixels(from.x(), from.y(), to.x(), to.y(),
+                     [&](const PixelRect& pixels) { painter.fillRect(toQRect(pixels), color); });
 }
 
 void QtCanvas::LineTo(int x, int y) {
@@ -219,7 +190,7 @@ void QtCanvas::TextOut(int x, int y, std::string_view text) {
   const QRect box = span(x, y, x + layoutMetrics.horizontalAdvance(s), y + layoutMetrics.height());
   // Drawn at the target's size, not scaled from the layout's: sharp at every zoom.
   QFont font = currentFont();
-  if (zoom_ != 1) font.setPixelSize(std::max(1, at(font.pixelSize())));
+  if (pixels_.scale() != 1) font.setPixelSize(std::max(1, at(font.pixelSize())));
   const QFontMetrics metrics(font);
   paint(box, [&](QPainter& painter) {
     if (Brush.Style == bsSolid) painter.fillRect(box, toQColor(Brush.Color));

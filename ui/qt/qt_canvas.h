@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "ui/layout.h"
+#include "ui/pixel_map.h"
 #include "ui/port.h"
 
 class QPaintDevice;
@@ -63,12 +64,8 @@ class QtCanvas : public Canvas {
   QFont currentFont();
 
  private:
-  // A layout coordinate on the target, and the pixels from a to b (b left out) there: never
-  // none when a < b.
-  int at(int v) const;
+  int at(int v) const { return pixels_.at(v); }
   QRect span(int left, int top, int right, int bottom) const;
-  // The pixels a fill from a to b covers: as span, but never the pixel of a line just before it.
-  QRect fillSpan(int left, int top, int right, int bottom) const;
   // Runs draw with the paint event's painter, or with a painter of its own on the device.
   void paint(const QRect& area, const std::function<void(QPainter&)>& draw);
   void plotLine(QPainter& painter, QPoint from, QPoint to) const;
@@ -81,5 +78,5 @@ class QtCanvas : public Canvas {
   TFontStyle cachedStyle_ = fsRegular;
   QFont cachedFont_;
   bool cacheValid_ = false;
-  double zoom_ = 1;
+  PixelMap pixels_;
 };
