@@ -91,20 +91,16 @@ void makeNewPuzzle(TForm1& form, const TNewPuzzle& request) {
     form.port().setBusy(true);
   }
   const uint64_t games = form.gamesEntered();
-  const auto made = std::make_shared<std::optional<PuzzleGrid>>();
-  form.port().runInBackground(
-      [request, dropped, made] {
-        *made = generateGraded(request.size, request.seed, request.grade,
-                               [&dropped] { return dropped->load(); });
-      },
-      [&form, request, dropped, made, games] {
+  form.port().makePuzzleInBackground(
+      request, [dropped] { return dropped->load(); },
+      [&form, request, dropped, games](std::optional<PuzzleGrid> made) {
         if (dropped->load()) return;  // overtaken, or the window went, while on its way
         TPuzzleRequests& requests = form.puzzleRequests;
         requests.dropped.reset();
         requests.making = false;
         form.port().setBusy(false);
         if (form.gamesEntered() != games) return;  // another game entered meanwhile
-        enterNewPuzzle(form, request, *made);
+        enterNewPuzzle(form, request, made);
       });
 }
 

@@ -15,11 +15,14 @@ namespace {
 // Holds background work until run() hands it over, one job at a time, as a thread would.
 class DeferringPort : public HeadlessPort {
  public:
-  std::deque<std::pair<std::function<void()>, std::function<void()>>> jobs;
+  std::deque<std::function<void()>> jobs;
   int busyChanges = 0;
 
-  void runInBackground(std::function<void()> work, std::function<void()> done) override {
-    jobs.emplace_back(std::move(work), std::move(done));
+  void makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
+                              std::function<void(std::optional<PuzzleGrid>)> done) override {
+    jobs.emplace_back([request, stopped, done] {
+      done(generateGraded(request.size, request.seed, request.grade, stopped));
+    });
   }
   void setBusy(bool busy) override {
     busyNow = busy;
@@ -27,10 +30,9 @@ class DeferringPort : public HeadlessPort {
   }
   // Runs the oldest job's work, then its end on the window's thread.
   void runOne() {
-    auto [work, done] = std::move(jobs.front());
+    auto job = std::move(jobs.front());
     jobs.pop_front();
-    work();
-    done();
+    job();
   }
 };
 
@@ -88,14 +90,15 @@ TEST(NewPuzzleRequests, AgainRepeatsTheLastGradeAtTheListsSize) {
 
 TEST(NewPuzzleRequests, AWindowThatGoesStopsTheWorkItWaitsFor) {
   DeferringPort port;
-  std::function<void()> work, done;
+  std::function<void()> job;
   {
     TForm1 form{port};
     createWindow(form);
     chooseMenuItem(form, TMenuItem::NewExpert);
-    std::tie(work, done) = std::move(port.jobs.front());
+    job = std::move(port.jobs.front());
   }
-  work();  // stops at once: its request was dropped with the window
-  done();  // and its end touches neither the window (AddressSanitizer would see it) nor the port
+  // The work stops at once (its request was dropped with the window), and its end touches neither
+  // the window (AddressSanitizer would see it) nor the port.
+  job();
   EXPECT_TRUE(port.busyNow);
 }

@@ -312,11 +312,13 @@ void MainWindow::showMenu(const QPoint& at) {
   menu_->popup(at);
 }
 
-void MainWindow::runInBackground(std::function<void()> work, std::function<void()> done) {
+void MainWindow::makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
+                                        std::function<void(std::optional<PuzzleGrid>)> done) {
   if (worker_.joinable()) worker_.join();
-  worker_ = std::thread([this, work = std::move(work), done = std::move(done)]() mutable {
-    work();
-    QMetaObject::invokeMethod(this, std::move(done), Qt::QueuedConnection);
+  worker_ = std::thread([this, request, stopped = std::move(stopped), done = std::move(done)] {
+    auto made = generateGraded(request.size, request.seed, request.grade, stopped);
+    QMetaObject::invokeMethod(
+        this, [done, made = std::move(made)] { done(made); }, Qt::QueuedConnection);
   });
 }
 

@@ -90,7 +90,8 @@ class MainWindow : public QWidget, public WindowPort {
   uint64_t randomSeed() override;
   // On a thread of its own, one at a time: a newer call waits for the one before, which the
   // window logic has told to stop.
-  void runInBackground(std::function<void()> work, std::function<void()> done) override;
+  void makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
+                              std::function<void(std::optional<PuzzleGrid>)> done) override;
   void setBusy(bool busy) override;
 
  protected:
