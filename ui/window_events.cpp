@@ -137,3 +137,17 @@ std::optional<std::string_view> clickableControl(std::string_view word) {
       return row.name;
   return std::nullopt;
 }
+
+std::string boardLines(const TGame& game) {
+  std::string lines;
+  for (uint8_t r = 1; r <= game.gameSize; ++r) {
+    for (uint8_t c = 1; c <= game.gameSize; ++c) {
+      const TCell& cell = game.board[c][r];
+      if (c > 1) lines += ' ';
+      lines += std::to_string(cell.kind) + ',' + std::to_string(cell.digit) + ',' +
+               std::to_string(cell.hintMark) + ',' + std::to_string(cell.prevMove);
+    }
+    lines += '\n';
+  }
+  return lines;
+}

@@ -65,6 +65,10 @@ void recheckBoard(TForm1& form);
 // The window is about to close: decided(true) lets it, now or once the user has answered.
 void closeWindow(TForm1& form, std::function<void(bool)> decided);
 
+// The board's cells as the scenario drivers print them: a line per row, each cell as
+// kind,digit,hintMark,prevMove.
+std::string boardLines(const TGame& game);
+
 // The key code of a key that the drivers name: "backspace", "enter", "escape", "space".
 std::optional<uint16_t> namedKey(std::string_view name);
 // The name of the control that takes clicks and shows this caption (as written, whatever the

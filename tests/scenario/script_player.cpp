@@ -144,19 +144,6 @@ void menuCommand(ScriptWindow& window, const std::vector<std::string>& w,
   throw ScriptError{"unknown menu item: " + what};
 }
 
-std::string boardLines(const TGame& game) {
-  std::ostringstream out;
-  for (uint8_t r = 1; r <= game.gameSize; ++r) {
-    for (uint8_t c = 1; c <= game.gameSize; ++c) {
-      const TCell& cell = game.board[c][r];
-      out << (c > 1 ? " " : "") << int(cell.kind) << ',' << int(cell.digit) << ','
-          << int(cell.hintMark) << ',' << int(cell.prevMove);
-    }
-    out << "\n";
-  }
-  return out.str();
-}
-
 }  // namespace
 
 std::vector<std::string> scriptWords(const std::string& line) {
@@ -226,7 +213,7 @@ std::string playEvent(ScriptWindow& window, const std::vector<std::string>& w,
     menuCommand(window, w, folders.script);
   } else if (verb == "board") {
     expectWords(w, 1, 1);
-    return boardLines(window.logic().game);
+    return window.boardLines();
   } else {
     throw ScriptError{"unknown event: " + verb};
   }
@@ -238,12 +225,10 @@ std::string playEvent(ScriptWindow& window, const std::vector<std::string>& w,
 std::string stateLines(ScriptWindow& window) {
   const WindowView shown = window.view();
   std::ostringstream out;
-  const TForm1& form = window.logic();
-  out << "msg: " << shown.message << "\ncaption: " << shown.caption
-      << "\nmode=" << int(form.playMode) << " last=" << int(form.game.lastMove)
-      << " ring=" << int(form.ringCell) << " new=" << shown.newDown << " play=" << shown.playDown
-      << " list=" << shown.listEnabled << " hint=" << shown.hintEnabled
-      << " size=" << sizeOfRow(shown.listRow) << "\n";
+  out << "msg: " << shown.message << "\ncaption: " << shown.caption << "\nmode=" << shown.mode
+      << " last=" << shown.last << " ring=" << shown.ring << " new=" << shown.newDown
+      << " play=" << shown.playDown << " list=" << shown.listEnabled
+      << " hint=" << shown.hintEnabled << " size=" << sizeOfRow(shown.listRow) << "\n";
   return out.str();
 }
 
@@ -304,8 +289,25 @@ void HeadlessWindow::menu(TMenuItem item, const std::optional<std::string>& clip
   chooseMenuItem(form_, item);
 }
 
-WindowView HeadlessWindow::view() {
-  return {form_.msglabel.Caption(), form_.caption(),         form_.newBtn.Down(),
-          form_.playBtn.Down(),     form_.sizebox.Enabled(), form_.hintBtn.Enabled(),
-          form_.sizebox.ItemIndex()};
+void viewGame(const TForm1& form, WindowView& view) {
+  view.mode = form.playMode;
+  view.last = form.game.lastMove;
+  view.ring = form.ringCell;
 }
+
+WindowView HeadlessWindow::view() {
+  WindowView view{form_.msglabel.Caption(),
+                  form_.caption(),
+                  form_.newBtn.Down(),
+                  form_.playBtn.Down(),
+                  form_.sizebox.Enabled(),
+                  form_.hintBtn.Enabled(),
+                  form_.sizebox.ItemIndex(),
+                  0,
+                  0,
+                  0};
+  viewGame(form_, view);
+  return view;
+}
+
+std::string HeadlessWindow::boardLines() { return ::boardLines(form_.game); }

@@ -20,12 +20,14 @@ struct ScriptError {
 };
 
 // What a window shows of its state: the message line, the caption, the mode buttons, whether
-// the list and the hint picture are enabled, the list's selected row.
+// the list and the hint picture are enabled, the list's selected row; and of its game: the mode,
+// the head of the move chain and the ring's cell.
 struct WindowView {
   std::string message;
   std::string caption;
   bool newDown, playDown, listEnabled, hintEnabled;
   int listRow;
+  int mode, last, ring;
 };
 
 class ScriptWindow {
@@ -47,8 +49,8 @@ class ScriptWindow {
   virtual void menu(TMenuItem item, const std::optional<std::string>& clipboard) = 0;
   virtual WindowView view() = 0;
   virtual int boardSide() = 0;  // the board area's width and height, in pixels
-  // The window's logic, whose game the state lines print.
-  virtual const TForm1& logic() = 0;
+  // The game's cells (boardLines in window_events.h).
+  virtual std::string boardLines() = 0;
   // What the window's dialogs and questions answer during the next event.
   virtual ScriptedAnswers& answers() = 0;
 };
@@ -87,9 +89,9 @@ class HeadlessWindow : public ScriptWindow {
   void menu(TMenuItem item, const std::optional<std::string>& clipboard) override;
   WindowView view() override;
   int boardSide() override { return form_.gamebox.Width; }
+  std::string boardLines() override;
 
   TForm1& form() { return form_; }
-  const TForm1& logic() override { return form_; }
   ScriptedAnswers& answers() override { return port_; }
 
  private:
@@ -98,3 +100,6 @@ class HeadlessWindow : public ScriptWindow {
   HeadlessPort port_;
   TForm1 form_{port_};
 };
+
+// The game's part of a view, as a window's logic holds it.
+void viewGame(const TForm1& form, WindowView& view);

@@ -142,17 +142,22 @@ WindowView QtScriptWindow::view() {
   const auto* newButton = static_cast<QAbstractButton*>(window_->widget("newBtn"));
   const auto* playButton = static_cast<QAbstractButton*>(window_->widget("playBtn"));
   const auto* list = static_cast<ListBoxWidget*>(window_->widget("sizebox"));
-  return {message->text().toStdString(),
-          window_->windowHandle()->title().toStdString(),
-          newButton->isChecked(),
-          playButton->isChecked(),
-          list->isEnabled(),
-          window_->widget("hintBtn")->isEnabled(),
-          list->currentRow()};
+  WindowView view{message->text().toStdString(),
+                  window_->windowHandle()->title().toStdString(),
+                  newButton->isChecked(),
+                  playButton->isChecked(),
+                  list->isEnabled(),
+                  window_->widget("hintBtn")->isEnabled(),
+                  list->currentRow(),
+                  0,
+                  0,
+                  0};
+  viewGame(window_->form(), view);
+  return view;
 }
 
 int QtScriptWindow::boardSide() { return window_->widget("gamebox")->width(); }
 
-const TForm1& QtScriptWindow::logic() { return window_->form(); }
+std::string QtScriptWindow::boardLines() { return ::boardLines(window_->form().game); }
 
 ScriptedAnswers& QtScriptWindow::answers() { return window_->answers; }

@@ -24,7 +24,7 @@ class QtScriptWindow : public ScriptWindow {
   void menu(TMenuItem item, const std::optional<std::string>& clipboard) override;
   WindowView view() override;
   int boardSide() override;
-  const TForm1& logic() override;
+  std::string boardLines() override;
   ScriptedAnswers& answers() override;
 
  private:
