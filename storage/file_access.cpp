@@ -134,10 +134,10 @@ void removeStaleTemps(int folder, const std::string& prefix) {
 // A new private (0600) file of an unpredictable name in the folder; its name into name.
 int makeTempFile(int folder, const std::string& prefix, std::string& name) {
   for (int attempt = 0; attempt < tempNameTries; ++attempt) {
-    // The kernel's random bytes, one call a name; 256 is a multiple of no alphabet's size, and
+    // The system's random bytes, one call a name; 256 is a multiple of no alphabet's size, and
     // the slight lean towards the first letters costs an attacker nothing worth having.
     std::array<uint8_t, tempRandomLetters> random{};
-    if (getrandom(random.data(), random.size(), 0) != ssize_t(random.size())) return -1;
+    if (getentropy(random.data(), random.size()) != 0) return -1;
     name = prefix;
     for (const uint8_t byte : random) name += tempLetters[byte % tempLetters.size()];
     name += tempSuffix;
@@ -265,6 +265,7 @@ WriteResult createFile(const std::string& path, std::span<const uint8_t> bytes,
   const Prepared prepared = prepareTemp(folder.get(), place.name, bytes, nullptr, rules);
   if (prepared.error != fileDone) return {prepared.error, false};
   const char* temp = prepared.tempName.c_str();
+#ifdef RENAME_NOREPLACE
   if (renameat2(folder.get(), temp, folder.get(), place.name.c_str(), RENAME_NOREPLACE) == 0)
     return {};
   int error = errno;
@@ -272,6 +273,11 @@ WriteResult createFile(const std::string& path, std::span<const uint8_t> bytes,
     // A file system without the flag: a link fails as well on a name that is taken.
     error = linkat(folder.get(), temp, folder.get(), place.name.c_str(), 0) == 0 ? 0 : errno;
   }
+#else
+  // A C library without renameat2 (WebAssembly's): a link fails as well on a name that is taken.
+  const int error =
+      linkat(folder.get(), temp, folder.get(), place.name.c_str(), 0) == 0 ? 0 : errno;
+#endif
   unlinkat(folder.get(), temp, 0);  // the temporary name, after a link or a failure
   return {error, false};
 }

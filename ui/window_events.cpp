@@ -1,6 +1,7 @@
 // window_events: which handler an event reaches, and when it reaches none.
 #include "ui/window_events.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -150,4 +151,13 @@ std::string boardLines(const TGame& game) {
     lines += '\n';
   }
   return lines;
+}
+
+bool keyboardSends(uint16_t code) {
+  constexpr uint16_t functionKeys = 112, lastFunctionKey = 135;  // F1 .. F24
+  static constexpr uint16_t others[] = {8,  9,  13, 16, 17, 18, 19, 20, 27, 32,
+                                        33, 34, 35, 36, 37, 38, 39, 40, 45, 46};
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return true;
+  if (code >= functionKeys && code <= lastFunctionKey) return true;
+  return std::find(std::begin(others), std::end(others), code) != std::end(others);
 }

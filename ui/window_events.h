@@ -69,6 +69,10 @@ void closeWindow(TForm1& form, std::function<void(bool)> decided);
 // kind,digit,hintMark,prevMove.
 std::string boardLines(const TGame& game);
 
+// Whether a key of a keyboard sends this Windows key code: letters, digits, F1 to F24, and the
+// editing, moving and modifier keys.
+bool keyboardSends(uint16_t code);
+
 // The key code of a key that the drivers name: "backspace", "enter", "escape", "space".
 std::optional<uint16_t> namedKey(std::string_view name);
 // The name of the control that takes clicks and shows this caption (as written, whatever the

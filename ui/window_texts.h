@@ -134,6 +134,16 @@ inline constexpr Text about =
     N_("Versie {version}\nKwadrix: binaire puzzels invoeren en oplossen, met hints die zeggen "
        "waarom.\n\nVrije software onder de MIT-licentie.\nHelp: {help}\nKwadrix: {index}");
 
+// ---- The browser edition's own: its dialogs' buttons, the link item, a linked puzzle's name ----
+inline constexpr Text buttonOk = N_("OK");
+inline constexpr Text buttonCancel = N_("Annuleren");
+inline constexpr Text buttonSave = N_("Opslaan");
+inline constexpr Text buttonDiscard = N_("Niet opslaan");
+inline constexpr Text saveNameLabel = N_("Naam");
+inline constexpr Text menuCopyLink = N_("Link kopiëren");
+inline constexpr Text linkCopied = N_("Link gekopieerd");
+inline constexpr Text linkedPuzzleName = N_("gedeelde puzzel");
+
 // ---- What assistive technology (a screen reader) reads for controls that show no text ----
 inline constexpr Text logoName = N_("Kwadrix");
 inline constexpr Text logoDescription = N_("Opent de startpagina van Kwadrix");

@@ -1,9 +1,12 @@
 // kwadrix-script: plays a script of window events, starting as the program starts, and prints
-// the window's state after every event: against the window logic on the headless port, or with
+// the window's state after every event: against the window logic on the headless port, with
 // --window through the real Qt window. It speaks Dutch whatever the environment says: the
 // expected outputs are the window's own texts.
 //
-//   kwadrix-script [--window] [--dir DIR] [SCRIPT]      (no SCRIPT, or "-": standard input)
+// the real Qt window, or with --web through the browser edition in headless Chromium (the site
+// built by the web preset, or the one KWADRIX_WEB_SITE names).
+//
+//   kwadrix-script [--window | --web] [--dir DIR] [SCRIPT]    (no SCRIPT, or "-": standard input)
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +15,11 @@
 #include "i18n/language.h"
 #include "tests/scenario/script_player.h"
 
+#ifdef KWADRIX_SCRIPT_WEB
+#include <cstdlib>
+
+#include "tests/scenario/web_player.h"
+#endif
 #ifdef KWADRIX_SCRIPT_WINDOW
 #include <QApplication>
 
@@ -24,7 +32,7 @@ namespace {
 constexpr const char* scriptLanguage = "nl";
 
 int usage() {
-  std::cerr << "usage: kwadrix-script [--window] [--dir DIR] [SCRIPT]\n";
+  std::cerr << "usage: kwadrix-script [--window | --web] [--dir DIR] [SCRIPT]\n";
   return 2;
 }
 
@@ -50,18 +58,34 @@ int playInWindow(int argc, char** argv, std::istream& in, const ScriptFolders& f
 }
 #endif
 
+#ifdef KWADRIX_SCRIPT_WEB
+int playInBrowser(std::istream& in, const ScriptFolders& folders) {
+  const char* site = std::getenv("KWADRIX_WEB_SITE");
+  try {
+    WebScriptWindow window(KWADRIX_PAGE_DRIVER, site != nullptr ? site : KWADRIX_WEB_SITE,
+                           folders.files);
+    return play(window, in, folders);
+  } catch (const ScriptError& error) {
+    std::cerr << "error: " << error.why << "\n";
+    return 2;
+  }
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
   useLanguage(scriptLanguage, KWADRIX_LOCALEDIR);
   std::string folder, scriptPath;
-  bool inWindow = false;
+  bool inWindow = false, inBrowser = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--dir" && i + 1 < argc)
       folder = argv[++i];
     else if (arg == "--window")
       inWindow = true;
+    else if (arg == "--web")
+      inBrowser = true;
     else if (scriptPath.empty() && (arg == "-" || arg.rfind("-", 0) != 0))
       scriptPath = arg;
     else
@@ -80,6 +104,14 @@ int main(int argc, char** argv) {
   const ScriptFolders folders{folder,
                               slash == std::string::npos ? "" : scriptPath.substr(0, slash)};
 
+  if (inBrowser) {
+#ifdef KWADRIX_SCRIPT_WEB
+    return playInBrowser(in, folders);
+#else
+    std::cerr << "kwadrix-script: built without the browser driver\n";
+    return 2;
+#endif
+  }
   if (inWindow) {
 #ifdef KWADRIX_SCRIPT_WINDOW
     int qtArgc = 1;

@@ -1,0 +1,275 @@
+// page_driver.mjs: the browser edition in headless Chromium, driven as a person would drive it,
+// for kwadrix-script --web. It serves the site on a free port of 127.0.0.1, opens the page at
+// zoom 1 in Dutch, and then reads requests from standard input, one JSON object a line: mouse
+// presses, clicks and drags at the controls' places, keys, menu items. Its answers go to standard
+// output, one JSON object a line: {"done": ...} when a request has been played out and the page
+// is at rest, and {"ask": KIND, "args": [...]} when the page asks a question that the script
+// answers (a dialog, a file to open, bytes to save), to which the next input line is the answer.
+// The page's dialogs, downloads, clipboard, seeds and web pages are replaced at the page's own
+// service calls, as the desktop driver answers its dialogs at the port.
+//
+//   node page_driver.mjs --site DIR [--chromium PATH]
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import readline from 'node:readline';
+import puppeteer from 'puppeteer-core';
+
+export const chromiumFlags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic',
+  '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--font-render-hinting=none'];
+
+const mimeTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.bmp': 'image/bmp', '.png': 'image/png',
+};
+
+// The site's files, and nothing outside its folder.
+export function serveSite(root) {
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://localhost');
+    let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
+    if (!file.startsWith(path.normalize(root + path.sep)) && file !== path.normalize(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+export async function launchChromium(executablePath = '/usr/bin/chromium') {
+  return puppeteer.launch({ executablePath, headless: true, args: chromiumFlags });
+}
+
+// Opens the page and waits until its window is made.
+export async function openPage(browser, address, { width = 760, height = 760, scale = 1, mobile = false } = {}) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
+  await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile, hasTouch: mobile });
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready=true]', { timeout: 30000 });
+  return page;
+}
+
+// ---- The driver ----
+
+const keyNames = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: ' ', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown' };
+
+function keyName(code) {
+  if (keyNames[code]) return keyNames[code];
+  if ((code >= 48 && code <= 57)) return String.fromCharCode(code);
+  if (code >= 65 && code <= 90) return String.fromCharCode(code + 32);
+  if (code >= 112 && code <= 135) return `F${code - 111}`;
+  return '';
+}
+
+// Replaces the page's service calls with the driver's, which ask the script.
+function takeOverServices() {
+  const k = window.kwadrix, m = k.module;
+  const d = { existing: new Set(), folders: new Set(), clipboard: '', seeds: 0, urls: [], pending: 0 };
+  k.driver = d;
+  const ask = async (kind, ...args) => {
+    d.pending++;
+    try { return await window.kwadrixAsk(kind, args); } finally { d.pending--; }
+  };
+  const answered = (deliver) => (value) => { d.pending++; deliver(value); k.afterEvent(); d.pending--; };
+  k.randomSeed = () => { d.seeds += 1; return [Math.floor(d.seeds / 4294967296), d.seeds >>> 0]; };
+  k.openUrl = (url) => d.urls.push(url);
+  k.files.open = (accept) => {
+    ask('open', accept).then(answered((file) => {
+      if (!file) return m._kw_file_chosen(k.win, 0, 0, 0, 0);
+      const bytes = Uint8Array.from(atob(file.bytes), (c) => c.charCodeAt(0));
+      k.fileRead(file.path, bytes, file.error);
+    }));
+  };
+  k.files.taken = (path) => d.existing.has(path);
+  // The script's folder stands for the downloads folder: a save into a folder that is not there
+  // fails, as the desktop's does.
+  k.files.download = (path, bytes) => {
+    const slash = path.lastIndexOf('/');
+    if (slash >= 0 && !d.folders.has(path.slice(0, slash))) return false;
+    let text = '';
+    for (const byte of bytes) text += String.fromCharCode(byte);
+    ask('write', path, btoa(text));
+    return true;
+  };
+  k.dialogs.saveName = () => {
+    ask('path').then(answered((name) => {
+      if (name === null) m._kw_save_name(k.win, 0);
+      else k.withString(name, (p) => m._kw_save_name(k.win, p));
+    }));
+  };
+  k.dialogs.confirm = (question) => { ask('confirm', question).then(answered((ok) => m._kw_confirmed(k.win, ok ? 1 : 0))); };
+  k.dialogs.askToSave = (question) => { ask('choice', question).then(answered((choice) => m._kw_save_choice(k.win, choice))); };
+  k.dialogs.about = () => {};
+  k.clipboard.read = () => { k.withString(d.clipboard, (p) => m._kw_clipboard(k.win, p)); };
+  k.clipboard.write = (text) => { d.clipboard = text; };
+}
+
+class Driver {
+  constructor(page, input, output) {
+    this.page = page;
+    this.lines = input;
+    this.output = output;
+  }
+
+  send(message) { this.output.write(`${JSON.stringify(message)}\n`); }
+
+  async start() {
+    await this.page.exposeFunction('kwadrixAsk', async (kind, args) => {
+      this.send({ ask: kind, args });
+      return JSON.parse(await this.lines.next());
+    });
+    await this.page.evaluate(takeOverServices);
+    this.cdp = await this.page.createCDPSession();
+  }
+
+  // Waits until no question is open, no puzzle is being made and the page has painted.
+  async settle() {
+    await this.page.waitForFunction(() => window.kwadrix.driver.pending === 0 && window.kwadrix.worker === null,
+      { polling: 'raf', timeout: 120000 });
+    await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  }
+
+  async controls() {
+    return this.page.evaluate(() => {
+      const box = document.getElementById('client').getBoundingClientRect();
+      return { left: box.left, top: box.top, controls: window.kwadrix.state().controls };
+    });
+  }
+
+  async place(name) {
+    const { left, top, controls } = await this.controls();
+    const control = controls.find((c) => c.name === name);
+    return { x: left + control.left, y: top + control.top, control };
+  }
+
+  async clickAt(x, y, count) {
+    await this.page.mouse.click(x, y, { count });
+  }
+
+  async key(code) {
+    const key = keyName(code);
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', windowsVirtualKeyCode: code, nativeVirtualKeyCode: code, key, code: '' });
+    await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', windowsVirtualKeyCode: code, nativeVirtualKeyCode: code, key, code: '' });
+  }
+
+  // The centre of a list row, as the desktop's list places its rows inside its frame.
+  async rowPoint(row) {
+    const { x, y, control } = await this.place('sizebox');
+    return [x + Math.floor((control.width - 1) / 2), y + 1 + row * 16 + 7];
+  }
+
+  async menu(name, clipboard) {
+    if (clipboard !== null && clipboard !== undefined)
+      await this.page.evaluate((text) => { window.kwadrix.driver.clipboard = text; }, clipboard);
+    await this.page.click('#menubar button[data-name=menuGame]');
+    const item = `#menubar .menu button[data-name=${name}]`;
+    const inSubmenu = await this.page.$eval(item, (element) => element.closest('.sub') !== null).catch(() => false);
+    if (inSubmenu) await this.page.hover('#menubar .menu button[data-name=menuNewPuzzle]');
+    await this.page.click(item);
+  }
+
+  async view() {
+    return this.page.evaluate(() => {
+      const state = window.kwadrix.state();
+      state.message = document.getElementById('message').textContent;
+      state.urls = window.kwadrix.driver.urls.splice(0);
+      return state;
+    });
+  }
+
+  async play(request) {
+    if (request.existing)
+      await this.page.evaluate((files, folders) => {
+        window.kwadrix.driver.existing = new Set(files);
+        window.kwadrix.driver.folders = new Set(folders);
+      }, request.existing, request.folders);
+    switch (request.op) {
+      case 'press': {
+        const { x, y } = await this.place('gamebox');
+        await this.clickAt(x + request.x, y + request.y, request.count || 1);
+        break;
+      }
+      case 'key': await this.key(request.code); break;
+      case 'click': {
+        const { x, y, control } = await this.place(request.control);
+        await this.clickAt(x + Math.floor((control.width - 1) / 2), y + Math.floor((control.height - 1) / 2), request.count || 1);
+        break;
+      }
+      case 'row': {
+        const [x, y] = await this.rowPoint(request.row);
+        await this.clickAt(x, y, 1);
+        break;
+      }
+      case 'drag': {
+        const [fromX, fromY] = await this.rowPoint(request.from);
+        const [toX, toY] = await this.rowPoint(request.to);
+        await this.page.mouse.move(fromX, fromY);
+        await this.page.mouse.down();
+        await this.page.mouse.move(toX, toY);
+        await this.page.mouse.up();
+        break;
+      }
+      case 'menu': await this.menu(request.name, request.clipboard); break;
+      case 'view': return this.view();
+      default: throw new Error(`unknown request ${request.op}`);
+    }
+    await this.settle();
+    return {};
+  }
+}
+
+// Lines of standard input, one at a time.
+function lineReader(stream) {
+  const queue = [], waiting = [];
+  readline.createInterface({ input: stream }).on('line', (line) => {
+    if (waiting.length > 0) waiting.shift()(line);
+    else queue.push(line);
+  }).on('close', () => { while (waiting.length > 0) waiting.shift()(null); });
+  return { next: () => (queue.length > 0 ? Promise.resolve(queue.shift()) : new Promise((resolve) => waiting.push(resolve))) };
+}
+
+async function main() {
+  const args = process.argv.slice(2);
+  const site = args[args.indexOf('--site') + 1];
+  const chromium = args.includes('--chromium') ? args[args.indexOf('--chromium') + 1] : '/usr/bin/chromium';
+  if (!args.includes('--site') || !fs.existsSync(path.join(site, 'index.html'))) {
+    process.stderr.write(`page_driver: no site at ${site}; build it with cmake --workflow --preset web\n`);
+    process.exit(2);
+  }
+  const server = await serveSite(path.resolve(site));
+  const browser = await launchChromium(chromium);
+  try {
+    const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?lang=nl&zoom=1`);
+    const lines = lineReader(process.stdin);
+    const driver = new Driver(page, lines, process.stdout);
+    await driver.start();
+    driver.send({ done: true });
+    for (let line; (line = await lines.next()) !== null;) {
+      const request = JSON.parse(line);
+      if (request.op === 'quit') break;
+      driver.send({ done: await driver.play(request) });
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) {
+  main().catch((error) => {
+    process.stderr.write(`page_driver: ${error.stack || error}\n`);
+    process.exit(1);
+  });
+}

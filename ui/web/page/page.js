@@ -1,0 +1,681 @@
+// page.js: the page around the program. It loads the fonts and pictures, makes the window
+// (kwadrix.wasm) in the page's language, sizes its canvas to the browser's window and the
+// screen's pixels, hands the mouse, touch and keys to it, and offers it the page's services:
+// drawing, dialogs, file picker and downloads, clipboard, a worker for new puzzles, the game kept
+// in the browser, shared links. Every rule of the game is the program's.
+'use strict';
+
+const layoutWidth = 706, layoutHeight = 704;
+const languages = ['nl', 'en'];
+const keptGameKey = 'kwadrix.game';
+const maxChosenBytes = 64 * 1024 + 1;
+const longPressMs = 500;
+const unreadableFile = 5;  // EIO: the browser could not read the file chosen
+
+// The language: ?lang= first, then the browser's languages, else English.
+function pageLanguage() {
+  const asked = new URLSearchParams(location.search).get('lang');
+  const wanted = asked ? [asked] : (navigator.languages || [navigator.language || 'en']);
+  for (const tag of wanted) {
+    const language = String(tag).toLowerCase().split('-')[0];
+    if (languages.includes(language)) return language;
+  }
+  return 'en';
+}
+
+function cssColor(rgb) { return '#' + (rgb >>> 0).toString(16).padStart(6, '0'); }
+
+// ---- Fonts and pictures ----
+
+const fontFiles = [
+  ['Liberation Sans', 'LiberationSans-Regular', '400'], ['Liberation Sans', 'LiberationSans-Bold', '700'],
+  ['Liberation Mono', 'LiberationMono-Regular', '400'], ['Liberation Mono', 'LiberationMono-Bold', '700']];
+
+function loadFonts() {
+  return Promise.all(fontFiles.map(([family, file, weight]) => {
+    const face = new FontFace(family, `url(fonts/${file}.ttf)`, { weight });
+    document.fonts.add(face);
+    return face.load();
+  }));
+}
+
+// A picture with the colour of its bottom-left pixel made transparent, as the desktop shows it.
+async function loadPicture(url) {
+  const image = await createImageBitmap(await (await fetch(url)).blob());
+  const canvas = document.createElement('canvas');
+  canvas.width = image.width;
+  canvas.height = image.height;
+  const context = canvas.getContext('2d');
+  context.drawImage(image, 0, 0);
+  const pixels = context.getImageData(0, 0, image.width, image.height);
+  const data = pixels.data, key = (image.height - 1) * image.width * 4;
+  for (let i = 0; i < data.length; i += 4)
+    if (data[i] === data[key] && data[i + 1] === data[key + 1] && data[i + 2] === data[key + 2])
+      data[i + 3] = 0;
+  context.putImageData(pixels, 0, 0);
+  return canvas;
+}
+
+async function loadPictures() {
+  const pictures = {};
+  for (const name of ['logo', 'hint'])
+    pictures[name] = await Promise.all(['', '@2x', '@3x'].map((scale) => loadPicture(`pictures/${name}${scale}.bmp`)));
+  return pictures;
+}
+
+// ---- The page ----
+
+class Page {
+  constructor(language, pictures) {
+    this.language = language;
+    this.pictures = pictures;
+    this.canvas = document.getElementById('client');
+    this.context = this.canvas.getContext('2d', { alpha: false });
+    this.zoom = 1;
+    this.scale = 1;
+    this.fixedZoom = Number(new URLSearchParams(location.search).get('zoom')) || 0;
+    this.pressedButton = -1;
+    this.pendingPaste = null;
+    this.worker = null;
+    this.keptBytes = '';
+    this.dialogAnswer = null;
+    this.draw = this.makeDrawing();
+    this.files = this.makeFiles();
+    this.dialogs = this.makeDialogs();
+    this.clipboard = this.makeClipboard();
+  }
+
+  start(module) {
+    this.module = module;
+    const language = this.string(this.language);
+    this.win = module._kw_create(language);
+    module._free(language);
+    document.documentElement.lang = this.language;
+    this.menus = JSON.parse(this.take(module._kw_menu_json(this.win)));
+    this.buildMenuBar();
+    this.fit();
+    addEventListener('resize', () => this.fit());
+    matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener?.('change', () => this.fit());
+    this.listen();
+    this.openAtStart();
+    this.afterEvent();
+  }
+
+  // ---- Strings across the boundary ----
+
+  string(text) {
+    const length = this.module.lengthBytesUTF8(text) + 1;
+    const pointer = this.module._malloc(length);
+    this.module.stringToUTF8(text, pointer, length);
+    return pointer;
+  }
+  // A string the program handed over, freed.
+  take(pointer) {
+    const text = this.module.UTF8ToString(pointer);
+    this.module._kw_free(pointer);
+    return text;
+  }
+  bytes(array) {
+    const pointer = this.module._malloc(Math.max(1, array.length));
+    this.module.HEAPU8.set(array, pointer);
+    return pointer;
+  }
+  withString(text, use) {
+    const pointer = this.string(text);
+    try { return use(pointer); } finally { this.module._free(pointer); }
+  }
+
+  state() { return JSON.parse(this.take(this.module._kw_state(this.win))); }
+
+  // ---- Size ----
+
+  fit() {
+    const stage = document.getElementById('stage');
+    const fitting = Math.min(stage.clientWidth / layoutWidth, stage.clientHeight / layoutHeight);
+    this.zoom = this.fixedZoom || Math.max(0.25, fitting);
+    this.scale = this.zoom * devicePixelRatio;
+    this.canvas.style.width = `${layoutWidth * this.zoom}px`;
+    this.canvas.style.height = `${layoutHeight * this.zoom}px`;
+    this.canvas.style.left = `${Math.max(0, Math.floor((stage.clientWidth - layoutWidth * this.zoom) / 2))}px`;
+    this.canvas.style.top = `${Math.max(0, Math.floor((stage.clientHeight - layoutHeight * this.zoom) / 2))}px`;
+    this.canvas.width = Math.round(layoutWidth * this.scale);
+    this.canvas.height = Math.round(layoutHeight * this.scale);
+    this.module._kw_set_scale(this.win, this.scale);
+  }
+
+  requestPaint() {
+    requestAnimationFrame(() => this.module._kw_paint(this.win));
+  }
+
+  // ---- Drawing, in the canvas's own pixels ----
+
+  makeDrawing() {
+    return {
+      fill: (x, y, width, height, rgb) => {
+        this.context.fillStyle = cssColor(rgb);
+        this.context.fillRect(x, y, width, height);
+      },
+      glyph: (x, baseline, glyph, face, size, bold, rgb) => {
+        this.context.font = `${bold ? 'bold ' : ''}${size}px "${face}"`;
+        this.context.fillStyle = cssColor(rgb);
+        this.context.textBaseline = 'alphabetic';
+        this.context.fillText(glyph, x, baseline);
+      },
+      ellipse: (x, y, width, height, pen, penRgb, fill) => {
+        const c = this.context;
+        c.beginPath();
+        c.ellipse(x + width / 2, y + height / 2, Math.max(0, (width - pen) / 2), Math.max(0, (height - pen) / 2), 0, 0, 2 * Math.PI);
+        if (fill >= 0) {
+          c.fillStyle = cssColor(fill);
+          c.fill();
+        }
+        c.lineWidth = pen;
+        c.strokeStyle = cssColor(penRgb);
+        c.stroke();
+      },
+      picture: (name, x, y, width, height) => {
+        const drawings = this.pictures[name];
+        if (!drawings) return;
+        // The smallest drawing with at least the pixels shown, shrunk smoothly.
+        const drawing = drawings.find((d) => d.width >= width - 0.01) || drawings[drawings.length - 1];
+        this.context.imageSmoothingEnabled = true;
+        this.context.imageSmoothingQuality = 'high';
+        this.context.drawImage(drawing, x, y, width, height);
+      },
+    };
+  }
+
+  // ---- Input ----
+
+  layoutPoint(event) {
+    const box = this.canvas.getBoundingClientRect();
+    return [Math.floor((event.clientX - box.left) / this.zoom), Math.floor((event.clientY - box.top) / this.zoom)];
+  }
+
+  listen() {
+    const m = this.module, c = this.canvas;
+    c.addEventListener('mousedown', (event) => {
+      if (this.dialogOpen()) return;
+      this.closePopups();
+      event.preventDefault();
+      c.focus();
+      const [x, y] = this.layoutPoint(event);
+      this.pressedButton = event.button;
+      m._kw_mouse_down(this.win, x, y, event.button, event.detail || 1);
+      this.afterEvent();
+    });
+    addEventListener('mousemove', (event) => {
+      const [x, y] = this.layoutPoint(event);
+      m._kw_mouse_move(this.win, x, y);
+      if (event.target === c) c.style.cursor = this.busy ? 'progress' : (m._kw_hand_at(this.win, x, y) ? 'pointer' : '');
+    });
+    addEventListener('mouseup', (event) => {
+      if (this.pressedButton < 0) return;
+      this.pressedButton = -1;
+      const [x, y] = this.layoutPoint(event);
+      m._kw_mouse_up(this.win, x, y, event.button);
+      this.afterEvent();
+    });
+    c.addEventListener('contextmenu', (event) => {
+      event.preventDefault();
+      const [x, y] = this.layoutPoint(event);
+      if (m._kw_menu_at(this.win, x, y)) this.showPopup(event.clientX, event.clientY);
+    });
+    this.listenToTouch();
+    document.addEventListener('keydown', (event) => this.keyDown(event));
+    document.addEventListener('paste', (event) => {
+      if (this.dialogOpen()) return;
+      event.preventDefault();
+      this.pendingPaste = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
+      this.menu(this.itemNamed('menuPaste'));
+    });
+    addEventListener('hashchange', () => this.openLink());
+  }
+
+  // A tap is a press where it ends; a long press opens the menu there.
+  listenToTouch() {
+    const c = this.canvas;
+    let timer = 0, start = null, longPressed = false;
+    c.addEventListener('pointerdown', (event) => {
+      if (event.pointerType === 'mouse' || this.dialogOpen()) return;
+      event.preventDefault();
+      this.closePopups();
+      start = event;
+      longPressed = false;
+      timer = setTimeout(() => {
+        longPressed = true;
+        this.showPopup(start.clientX, start.clientY);
+      }, longPressMs);
+    });
+    c.addEventListener('pointermove', (event) => {
+      if (!start || event.pointerType === 'mouse') return;
+      if (Math.hypot(event.clientX - start.clientX, event.clientY - start.clientY) > 10) clearTimeout(timer);
+    });
+    const end = (event, cancelled) => {
+      if (!start || event.pointerType === 'mouse') return;
+      event.preventDefault();
+      clearTimeout(timer);
+      const begun = start;
+      start = null;
+      if (longPressed || cancelled) return;
+      const [x, y] = this.layoutPoint(begun);
+      this.module._kw_mouse_down(this.win, x, y, 0, 1);
+      this.module._kw_mouse_up(this.win, x, y, 0);
+      this.afterEvent();
+    };
+    c.addEventListener('pointerup', (event) => end(event, false));
+    c.addEventListener('pointercancel', (event) => end(event, true));
+  }
+
+  // The menus' keys first, as the desktop's shortcuts come before its keys; then the window's.
+  keyDown(event) {
+    if (this.dialogOpen()) return;
+    if (event.key === 'Escape' && this.closePopups()) return;
+    if (!document.getElementById('popup').hidden || document.querySelector('#menubar .menu')) return;
+    const shortcut = this.shortcutOf(event);
+    if (shortcut !== 0) {
+      const entry = this.menus.items.find((item) => item.shortcut === shortcut);
+      if (entry && entry.name !== 'menuPaste') {
+        event.preventDefault();
+        this.menu(entry);
+      }
+      return;  // Ctrl+V comes as the page's paste event, which carries the text
+    }
+    if ([8, 9, 13, 32, 33, 34, 35, 36, 37, 38, 39, 40].includes(event.keyCode)) event.preventDefault();
+    this.module._kw_key(this.win, event.keyCode);
+    this.afterEvent();
+  }
+
+  // TMenuShortcut: None, New, Open, Save, Paste, Copy, Help, Quit.
+  shortcutOf(event) {
+    if (event.key === 'F1' && !event.ctrlKey && !event.altKey) return 6;
+    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return 0;
+    return { n: 1, o: 2, s: 3, v: 4, c: 5, q: 7 }[event.key.toLowerCase()] || 0;
+  }
+
+  shortcutText(shortcut) {
+    return ['', 'Ctrl+N', 'Ctrl+O', 'Ctrl+S', 'Ctrl+V', 'Ctrl+C', 'F1', 'Ctrl+Q'][shortcut] || '';
+  }
+
+  // After every event: the game kept, the controls' mirror brought up to date.
+  afterEvent() {
+    this.keepGame();
+    this.updateMirror();
+  }
+
+  // ---- Menus ----
+
+  itemNamed(name) { return this.menus.items.find((item) => item.name === name); }
+
+  menu(entry) {
+    this.closePopups();
+    if (!entry) return;
+    if (entry.name === 'menuCopyLink') this.copyLink();
+    else this.module._kw_menu(this.win, entry.item);
+    this.afterEvent();
+  }
+
+  // The items of one menu (0 Game, 1 Help) as the page shows them: the desktop's, less Quit (a
+  // tab closes with the browser), with "copy link" after the copies.
+  itemsOf(menu) {
+    const items = [];
+    for (const item of this.menus.items) {
+      if (item.menu !== menu || item.name === 'menuQuit') continue;
+      items.push(item);
+      if (item.name === 'menuCopyPosition')
+        items.push({ name: 'menuCopyLink', text: this.menus.copyLink, shortcut: 0, sub: false, separator: false });
+    }
+    return items;
+  }
+
+  fillMenu(box, items) {
+    let submenu = null;
+    for (const item of items) {
+      if (item.separator && box.childElementCount > 0 && !(item.sub && submenu)) box.append(document.createElement('hr'));
+      if (item.sub) {
+        if (!submenu) {
+          const holder = this.menuButton(this.menus.newPuzzle, '▸', 'menuNewPuzzle');
+          holder.style.position = 'relative';
+          submenu = document.createElement('div');
+          submenu.className = 'menu sub';
+          submenu.hidden = true;
+          submenu.setAttribute('role', 'menu');
+          holder.addEventListener('mouseenter', () => { submenu.hidden = false; });
+          holder.addEventListener('mouseleave', () => { submenu.hidden = true; });
+          holder.addEventListener('click', (event) => { event.stopPropagation(); submenu.hidden = !submenu.hidden; });
+          holder.append(submenu);
+          box.append(holder);
+        } else if (item.separator) {
+          submenu.append(document.createElement('hr'));
+        }
+        submenu.append(this.itemButton(item));
+      } else {
+        box.append(this.itemButton(item));
+      }
+    }
+  }
+
+  menuButton(text, keys, name) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.setAttribute('role', 'menuitem');
+    button.dataset.name = name;
+    const label = document.createElement('span');
+    label.textContent = text.replace('&', '');
+    const hint = document.createElement('span');
+    hint.className = 'keys';
+    hint.textContent = keys;
+    button.append(label, hint);
+    return button;
+  }
+
+  itemButton(item) {
+    const button = this.menuButton(item.text, this.shortcutText(item.shortcut), item.name);
+    button.addEventListener('click', (event) => {
+      event.stopPropagation();
+      this.menu(item);
+    });
+    return button;
+  }
+
+  buildMenuBar() {
+    const bar = document.getElementById('menubar');
+    [[this.menus.game, 0, 'menuGame'], [this.menus.help, 1, 'menuHelpTitle']].forEach(([title, menu, name]) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = title.replace('&', '');
+      button.dataset.name = name;
+      button.setAttribute('aria-haspopup', 'true');
+      button.addEventListener('click', (event) => {
+        event.stopPropagation();
+        const open = button.getAttribute('aria-expanded') === 'true';
+        this.closePopups();
+        if (open) return;
+        const box = document.createElement('div');
+        box.className = 'menu';
+        box.setAttribute('role', 'menu');
+        this.fillMenu(box, this.itemsOf(menu));
+        const place = button.getBoundingClientRect();
+        box.style.left = `${place.left}px`;
+        box.style.top = `${place.bottom}px`;
+        button.after(box);
+        button.setAttribute('aria-expanded', 'true');
+      });
+      bar.append(button);
+    });
+    document.addEventListener('click', () => this.closePopups());
+  }
+
+  showPopup(x, y) {
+    const popup = document.getElementById('popup');
+    popup.replaceChildren();
+    this.fillMenu(popup, this.itemsOf(0));
+    popup.append(document.createElement('hr'));
+    this.fillMenu(popup, this.itemsOf(1));
+    popup.hidden = false;
+    popup.style.left = `${Math.min(x, innerWidth - popup.offsetWidth)}px`;
+    popup.style.top = `${Math.min(y, innerHeight - popup.offsetHeight)}px`;
+  }
+
+  // Closes any open menu; true when one was open.
+  closePopups() {
+    let closed = false;
+    const popup = document.getElementById('popup');
+    if (!popup.hidden) { popup.hidden = true; closed = true; }
+    for (const box of document.querySelectorAll('#menubar .menu')) { box.remove(); closed = true; }
+    for (const button of document.querySelectorAll('#menubar button')) button.setAttribute('aria-expanded', 'false');
+    return closed;
+  }
+
+  // ---- Dialogs: one at a time, as the desktop's are modal ----
+
+  dialogOpen() { return document.getElementById('dialog').open; }
+
+  // Shows text with buttons [label, value]; answer(value), or answer(cancelValue) on Escape.
+  ask(text, buttons, cancelValue, answer, name) {
+    const dialog = document.getElementById('dialog');
+    document.getElementById('dialog-text').textContent = text;
+    const input = document.getElementById('dialog-name');
+    input.hidden = name === undefined;
+    input.value = name || '';
+    const row = document.getElementById('dialog-buttons');
+    row.replaceChildren();
+    let answered = false;
+    const finish = (value) => {
+      if (answered) return;
+      answered = true;
+      dialog.close();
+      answer(value, input.value);
+      this.afterEvent();
+    };
+    buttons.forEach(([label, value], index) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = label;
+      button.addEventListener('click', () => finish(value));
+      if (index === 0) button.autofocus = true;
+      row.append(button);
+    });
+    dialog.oncancel = (event) => { event.preventDefault(); finish(cancelValue); };
+    input.onkeydown = (event) => { if (event.key === 'Enter') { event.preventDefault(); finish(buttons[0][1]); } };
+    dialog.showModal();
+    if (name !== undefined) input.focus();
+  }
+
+  makeDialogs() {
+    const m = () => this.module;
+    return {
+      confirm: (question, ok, cancel) =>
+        this.ask(question, [[ok, 1], [cancel, 0]], 0, (value) => m()._kw_confirmed(this.win, value)),
+      // TSaveChoice: Save, Discard, Cancel.
+      askToSave: (question, save, discard, cancel) =>
+        this.ask(question, [[save, 0], [discard, 1], [cancel, 2]], 2, (value) => m()._kw_save_choice(this.win, value)),
+      about: (text, ok) => this.ask(text, [[ok, 0]], 0, () => {}),
+      saveName: (title, hint, ok, cancel) =>
+        this.ask(`${title}\n${hint}`, [[ok, 1], [cancel, 0]], 0, (value, name) => {
+          if (value === 1 && name.trim() !== '') this.withString(name.trim(), (p) => m()._kw_save_name(this.win, p));
+          else m()._kw_save_name(this.win, 0);
+        }, ''),
+    };
+  }
+
+  // ---- Files ----
+
+  makeFiles() {
+    const input = document.getElementById('file-input');
+    let waiting = false;
+    const answer = (file) => {
+      if (!waiting) return;
+      waiting = false;
+      if (!file) {
+        this.module._kw_file_chosen(this.win, 0, 0, 0, 0);
+        this.afterEvent();
+        return;
+      }
+      file.slice(0, maxChosenBytes).arrayBuffer().then(
+        (buffer) => this.fileRead(file.name, new Uint8Array(buffer), 0),
+        () => this.fileRead(file.name, new Uint8Array(0), unreadableFile));
+    };
+    input.addEventListener('change', () => answer(input.files[0]));
+    input.addEventListener('click', (event) => event.stopPropagation());
+    input.addEventListener('cancel', () => answer(null));
+    return {
+      open: (accept) => {
+        waiting = true;
+        input.accept = accept;
+        input.value = '';
+        input.click();
+      },
+      // A download never replaces a file: the browser names a second one anew; and it always
+      // starts (true), whatever the browser then does with it.
+      taken: () => false,
+      download: (path, bytes) => {
+        const name = path.slice(path.lastIndexOf('/') + 1);
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+        return true;
+      },
+    };
+  }
+
+  // A chosen file's bytes (or the reason it could not be read) handed to the program.
+  fileRead(name, array, error) {
+    const bytes = this.bytes(array);
+    this.withString(name, (p) => this.module._kw_file_chosen(this.win, p, bytes, array.length, error));
+    this.module._free(bytes);
+    this.afterEvent();
+  }
+
+  // ---- Clipboard ----
+
+  makeClipboard() {
+    return {
+      read: () => {
+        const answer = (text) => {
+          this.withString(text, (p) => this.module._kw_clipboard(this.win, p));
+          this.afterEvent();
+        };
+        if (this.pendingPaste !== null) {
+          const text = this.pendingPaste;
+          this.pendingPaste = null;
+          answer(text);
+        } else if (navigator.clipboard && navigator.clipboard.readText) {
+          navigator.clipboard.readText().then(answer, () => answer(''));
+        } else {
+          answer('');
+        }
+      },
+      write: (text) => {
+        if (navigator.clipboard && navigator.clipboard.writeText) navigator.clipboard.writeText(text).catch(() => {});
+      },
+    };
+  }
+
+  copyLink() {
+    const text = this.take(this.module._kw_link_text(this.win));
+    const link = `${location.origin}${location.pathname}${location.search}#${encodeURIComponent(text)}`;
+    this.clipboard.write(link);
+    this.module._kw_link_copied(this.win);
+  }
+
+  // ---- Services ----
+
+  openUrl(url) { window.open(new URL(url, location.href).href, '_blank', 'noopener'); }
+
+  randomSeed() { return crypto.getRandomValues(new Uint32Array(2)); }
+
+  // In a worker: a newer request ends the one before with its worker.
+  makePuzzle(size, grade, high, low) {
+    if (this.worker) this.worker.terminate();
+    const worker = new Worker('worker.js');
+    this.worker = worker;
+    worker.onmessage = (event) => {
+      if (this.worker !== worker) return;
+      this.worker = null;
+      worker.terminate();
+      const text = event.data;
+      if (text === null) this.module._kw_puzzle_made(this.win, 0);
+      else this.withString(text, (p) => this.module._kw_puzzle_made(this.win, p));
+      this.afterEvent();
+    };
+    worker.postMessage({ size, grade, high, low });
+  }
+
+  setBusy(busy) {
+    this.busy = busy;
+    this.canvas.style.cursor = busy ? 'progress' : '';
+    this.canvas.setAttribute('aria-busy', busy ? 'true' : 'false');
+  }
+
+  // ---- The game kept in the browser, and links ----
+
+  keepGame() {
+    const lengthAt = this.module._malloc(4);
+    const pointer = this.module._kw_kept_game(this.win, lengthAt);
+    const length = this.module.HEAP32[lengthAt >> 2];
+    this.module._free(lengthAt);
+    let text = '';
+    for (let i = 0; i < length; ++i) text += String.fromCharCode(this.module.HEAPU8[pointer + i]);
+    this.module._kw_free(pointer);
+    if (text === this.keptBytes) return;
+    this.keptBytes = text;
+    try {
+      if (text === '') localStorage.removeItem(keptGameKey);
+      else localStorage.setItem(keptGameKey, JSON.stringify({ name: this.state().puzzleName, bytes: btoa(text) }));
+    } catch (error) { /* storage full or refused: the game plays on, unkept */ }
+  }
+
+  openLink() {
+    const fragment = location.hash.slice(1);
+    if (!fragment) return false;
+    let text;
+    try { text = decodeURIComponent(fragment); } catch (error) { return false; }
+    this.withString(text, (p) => this.module._kw_enter_link(this.win, p));
+    history.replaceState(null, '', location.pathname + location.search);
+    this.afterEvent();
+    return true;
+  }
+
+  openAtStart() {
+    if (this.openLink()) return;
+    let kept = null;
+    try { kept = JSON.parse(localStorage.getItem(keptGameKey)); } catch (error) { kept = null; }
+    if (!kept || typeof kept.bytes !== 'string') return;
+    const raw = atob(kept.bytes);
+    const array = Uint8Array.from(raw, (ch) => ch.charCodeAt(0));
+    const bytes = this.bytes(array);
+    this.withString(`BIN_${kept.name || ''}`, (name) => this.module._kw_restore_game(this.win, name, bytes, array.length));
+    this.module._free(bytes);
+  }
+
+  // ---- The controls' mirror, for assistive technology (and what the tests read) ----
+
+  updateMirror() {
+    const state = this.state();
+    const mirror = document.getElementById('mirror');
+    if (!this.mirrorParts) {
+      const status = document.createElement('p');
+      status.id = 'message';
+      status.setAttribute('role', 'status');
+      const controls = document.createElement('div');
+      mirror.append(status, controls);
+      this.mirrorParts = { status, controls, buttons: new Map() };
+    }
+    const parts = this.mirrorParts;
+    if (parts.status.textContent !== state.message) parts.status.textContent = state.message;
+    for (const control of state.controls) {
+      if (control.text === undefined || control.kind === 2) continue;  // labels show as text only
+      let element = parts.buttons.get(control.name);
+      if (!element) {
+        element = document.createElement('span');
+        element.setAttribute('role', 'button');
+        element.id = `mirror-${control.name}`;
+        parts.controls.append(element);
+        parts.buttons.set(control.name, element);
+      }
+      element.textContent = control.text;
+      element.setAttribute('aria-disabled', control.enabled ? 'false' : 'true');
+      if (control.toggle) element.setAttribute('aria-pressed', control.down ? 'true' : 'false');
+    }
+  }
+}
+
+// ---- Start ----
+
+async function start() {
+  const language = pageLanguage();
+  const [pictures] = await Promise.all([loadPictures(), loadFonts()]);
+  const page = new Page(language, pictures);
+  window.kwadrix = page;  // for the scenario driver and the console
+  const module = await createKwadrix({ page });
+  page.start(module);
+  document.getElementById('client').focus();
+  if ('serviceWorker' in navigator && location.protocol !== 'file:')
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  document.body.dataset.ready = 'true';
+}
+
+start();

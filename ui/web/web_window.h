@@ -1,0 +1,127 @@
+// web_window: the window Form1 in a browser page. It draws the client area on the page's canvas
+// (the controls as the desktop draws them, the board through the form), turns the page's mouse,
+// touch and keys into the door's events, and offers the port's services through the page
+// (page.js): dialogs, downloads, the clipboard, a worker for new puzzles. It decides nothing
+// about the game.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "ui/Unit1.h"
+#include "ui/layout.h"
+#include "ui/puzzle_menu.h"
+#include "ui/web/web_canvas.h"
+
+class WebWindow : public WindowPort {
+ public:
+  WebWindow();
+  ~WebWindow() override;
+
+  TForm1& form() { return *form_; }
+
+  // Canvas pixels per layout pixel (the page's zoom times the screen's pixel ratio).
+  void setScale(double scale);
+  // The whole client area drawn anew.
+  void paint();
+
+  // The page's mouse in layout pixels: buttons as the DOM numbers them (0 left, 2 right); a
+  // press's click count tells the second press of a double click. A touch comes as the left
+  // button.
+  void mouseDown(int x, int y, int button, int clickCount);
+  void mouseMove(int x, int y);
+  void mouseUp(int x, int y, int button);
+  // Whether a right click at (x, y) opens the menu: on the free area and the labels.
+  bool menuAt(int x, int y) const;
+  // Whether the pointer at (x, y) shows the hand.
+  bool handAt(int x, int y) const;
+  void key(uint16_t code);
+
+  // The answers of the page's dialogs and services to the questions asked last.
+  void fileChosen(std::optional<TChosenFile> file);
+  void saveNameChosen(std::optional<std::string> name);
+  void confirmed(bool ok);
+  void saveChoiceMade(TSaveChoice choice);
+  void clipboardRead(std::string text);
+  void puzzleMade(std::optional<std::string> text);
+
+  // The game kept across visits: the BIN_ bytes of a Play-mode game and its name; empty in New
+  // mode.
+  std::string keptGameBytes() const;
+  // A game kept at an earlier visit opened again.
+  void restoreGame(const std::string& name, const std::string& bytes);
+  // A puzzle of a shared link, in the text form, entered in Play mode.
+  bool enterLinkedPuzzle(std::string_view text);
+  // The givens as a link's text; empty while there are none.
+  std::string linkText() const;
+
+  // The link is on the clipboard: the message line says so.
+  void linkCopied();
+  // The menus for the page's menu bar and context menu: titles, and every item with its text,
+  // object name, shortcut, menu, submenu and separator, in their order.
+  std::string menuJson() const;
+
+  // What the window shows, for the page's mirror of the controls and the scenario driver.
+  std::string stateJson();
+
+  // ---- WindowPort ----
+  void openDialog(std::string_view filter,
+                  std::function<void(std::optional<TChosenFile>)> answer) override;
+  void saveDialog(std::string_view filter,
+                  std::function<void(std::optional<std::string>)> answer) override;
+  void confirm(std::string_view question, std::function<void(bool)> answer) override;
+  void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override;
+  void setCaption(std::string_view caption) override;
+  std::string caption() const override { return caption_; }
+  Canvas& gameboxCanvas() override { return boardCanvas_; }
+  Canvas& formCanvas() override { return formCanvas_; }
+  void invalidate() override;
+  void clearFocus() override {}
+  void openUrl(const std::string& url) override;
+  void readClipboard(std::function<void(std::string)> answer) override;
+  void setClipboardText(std::string_view text) override;
+  void showAbout(std::string_view text) override;
+  uint64_t randomSeed() override;
+  // In the page's worker; a newer request stops the one before by ending its worker.
+  void makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
+                              std::function<void(std::optional<PuzzleGrid>)> done) override;
+  void setBusy(bool busy) override;
+  // A page closes with its tab; the game is kept in the browser, so nothing is lost.
+  void requestClose() override {}
+
+  // Downloads never replace a file: the browser names a second one anew.
+  bool pathTaken(const std::string& path) override;
+  TFileOutcome writeBytes(const std::string& path, std::span<const uint8_t> bytes,
+                          const std::function<void(const std::string&)>& tempWritten) override;
+
+ private:
+  void drawControl(const TControlSpec& row);
+  void drawSpeedButton(const TControlSpec& row, const TSpeedButton& button);
+  void drawListBox(const TControlSpec& row);
+  const TControlSpec* controlAt(int x, int y) const;
+  static bool inside(const TControl& control, int x, int y);
+  int listRowAt(int y, bool nearest) const;
+
+  WebCanvas boardCanvas_;
+  WebCanvas formCanvas_;
+  std::string caption_;
+  std::unique_ptr<TForm1> form_;
+
+  // The control a press of the left button began on, and whether a list drag runs.
+  const TControlSpec* pressed_ = nullptr;
+  int pressedButton_ = 0;
+  bool pressedInside_ = false;
+  bool listDragging_ = false;
+  int dragRow_ = -1;
+  bool paintAsked_ = false;
+
+  std::function<void(std::optional<TChosenFile>)> fileAnswer_;
+  std::function<void(std::optional<std::string>)> nameAnswer_;
+  std::function<void(bool)> confirmAnswer_;
+  std::function<void(TSaveChoice)> choiceAnswer_;
+  std::function<void(std::string)> clipboardAnswer_;
+  std::function<void(std::optional<PuzzleGrid>)> puzzleAnswer_;
+};
