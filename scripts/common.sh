@@ -14,6 +14,7 @@ KWADRIX_PACKAGES=(
   qt6-base-dev fonts-liberation2 xvfb xauth
   gettext qt6-translations-l10n
   dpkg-dev appstream desktop-file-utils libxml2-utils shared-mime-info groff-base lintian
+  emscripten chromium nlohmann-json3-dev python3
 )
 
 install_missing_packages() {
@@ -21,6 +22,9 @@ install_missing_packages() {
   for pkg in "${KWADRIX_PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
+  # Node.js for emscripten and the page's tests: Debian's, unless a node is there already (one of
+  # another source would clash with Debian's npm).
+  command -v node > /dev/null || missing+=(nodejs npm)
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=""
@@ -35,3 +39,16 @@ install_missing_packages() {
 configure() {
   (cd "$KWADRIX_ROOT" && cmake --preset "$1")
 }
+
+# The page driver's node modules (puppeteer-core), as package-lock.json pins them; installed again
+# only when the lock file changed.
+install_web_test_modules() {
+  local folder="$KWADRIX_ROOT/tests/web"
+  if [ ! -f "$folder/node_modules/.package-lock.json" ] ||
+     [ "$folder/package-lock.json" -nt "$folder/node_modules/.package-lock.json" ]; then
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error)
+  fi
+}
+
+# Debian's emcc finds Debian's own acorn module through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}

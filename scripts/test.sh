@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: once in a release build with
-# warnings as errors, then the file reader under libFuzzer for a bounded time, then the whole
-# suite once more under AddressSanitizer and UndefinedBehaviorSanitizer, and last everything but
-# the window in a build without Qt, with GCC and with clang. Each build is a preset of
+# Installs what is missing, builds everything and runs every test: the browser edition's site,
+# then a release build with warnings as errors (which also tests the site in headless Chromium),
+# then the file reader under libFuzzer for a bounded time, then the whole suite once more under
+# AddressSanitizer and UndefinedBehaviorSanitizer, and last everything but the window in a build
+# without Qt, with GCC and with clang. Each build is a preset of
 # CMakePresets.json, which also says how many tests run at once.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_missing_packages
+install_web_test_modules
 cd "$KWADRIX_ROOT"
 jobs=$(nproc)
 
@@ -17,6 +19,9 @@ build_and_test() {
   ctest --preset "$1"
 }
 
+# The browser edition's site first: the release build's tests play scripts on it in Chromium.
+configure web
+cmake --build --preset web -j "$jobs"
 build_and_test release
 # The fuzzer, a test of its own build: a minute in CI, 15 s by hand; KWADRIX_FUZZ_SECONDS sets it.
 build_and_test fuzz

@@ -1,6 +1,7 @@
 // script_agreement_test: seeded random scripts, each played by the headless driver and through
-// the real window; both must print the same, line for line. What the window adds to the logic
-// (event delivery, focus, the list's and the pictures' mouse handling, the caption) shows here.
+// the real window, and through the browser edition; all must print the same, line for line. What
+// a front end adds to the logic (event delivery, focus, the list's and the pictures' mouse
+// handling, the caption) shows here.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,11 @@
 #include <sstream>
 
 #include "tests/scenario/random_script.h"
+#ifdef KWADRIX_SCRIPT_WEB
+#include <cstdlib>
+
+#include "tests/scenario/web_player.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -39,8 +45,15 @@ DriverRun drive(const fs::path& script, const fs::path& folder, bool inWindow) {
   return run;
 }
 
+void writeScript(const fs::path& script, uint32_t seed) {
+  fs::create_directories(script.parent_path());
+  std::ofstream out(script);
+  for (const std::string& line : randomScript(seed, eventsPerScript, true)) out << line << "\n";
+}
+
 // The first line where the two outputs part, with the script line before it.
-std::string firstDifference(const std::string& a, const std::string& b) {
+std::string firstDifference(const std::string& a, const std::string& b,
+                            const std::string& other = "window") {
   std::istringstream left(a), right(b);
   std::string l, r, event;
   for (int line = 1;; ++line) {
@@ -50,19 +63,16 @@ std::string firstDifference(const std::string& a, const std::string& b) {
     if (l.starts_with("> ")) event = l;
     if (l != r || moreLeft != moreRight)
       return "after " + event + ", line " + std::to_string(line) + ":\n  headless: " + l +
-             "\n  window:   " + r;
+             "\n  " + other + ": " + r;
   }
 }
 
+#ifdef KWADRIX_SCRIPT_WINDOW
 TEST(DriversAgree, OnRandomScripts) {
   const fs::path work = fs::temp_directory_path() / ("kwadrix-agree-" + std::to_string(getpid()));
   for (uint32_t seed = 1; seed <= scriptCount; ++seed) {
     const fs::path script = work / ("script-" + std::to_string(seed));
-    fs::create_directories(work);
-    {
-      std::ofstream out(script);
-      for (const std::string& line : randomScript(seed, eventsPerScript, true)) out << line << "\n";
-    }
+    writeScript(script, seed);
     const DriverRun headless = drive(script, work / "headless", false);
     const DriverRun window = drive(script, work / "window", true);
     fs::remove_all(work);
@@ -72,5 +82,48 @@ TEST(DriversAgree, OnRandomScripts) {
         << "seed " << seed << ", " << firstDifference(headless.out, window.out);
   }
 }
+#endif
+
+#ifdef KWADRIX_SCRIPT_WEB
+// The same scripts through the browser, in shards that run side by side, each on one page opened
+// anew for every script. KWADRIX_WEB_SCRIPTS plays fewer.
+constexpr uint32_t browserShards = 10;
+
+class BrowserAgrees : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(BrowserAgrees, OnRandomScripts) {
+  const char* wanted = std::getenv("KWADRIX_WEB_SCRIPTS");
+  const uint32_t count = wanted != nullptr ? static_cast<uint32_t>(std::atoi(wanted)) : scriptCount;
+  const fs::path work = fs::temp_directory_path() /
+                        ("kwadrix-browser-" + std::to_string(getpid()) + "-" +
+                         std::to_string(GetParam()));
+  const fs::path browserFiles = work / "web";
+  fs::create_directories(browserFiles);
+  const char* site = std::getenv("KWADRIX_WEB_SITE");
+  WebScriptWindow page(KWADRIX_PAGE_DRIVER, site != nullptr ? site : KWADRIX_WEB_SITE,
+                       browserFiles.string());
+  bool first = true;
+  for (uint32_t seed = 1 + GetParam(); seed <= count; seed += browserShards) {
+    const fs::path script = work / ("script-" + std::to_string(seed));
+    writeScript(script, seed);
+    const DriverRun headless = drive(script, work / "headless", false);
+    ASSERT_EQ(headless.status, 0) << "seed " << seed << "\n" << headless.out;
+    fs::remove_all(browserFiles);
+    fs::create_directories(browserFiles);
+    if (!first) page.restart(browserFiles.string());
+    first = false;
+    std::ifstream in(script);
+    std::ostringstream out, err;
+    const int status = runScript(page, in, out, err, {browserFiles.string(), work.string()});
+    ASSERT_EQ(status, 0) << "seed " << seed << "\n" << err.str();
+    fs::remove_all(work / "headless");
+    ASSERT_EQ(headless.out, out.str())
+        << "seed " << seed << ", " << firstDifference(headless.out, out.str(), "browser");
+  }
+  fs::remove_all(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, BrowserAgrees, testing::Range(0u, browserShards));
+#endif
 
 }  // namespace

@@ -123,6 +123,11 @@ WebScriptWindow::~WebScriptWindow() {
   if (pid_ > 0) waitpid(pid_, nullptr, 0);
 }
 
+void WebScriptWindow::restart(std::string files) {
+  files_ = std::move(files);
+  request(R"({"op":"restart"})");
+}
+
 std::string WebScriptWindow::answer(const std::string& line) {
   const json question = json::parse(line);
   const std::string kind = question["ask"];

@@ -15,6 +15,8 @@ class WebScriptWindow : public ScriptWindow {
   // save sees as taken.
   WebScriptWindow(const std::string& driver, const std::string& site, std::string files);
   ~WebScriptWindow() override;
+  // The page opened anew, as at a first visit, for another script on the files in files.
+  void restart(std::string files);
   WebScriptWindow(const WebScriptWindow&) = delete;
   WebScriptWindow& operator=(const WebScriptWindow&) = delete;
 

@@ -10,56 +10,10 @@
 //
 //   node page_driver.mjs --site DIR [--chromium PATH]
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import readline from 'node:readline';
-import puppeteer from 'puppeteer-core';
 
-export const chromiumFlags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic',
-  '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
-  '--font-render-hinting=none'];
-
-const mimeTypes = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
-  '.css': 'text/css', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
-  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.bmp': 'image/bmp', '.png': 'image/png',
-};
-
-// The site's files, and nothing outside its folder.
-export function serveSite(root) {
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://localhost');
-    let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
-    if (!file.startsWith(path.normalize(root + path.sep)) && file !== path.normalize(root)) {
-      response.writeHead(403).end();
-      return;
-    }
-    if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, { 'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream' });
-      response.end(data);
-    });
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-export async function launchChromium(executablePath = '/usr/bin/chromium') {
-  return puppeteer.launch({ executablePath, headless: true, args: chromiumFlags });
-}
-
-// Opens the page and waits until its window is made.
-export async function openPage(browser, address, { width = 760, height = 760, scale = 1, mobile = false } = {}) {
-  const page = await browser.newPage();
-  page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
-  await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile, hasTouch: mobile });
-  await page.goto(address);
-  await page.waitForSelector('body[data-ready=true]', { timeout: 30000 });
-  return page;
-}
+import { launchChromium, openPage, serveSite } from './site.mjs';
 
 // ---- The driver ----
 
@@ -132,6 +86,14 @@ class Driver {
     });
     await this.page.evaluate(takeOverServices);
     this.cdp = await this.page.createCDPSession();
+  }
+
+  // The page as at a first visit: nothing kept in the browser, the services taken over again.
+  async restart() {
+    await this.page.evaluate(() => localStorage.clear());
+    await this.page.reload();
+    await this.page.waitForSelector('body[data-ready=true]', { timeout: 30000 });
+    await this.page.evaluate(takeOverServices);
   }
 
   // Waits until no question is open, no puzzle is being made and the page has painted.
@@ -222,6 +184,7 @@ class Driver {
         break;
       }
       case 'menu': await this.menu(request.name, request.clipboard); break;
+      case 'restart': await this.restart(); return {};
       case 'view': return this.view();
       default: throw new Error(`unknown request ${request.op}`);
     }
@@ -249,7 +212,7 @@ async function main() {
     process.exit(2);
   }
   const server = await serveSite(path.resolve(site));
-  const browser = await launchChromium(chromium);
+  const browser = await launchChromium({ executablePath: chromium });
   try {
     const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?lang=nl&zoom=1`);
     const lines = lineReader(process.stdin);

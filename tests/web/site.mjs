@@ -1,0 +1,54 @@
+// site.mjs: the browser edition's site served on a free port of 127.0.0.1, and headless
+// Chromium opened on it: shared by the page driver, the page's tests and its benchmarks.
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const chromiumFlags = ['--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic',
+  '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--font-render-hinting=none'];
+
+const mimeTypes = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
+  '.css': 'text/css', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.bmp': 'image/bmp', '.png': 'image/png',
+};
+
+// The site's files, and nothing outside its folder.
+export function serveSite(root) {
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://localhost');
+    let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
+    if (!file.startsWith(path.normalize(root + path.sep)) && file !== path.normalize(root)) {
+      response.writeHead(403).end();
+      return;
+    }
+    if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
+    fs.readFile(file, (error, data) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, { 'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream' });
+      response.end(data);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// Debian's Chromium, headless, with no network of its own; extra flags (--accept-lang=...) added.
+export async function launchChromium({ executablePath = '/usr/bin/chromium', flags = [] } = {}) {
+  return puppeteer.launch({ executablePath, headless: true, args: [...chromiumFlags, ...flags] });
+}
+
+// Opens the page and waits until its window is made.
+export async function openPage(browser, address, { width = 760, height = 760, scale = 1, mobile = false } = {}) {
+  const page = await browser.newPage();
+  page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
+  await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile, hasTouch: mobile });
+  await page.goto(address);
+  await page.waitForSelector('body[data-ready=true]', { timeout: 30000 });
+  return page;
+}
+
