@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 int PixelMap::at(int v) const {
   return scale_ == 1 ? v : static_cast<int>(std::lround(v * scale_));
@@ -47,5 +48,39 @@ void PixelMap::linePixels(int fromX, int fromY, int toX, int toY,
       err += dx;
       y += sy;
     }
+  }
+}
+
+namespace {
+
+// The pixels of row y whose centres lie within the ellipse of centre (cx, cy) and half-axes a, b:
+// first and last, or first > last when none.
+std::pair<int, int> ellipseRow(double cx, double cy, double a, double b, int y) {
+  if (a <= 0 || b <= 0) return {1, 0};
+  const double dy = (y + 0.5 - cy) / b;
+  if (dy * dy > 1) return {1, 0};
+  const double half = a * std::sqrt(1 - dy * dy);
+  return {static_cast<int>(std::ceil(cx - half - 0.5)),
+          static_cast<int>(std::floor(cx + half - 0.5))};
+}
+
+}  // namespace
+
+void ellipsePixels(const PixelRect& box, int pen,
+                   const std::function<void(const PixelRect&)>& outline,
+                   const std::function<void(const PixelRect&)>& inside) {
+  const double cx = box.x + box.width / 2.0, cy = box.y + box.height / 2.0;
+  const double a = box.width / 2.0, b = box.height / 2.0;
+  for (int y = box.y; y < box.y + box.height; ++y) {
+    const auto [outerLeft, outerRight] = ellipseRow(cx, cy, a, b, y);
+    if (outerLeft > outerRight) continue;
+    const auto [innerLeft, innerRight] = ellipseRow(cx, cy, a - pen, b - pen, y);
+    if (innerLeft > innerRight) {
+      outline({outerLeft, y, outerRight - outerLeft + 1, 1});
+      continue;
+    }
+    outline({outerLeft, y, innerLeft - outerLeft, 1});
+    outline({innerRight + 1, y, outerRight - innerRight, 1});
+    if (inside) inside({innerLeft, y, innerRight - innerLeft + 1, 1});
   }
 }

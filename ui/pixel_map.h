@@ -13,6 +13,13 @@ struct PixelRect {
   bool operator==(const PixelRect&) const = default;
 };
 
+// The pixels of an ellipse that fills `box`, outlined `pen` pixels wide inside it: a pixel belongs
+// to it when its centre lies within; outline gets the outline's runs, inside the runs within the
+// outline. One rasteriser for every toolkit, so that their rings are the same pixels.
+void ellipsePixels(const PixelRect& box, int pen,
+                   const std::function<void(const PixelRect&)>& outline,
+                   const std::function<void(const PixelRect&)>& inside);
+
 class PixelMap {
  public:
   explicit PixelMap(double scale = 1) : scale_(scale) {}

@@ -62,8 +62,8 @@ std::string firstDifference(const std::string& a, const std::string& b,
     if (!moreLeft && !moreRight) return "";
     if (l.starts_with("> ")) event = l;
     if (l != r || moreLeft != moreRight)
-      return "after " + event + ", line " + std::to_string(line) + ":\n  headless: " + l +
-             "\n  " + other + ": " + r;
+      return "after " + event + ", line " + std::to_string(line) + ":\n  headless: " + l + "\n  " +
+             other + ": " + r;
   }
 }
 
@@ -94,9 +94,8 @@ class BrowserAgrees : public testing::TestWithParam<uint32_t> {};
 TEST_P(BrowserAgrees, OnRandomScripts) {
   const char* wanted = std::getenv("KWADRIX_WEB_SCRIPTS");
   const uint32_t count = wanted != nullptr ? static_cast<uint32_t>(std::atoi(wanted)) : scriptCount;
-  const fs::path work = fs::temp_directory_path() /
-                        ("kwadrix-browser-" + std::to_string(getpid()) + "-" +
-                         std::to_string(GetParam()));
+  const fs::path work = fs::temp_directory_path() / ("kwadrix-browser-" + std::to_string(getpid()) +
+                                                     "-" + std::to_string(GetParam()));
   const fs::path browserFiles = work / "web";
   fs::create_directories(browserFiles);
   const char* site = std::getenv("KWADRIX_WEB_SITE");

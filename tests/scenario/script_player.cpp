@@ -214,6 +214,9 @@ std::string playEvent(ScriptWindow& window, const std::vector<std::string>& w,
   } else if (verb == "board") {
     expectWords(w, 1, 1);
     return window.boardLines();
+  } else if (verb == "capture") {
+    expectWords(w, 2, 2);
+    window.captureBoard(inFolder(folders.files, w[1]));
   } else {
     throw ScriptError{"unknown event: " + verb};
   }

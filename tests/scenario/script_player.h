@@ -51,6 +51,9 @@ class ScriptWindow {
   virtual int boardSide() = 0;  // the board area's width and height, in pixels
   // The game's cells (boardLines in window_events.h).
   virtual std::string boardLines() = 0;
+  // The board area's pixels as the screen shows them, written to a PNG file at path; a window
+  // without pixels refuses (ScriptError).
+  virtual void captureBoard(const std::string& path) = 0;
   // What the window's dialogs and questions answer during the next event.
   virtual ScriptedAnswers& answers() = 0;
 };
@@ -90,6 +93,9 @@ class HeadlessWindow : public ScriptWindow {
   WindowView view() override;
   int boardSide() override { return form_.gamebox.Width; }
   std::string boardLines() override;
+  void captureBoard(const std::string&) override {
+    throw ScriptError{"the headless window has no pixels to capture"};
+  }
 
   TForm1& form() { return form_; }
   ScriptedAnswers& answers() override { return port_; }

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -102,7 +103,10 @@ WebScriptWindow::WebScriptWindow(const std::string& driver, const std::string& s
     close(in[1]);
     close(out[0]);
     close(out[1]);
-    execlp("node", "node", driver.c_str(), "--site", site.c_str(), static_cast<char*>(nullptr));
+    // The screen's pixel ratio, 1 unless KWADRIX_WEB_PIXEL_RATIO says otherwise.
+    const char* ratio = std::getenv("KWADRIX_WEB_PIXEL_RATIO");
+    execlp("node", "node", driver.c_str(), "--site", site.c_str(), "--scale",
+           ratio != nullptr ? ratio : "1", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in[0]);
@@ -232,4 +236,8 @@ int WebScriptWindow::boardSide() {
 
 std::string WebScriptWindow::boardLines() {
   return json::parse(request(R"({"op":"view"})"))["board"];
+}
+
+void WebScriptWindow::captureBoard(const std::string& path) {
+  request(json{{"op", "capture"}, {"path", path}}.dump());
 }

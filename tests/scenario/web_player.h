@@ -32,6 +32,7 @@ class WebScriptWindow : public ScriptWindow {
   WindowView view() override;
   int boardSide() override;
   std::string boardLines() override;
+  void captureBoard(const std::string& path) override;
   ScriptedAnswers& answers() override { return answers_; }
 
  private:

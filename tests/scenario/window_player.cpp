@@ -161,3 +161,9 @@ int QtScriptWindow::boardSide() { return window_->widget("gamebox")->width(); }
 std::string QtScriptWindow::boardLines() { return ::boardLines(window_->form().game); }
 
 ScriptedAnswers& QtScriptWindow::answers() { return window_->answers; }
+
+void QtScriptWindow::captureBoard(const std::string& path) {
+  settle();
+  if (!window_->boardImage().save(QString::fromStdString(path), "PNG"))
+    throw ScriptError{"cannot write " + path};
+}

@@ -25,6 +25,7 @@ class QtScriptWindow : public ScriptWindow {
   WindowView view() override;
   int boardSide() override;
   std::string boardLines() override;
+  void captureBoard(const std::string& path) override;
   ScriptedAnswers& answers() override;
 
  private:

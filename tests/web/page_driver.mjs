@@ -8,7 +8,7 @@
 // The page's dialogs, downloads, clipboard, seeds and web pages are replaced at the page's own
 // service calls, as the desktop driver answers its dialogs at the port.
 //
-//   node page_driver.mjs --site DIR [--chromium PATH]
+//   node page_driver.mjs --site DIR [--chromium PATH] [--scale PIXEL_RATIO]
 import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
@@ -86,6 +86,13 @@ class Driver {
     });
     await this.page.evaluate(takeOverServices);
     this.cdp = await this.page.createCDPSession();
+  }
+
+  // The board's area as the screen shows it, in the screen's own pixels.
+  async capture(file) {
+    await this.settle();
+    const { x, y, control } = await this.place('gamebox');
+    await this.page.screenshot({ path: file, clip: { x, y, width: control.width, height: control.height } });
   }
 
   // The page as at a first visit: nothing kept in the browser, the services taken over again.
@@ -185,6 +192,7 @@ class Driver {
       }
       case 'menu': await this.menu(request.name, request.clipboard); break;
       case 'restart': await this.restart(); return {};
+      case 'capture': await this.capture(request.path); return {};
       case 'view': return this.view();
       default: throw new Error(`unknown request ${request.op}`);
     }
@@ -207,6 +215,7 @@ async function main() {
   const args = process.argv.slice(2);
   const site = args[args.indexOf('--site') + 1];
   const chromium = args.includes('--chromium') ? args[args.indexOf('--chromium') + 1] : '/usr/bin/chromium';
+  const scale = args.includes('--scale') ? Number(args[args.indexOf('--scale') + 1]) : 1;
   if (!args.includes('--site') || !fs.existsSync(path.join(site, 'index.html'))) {
     process.stderr.write(`page_driver: no site at ${site}; build it with cmake --workflow --preset web\n`);
     process.exit(2);
@@ -214,7 +223,7 @@ async function main() {
   const server = await serveSite(path.resolve(site));
   const browser = await launchChromium({ executablePath: chromium });
   try {
-    const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?lang=nl&zoom=1`);
+    const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?lang=nl&zoom=1`, { scale });
     const lines = lineReader(process.stdin);
     const driver = new Driver(page, lines, process.stdout);
     await driver.start();

@@ -169,18 +169,17 @@ void QtCanvas::LineTo(int x, int y) {
 void QtCanvas::Ellipse(int x1, int y1, int x2, int y2) {
   const int width = std::max(1, at(std::max(1, Pen.Width)));
   // The outline lies inside the box, whose right and bottom bounds are exclusive.
-  const double half = width / 2.0;
   const QRect box = span(x1, y1, x2, y2);
-  const QRectF path(box.left() + half, box.top() + half, box.width() - width, box.height() - width);
-  const QRect area = box.adjusted(0, 0, 1, 1);
-  paint(area, [&](QPainter& painter) {
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(toQColor(Pen.Color), width));
-    if (Brush.Style == bsClear)
-      painter.setBrush(Qt::NoBrush);
-    else
-      painter.setBrush(toQColor(Brush.Color));
-    painter.drawEllipse(path);
+  const QColor pen = toQColor(Pen.Color);
+  const bool filled = Brush.Style != bsClear;
+  const QColor fill = filled ? toQColor(Brush.Color) : QColor();
+  paint(box, [&](QPainter& painter) {
+    ellipsePixels(
+        {box.x(), box.y(), box.width(), box.height()}, width,
+        [&](const PixelRect& run) { painter.fillRect(toQRect(run), pen); },
+        [&](const PixelRect& run) {
+          if (filled) painter.fillRect(toQRect(run), fill);
+        });
   });
 }
 

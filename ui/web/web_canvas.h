@@ -4,6 +4,7 @@
 // of the layout's font table, as the desktop sets them.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "ui/layout.h"
@@ -13,10 +14,17 @@
 // A port colour as the page shows it: 0xRRGGBB; the system colours are the desktop's defaults.
 uint32_t webColor(TColor color);
 
+// What a canvas draws on: the page's canvas of the client area, or the board's own image, which
+// keeps what was drawn between paints (the ring, the hint marks) as the desktop's does.
+enum class WebTarget : int { Client = 0, Board = 1 };
+
 class WebCanvas : public Canvas {
  public:
-  // face: the control's font face; origin: where the canvas's (0, 0) lies in the client area.
-  WebCanvas(std::string_view face, int originX, int originY);
+  // face: the control's font face.
+  WebCanvas(std::string_view face, WebTarget target);
+
+  // Told after every drawing call, so that it reaches the screen.
+  std::function<void()> drawn;
 
   // Canvas pixels per layout pixel.
   void setScale(double scale) { pixels_ = PixelMap(scale); }
@@ -43,7 +51,7 @@ class WebCanvas : public Canvas {
   void fillPixels(const PixelRect& pixels, TColor color);
 
   std::string_view face_;
-  int originX_, originY_;
+  WebTarget target_;
   int penX_ = 0, penY_ = 0;
   PixelMap pixels_;
 };

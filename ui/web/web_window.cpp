@@ -14,6 +14,8 @@
 // ---- The page's services (page.js) ----
 
 EM_JS(void, pageRequestPaint, (), { Module.page.requestPaint(); });
+EM_JS(void, pageBoardSize, (int width, int height), { Module.page.draw.boardSize(width, height); });
+EM_JS(void, pageShowBoard, (int x, int y), { Module.page.draw.showBoard(x, y); });
 EM_JS(void, pagePicture, (const char* name, int x, int y, int width, int height),
       { Module.page.draw.picture(UTF8ToString(name), x, y, width, height); });
 EM_JS(void, pageSetCaption, (const char* caption), { document.title = UTF8ToString(caption); });
@@ -106,9 +108,9 @@ void jsonString(std::string& out, std::string_view text) {
 }  // namespace
 
 WebWindow::WebWindow()
-    : boardCanvas_(controlSpec("gamebox").font.face, controlSpec("gamebox").left,
-                   controlSpec("gamebox").top),
-      formCanvas_(formFont.face, 0, 0) {
+    : boardCanvas_(controlSpec("gamebox").font.face, WebTarget::Board),
+      formCanvas_(formFont.face, WebTarget::Client) {
+  boardCanvas_.drawn = [this] { invalidate(); };
   form_ = std::make_unique<TForm1>(*this);
   formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
   for (const TControlSpec& row : formControls)
@@ -119,25 +121,40 @@ WebWindow::WebWindow()
 WebWindow::~WebWindow() { form_.reset(); }
 
 void WebWindow::setScale(double scale) {
+  if (scale == scale_ && boardSize_.width > 0) return paint();
   boardCanvas_.setScale(scale);
   formCanvas_.setScale(scale);
+  scale_ = scale;
+  boardSize_ = {};  // a new image at the new scale, painted whole
   paint();
 }
 
 // ---- Drawing ----
 
 void WebWindow::invalidate() {
-  if (paintAsked_) return;
+  if (paintAsked_ || painting_) return;
   paintAsked_ = true;
   pageRequestPaint();
 }
 
 void WebWindow::paint() {
-  paintAsked_ = false;
+  // The board's image, made anew and painted whole when its size changed, as the desktop's
+  // backing image is; otherwise it keeps what was drawn since (the ring, hint marks).
+  painting_ = true;
+  const TPaintBox& board = form_->gamebox;
+  const PixelRect size = PixelMap(scale_).span(0, 0, board.Width, board.Height);
+  if (size.width != boardSize_.width || size.height != boardSize_.height) {
+    boardSize_ = size;
+    pageBoardSize(size.width, size.height);
+    paintBoard(*form_);
+  }
   formCanvas_.fill({0, 0, formClientWidth, formClientHeight}, formColor);
   paintWindow(*form_);
   for (const TControlSpec& row : formControls) drawControl(row);
-  paintBoard(*form_);
+  const PixelRect place = formCanvas_.pixelsOf(boundsOf(board));
+  pageShowBoard(place.x, place.y);
+  painting_ = false;
+  paintAsked_ = false;
 }
 
 void WebWindow::drawControl(const TControlSpec& row) {

@@ -117,6 +117,9 @@ class WebWindow : public WindowPort {
   bool listDragging_ = false;
   int dragRow_ = -1;
   bool paintAsked_ = false;
+  bool painting_ = false;
+  double scale_ = 1;
+  PixelRect boardSize_{};  // the board image's size in the canvas's pixels
 
   std::function<void(std::optional<TChosenFile>)> fileAnswer_;
   std::function<void(std::optional<std::string>)> nameAnswer_;

@@ -71,8 +71,11 @@ class Page {
     this.pictures = pictures;
     this.canvas = document.getElementById('client');
     this.context = this.canvas.getContext('2d', { alpha: false });
-    this.zoom = 1;
-    this.scale = 1;
+    // The board's own image, kept between paints as the desktop keeps it.
+    this.board = document.createElement('canvas');
+    this.contexts = [this.context, this.board.getContext('2d', { alpha: false })];
+    this.zoom = 0;  // none yet: the first fit sizes the canvas
+    this.scale = 0;
     this.fixedZoom = Number(new URLSearchParams(location.search).get('zoom')) || 0;
     this.pressedButton = -1;
     this.pendingPaste = null;
@@ -132,12 +135,17 @@ class Page {
   fit() {
     const stage = document.getElementById('stage');
     const fitting = Math.min(stage.clientWidth / layoutWidth, stage.clientHeight / layoutHeight);
-    this.zoom = this.fixedZoom || Math.max(0.25, fitting);
-    this.scale = this.zoom * devicePixelRatio;
-    this.canvas.style.width = `${layoutWidth * this.zoom}px`;
-    this.canvas.style.height = `${layoutHeight * this.zoom}px`;
-    this.canvas.style.left = `${Math.max(0, Math.floor((stage.clientWidth - layoutWidth * this.zoom) / 2))}px`;
-    this.canvas.style.top = `${Math.max(0, Math.floor((stage.clientHeight - layoutHeight * this.zoom) / 2))}px`;
+    const zoom = this.fixedZoom || Math.max(0.25, fitting);
+    const width = layoutWidth * zoom, height = layoutHeight * zoom;
+    this.canvas.style.left = `${Math.max(0, Math.floor((stage.clientWidth - width) / 2))}px`;
+    this.canvas.style.top = `${Math.max(0, Math.floor((stage.clientHeight - height) / 2))}px`;
+    // The same size again (a resize event that changed nothing of it) keeps the canvas: a new one
+    // would be painted whole, and the board's image with it.
+    if (zoom === this.zoom && zoom * devicePixelRatio === this.scale && this.canvas.width > 0) return;
+    this.zoom = zoom;
+    this.scale = zoom * devicePixelRatio;
+    this.canvas.style.width = `${width}px`;
+    this.canvas.style.height = `${height}px`;
     this.canvas.width = Math.round(layoutWidth * this.scale);
     this.canvas.height = Math.round(layoutHeight * this.scale);
     this.module._kw_set_scale(this.win, this.scale);
@@ -151,28 +159,24 @@ class Page {
 
   makeDrawing() {
     return {
-      fill: (x, y, width, height, rgb) => {
-        this.context.fillStyle = cssColor(rgb);
-        this.context.fillRect(x, y, width, height);
+      // target: 0 the client area's canvas, 1 the board's image.
+      fill: (target, x, y, width, height, rgb) => {
+        const c = this.contexts[target];
+        c.fillStyle = cssColor(rgb);
+        c.fillRect(x, y, width, height);
       },
-      glyph: (x, baseline, glyph, face, size, bold, rgb) => {
-        this.context.font = `${bold ? 'bold ' : ''}${size}px "${face}"`;
-        this.context.fillStyle = cssColor(rgb);
-        this.context.textBaseline = 'alphabetic';
-        this.context.fillText(glyph, x, baseline);
+      glyph: (target, x, baseline, glyph, face, size, bold, rgb) => {
+        const c = this.contexts[target];
+        c.font = `${bold ? 'bold ' : ''}${size}px "${face}"`;
+        c.fillStyle = cssColor(rgb);
+        c.textBaseline = 'alphabetic';
+        c.fillText(glyph, x, baseline);
       },
-      ellipse: (x, y, width, height, pen, penRgb, fill) => {
-        const c = this.context;
-        c.beginPath();
-        c.ellipse(x + width / 2, y + height / 2, Math.max(0, (width - pen) / 2), Math.max(0, (height - pen) / 2), 0, 0, 2 * Math.PI);
-        if (fill >= 0) {
-          c.fillStyle = cssColor(fill);
-          c.fill();
-        }
-        c.lineWidth = pen;
-        c.strokeStyle = cssColor(penRgb);
-        c.stroke();
+      boardSize: (width, height) => {
+        this.board.width = width;
+        this.board.height = height;
       },
+      showBoard: (x, y) => this.context.drawImage(this.board, x, y),
       picture: (name, x, y, width, height) => {
         const drawings = this.pictures[name];
         if (!drawings) return;
