@@ -41,9 +41,9 @@ using TEventOutcome = std::variant<std::monostate, TFileOutcome, THintOutcome>;
 // The new puzzles asked for from the menu, made in the background one at a time.
 struct TPuzzleRequests {
   Grade lastGrade = Grade::easy;  // what "new puzzle again" asks for
-  bool making = false;            // the busy cursor is on
-  // Set when the newest request is overtaken or the window goes: its work stops, and its result
-  // is dropped.
+  bool making = false;            // background work (a new puzzle, a count) is pending: busy
+  // Set when the newest work is overtaken or the window goes: it stops, and its result is
+  // dropped.
   std::shared_ptr<std::atomic<bool>> dropped;
 };
 

@@ -84,9 +84,9 @@ class HeadlessPort : public WindowPort, public ScriptedAnswers {
   uint64_t randomSeed() override { return ++seedsDrawn; }
   // No threads here: the work and its end at once, so a script's new puzzle is on the board
   // when the menu item returns.
-  void makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
-                              std::function<void(std::optional<PuzzleGrid>)> done) override {
-    done(generateGraded(request.size, request.seed, request.grade, stopped));
+  void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
+                       std::function<void(TJobResult)> done) override {
+    done(runJob(job, stopped));
   }
   void setBusy(bool busy) override { busyNow = busy; }
   bool busyNow = false;

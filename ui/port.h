@@ -10,9 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/generator.h"
-#include "solver/puzzle_grid.h"
 #include "storage/io_unit.h"
+#include "ui/background_job.h"
 
 // ---- Colours: red in the low byte, green in the middle, blue in the high byte ----
 
@@ -184,13 +183,12 @@ class WindowPort : public FileDialogs {
   virtual void showAbout(std::string_view text) = 0;
   // A seed for a new puzzle, each different.
   virtual uint64_t randomSeed() = 0;
-  // Makes the puzzle the request names (generateGraded) away from the thread that draws the
-  // window, then calls done on that thread with what was made: nothing when it was stopped or
-  // cannot be made. stopped may be asked now and then from the work's thread; a front end
-  // whose work runs elsewhere may drop it instead. A front end without threads may do it all
-  // at once.
-  virtual void makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
-                                      std::function<void(std::optional<PuzzleGrid>)> done) = 0;
+  // Runs the job (runJob) away from the thread that draws the window, then calls done on that
+  // thread with its result. stopped may be asked now and then from the work's thread; a front
+  // end whose work runs elsewhere may drop the work instead. A front end without threads may do
+  // it all at once.
+  virtual void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
+                               std::function<void(TJobResult)> done) = 0;
   // The busy cursor on or off while background work runs.
   virtual void setBusy(bool busy) = 0;
   // Closes the window as its close box does, which asks first when a game would be lost.

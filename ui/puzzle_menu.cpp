@@ -27,8 +27,7 @@ std::optional<TPos> cellWhereTheyDiffer(const PuzzleGrid& a, const PuzzleGrid& b
   return std::nullopt;
 }
 
-void countSolutionsOfTheGivens(TForm1& form) {
-  const SolutionCount found = countSolutions(gridFromBoard(form.game, givenKinds), 2);
+void showSolutionCount(TForm1& form, const SolutionCount& found) {
   if (found.count == 0) {
     form.msglabel.setCaption(texts::noSolution);
   } else if (found.count == 1) {
@@ -38,6 +37,43 @@ void countSolutionsOfTheGivens(TForm1& form) {
     if (const auto cell = cellWhereTheyDiffer(found.solutions[0], found.solutions[1]))
       form.moveRing(*cell);
   }
+}
+
+// Hands the job to the port. A newer job drops the one before (its work stops and its result is
+// dropped), and so does the window going; the busy cursor is on while one is pending. finish
+// gets the result of a job that was not dropped.
+void startJob(TForm1& form, const TBackgroundJob& job,
+              std::function<void(TForm1&, const TJobResult&)> finish) {
+  TPuzzleRequests& requests = form.puzzleRequests;
+  if (requests.dropped) *requests.dropped = true;
+  const auto dropped = std::make_shared<std::atomic<bool>>(false);
+  requests.dropped = dropped;
+  if (!requests.making) {
+    requests.making = true;
+    form.port().setBusy(true);
+  }
+  form.port().runInBackground(
+      job, [dropped] { return dropped->load(); },
+      [&form, dropped, finish = std::move(finish)](const TJobResult& result) {
+        if (dropped->load()) return;  // overtaken, or the window went, while on its way
+        TPuzzleRequests& requests = form.puzzleRequests;
+        requests.dropped.reset();
+        requests.making = false;
+        form.port().setBusy(false);
+        finish(form, result);
+      });
+}
+
+// Counted in the background; the answer is shown only if the givens are still those counted.
+void countSolutionsOfTheGivens(TForm1& form) {
+  const PuzzleGrid givens = gridFromBoard(form.game, givenKinds);
+  const uint64_t games = form.gamesEntered();
+  startJob(form, {TJobKind::CountSolutions, {}, givens},
+           [givens, games](TForm1& form, const TJobResult& result) {
+             if (form.gamesEntered() != games || !(gridFromBoard(form.game, givenKinds) == givens))
+               return;
+             showSolutionCount(form, result.count);
+           });
 }
 
 void copyBoard(TForm1& form, uint16_t kinds, std::string_view message) {
@@ -80,28 +116,12 @@ void enterNewPuzzle(TForm1& form, const TNewPuzzle& request,
 }  // namespace
 
 void makeNewPuzzle(TForm1& form, const TNewPuzzle& request) {
-  TPuzzleRequests& requests = form.puzzleRequests;
-  // A newer request overtakes the one being made: its work sees this and stops within a few
-  // milliseconds.
-  if (requests.dropped) *requests.dropped = true;
-  const auto dropped = std::make_shared<std::atomic<bool>>(false);
-  requests.dropped = dropped;
-  if (!requests.making) {
-    requests.making = true;
-    form.port().setBusy(true);
-  }
   const uint64_t games = form.gamesEntered();
-  form.port().makePuzzleInBackground(
-      request, [dropped] { return dropped->load(); },
-      [&form, request, dropped, games](std::optional<PuzzleGrid> made) {
-        if (dropped->load()) return;  // overtaken, or the window went, while on its way
-        TPuzzleRequests& requests = form.puzzleRequests;
-        requests.dropped.reset();
-        requests.making = false;
-        form.port().setBusy(false);
-        if (form.gamesEntered() != games) return;  // another game entered meanwhile
-        enterNewPuzzle(form, request, made);
-      });
+  startJob(form, {TJobKind::MakePuzzle, request, {}},
+           [request, games](TForm1& form, const TJobResult& result) {
+             if (form.gamesEntered() != games) return;  // another game entered meanwhile
+             enterNewPuzzle(form, request, result.made);
+           });
 }
 
 void makeNewPuzzleOfGrade(TForm1& form, Grade grade) {

@@ -760,8 +760,8 @@ void WindowTest::menuItemsDealCopyPasteAndCount() {
   QCOMPARE(window->form().game.cellCount(givenKinds), givens);
   QVERIFY(button("playBtn")->isChecked());
 
-  trigger("menuCount");
-  QCOMPARE(message(), QStringLiteral("Precies \u00e9\u00e9n oplossing"));
+  trigger("menuCount");  // counted in the background
+  QTRY_COMPARE(message(), QStringLiteral("Precies \u00e9\u00e9n oplossing"));
 
   // The position has the player's digits too; the puzzle only the givens.
   int column = 1;

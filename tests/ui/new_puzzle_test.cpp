@@ -18,11 +18,9 @@ class DeferringPort : public HeadlessPort {
   std::deque<std::function<void()>> jobs;
   int busyChanges = 0;
 
-  void makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
-                              std::function<void(std::optional<PuzzleGrid>)> done) override {
-    jobs.emplace_back([request, stopped, done] {
-      done(generateGraded(request.size, request.seed, request.grade, stopped));
-    });
+  void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
+                       std::function<void(TJobResult)> done) override {
+    jobs.emplace_back([job, stopped, done] { done(runJob(job, stopped)); });
   }
   void setBusy(bool busy) override {
     busyNow = busy;
@@ -101,4 +99,42 @@ TEST(NewPuzzleRequests, AWindowThatGoesStopsTheWorkItWaitsFor) {
   // the window (AddressSanitizer would see it) nor the port.
   job();
   EXPECT_TRUE(port.busyNow);
+}
+
+// The count of solutions is background work too: its answer is shown only for the givens it
+// counted, and it overtakes a puzzle being made.
+TEST(SolutionCountInTheBackground, AnswersOnlyForTheGivensItCounted) {
+  struct Case {
+    const char* what;
+    bool changeGivens;
+    const char* message;  // after the count arrives
+  };
+  const Case cases[] = {{"givens as counted", false,
+                         "Meer dan één oplossing: de ring staat op een "
+                         "cel waar er twee verschillen"},
+                        {"a given added meanwhile", true, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeferredWindow w;  // New mode, an empty 6 x 6 board: many solutions
+    chooseMenuItem(w.form, TMenuItem::CountSolutions);
+    ASSERT_EQ(w.port.jobs.size(), 1u);
+    EXPECT_TRUE(w.port.busyNow);
+    if (c.changeGivens) pressBoard(w.form, 20, 20);
+    w.port.runOne();
+    EXPECT_FALSE(w.port.busyNow);
+    EXPECT_EQ(w.form.msglabel.Caption(), c.message);
+  }
+}
+
+TEST(SolutionCountInTheBackground, OvertakesAPuzzleBeingMade) {
+  DeferredWindow w;
+  chooseMenuItem(w.form, TMenuItem::NewEasy);
+  chooseMenuItem(w.form, TMenuItem::CountSolutions);
+  w.port.runOne();  // the puzzle, dropped
+  EXPECT_TRUE(w.port.busyNow);
+  EXPECT_EQ(w.form.playMode, pmNew);
+  w.port.runOne();
+  EXPECT_FALSE(w.port.busyNow);
+  EXPECT_EQ(w.form.playMode, pmNew);
+  EXPECT_NE(w.form.msglabel.Caption(), "");
 }

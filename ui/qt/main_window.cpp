@@ -312,13 +312,13 @@ void MainWindow::showMenu(const QPoint& at) {
   menu_->popup(at);
 }
 
-void MainWindow::makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
-                                        std::function<void(std::optional<PuzzleGrid>)> done) {
+void MainWindow::runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
+                                 std::function<void(TJobResult)> done) {
   if (worker_.joinable()) worker_.join();
-  worker_ = std::thread([this, request, stopped = std::move(stopped), done = std::move(done)] {
-    auto made = generateGraded(request.size, request.seed, request.grade, stopped);
+  worker_ = std::thread([this, job, stopped = std::move(stopped), done = std::move(done)] {
+    TJobResult result = runJob(job, stopped);
     QMetaObject::invokeMethod(
-        this, [done, made = std::move(made)] { done(made); }, Qt::QueuedConnection);
+        this, [done, result = std::move(result)] { done(result); }, Qt::QueuedConnection);
   });
 }
 

@@ -90,8 +90,8 @@ class MainWindow : public QWidget, public WindowPort {
   uint64_t randomSeed() override;
   // On a thread of its own, one at a time: a newer call waits for the one before, which the
   // window logic has told to stop.
-  void makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
-                              std::function<void(std::optional<PuzzleGrid>)> done) override;
+  void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
+                       std::function<void(TJobResult)> done) override;
   void setBusy(bool busy) override;
 
  protected:

@@ -7,8 +7,7 @@
 #include <string>
 
 #include "i18n/language.h"
-#include "solver/generator.h"
-#include "solver/text_form.h"
+#include "ui/web/job_text.h"
 #include "ui/web/web_window.h"
 #include "ui/window_events.h"
 
@@ -74,9 +73,7 @@ EMSCRIPTEN_KEEPALIVE void kw_save_choice(WebWindow* w, int choice) {
 EMSCRIPTEN_KEEPALIVE void kw_clipboard(WebWindow* w, const char* text) {
   w->clipboardRead(text == nullptr ? "" : text);
 }
-EMSCRIPTEN_KEEPALIVE void kw_puzzle_made(WebWindow* w, const char* text) {
-  w->puzzleMade(text == nullptr ? std::nullopt : std::optional<std::string>(text));
-}
+EMSCRIPTEN_KEEPALIVE void kw_job_done(WebWindow* w, const char* text) { w->jobDone(text); }
 
 // ---- Kept games, links, state ----
 
@@ -102,12 +99,11 @@ EMSCRIPTEN_KEEPALIVE char* kw_menu_json(WebWindow* w) { return handOver(w->menuJ
 
 // ---- The worker ----
 
-// A new puzzle in the text form, or nothing (a null pointer) when none can be made.
-EMSCRIPTEN_KEEPALIVE char* kw_make_puzzle(int size, int grade, uint32_t seedHigh,
-                                          uint32_t seedLow) {
-  const uint64_t seed = (uint64_t{seedHigh} << 32) | seedLow;
-  const auto made = generateGraded(static_cast<uint8_t>(size), seed, static_cast<Grade>(grade), {});
-  return made ? handOver(puzzleText(*made)) : nullptr;
+// The worker's work: a job's text (job_text) to its result's text; a job that is not one is
+// answered with nothing (a null pointer).
+EMSCRIPTEN_KEEPALIVE char* kw_run_job(const char* text) {
+  const std::optional<TBackgroundJob> job = readJobText(text);
+  return job ? handOver(resultText(job->kind, runJob(*job))) : nullptr;
 }
 
 }  // extern "C"

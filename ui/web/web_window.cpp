@@ -9,6 +9,7 @@
 #include "i18n/translate.h"
 #include "solver/text_form.h"
 #include "ui/font_metrics.h"
+#include "ui/web/job_text.h"
 #include "ui/window_events.h"
 
 // ---- The page's services (page.js) ----
@@ -52,8 +53,7 @@ EM_JS(void, pageRandomSeed, (uint32_t * words), {
   HEAPU32[words >> 2] = seed[0];
   HEAPU32[(words >> 2) + 1] = seed[1];
 });
-EM_JS(void, pageMakePuzzle, (int size, int grade, uint32_t seedHigh, uint32_t seedLow),
-      { Module.page.makePuzzle(size, grade, seedHigh, seedLow); });
+EM_JS(void, pageRunJob, (const char* job), { Module.page.runJob(UTF8ToString(job)); });
 EM_JS(void, pageSetBusy, (int busy), { Module.page.setBusy(busy != 0); });
 
 namespace {
@@ -406,20 +406,15 @@ uint64_t WebWindow::randomSeed() {
   return (uint64_t{words[0]} << 32) | words[1];
 }
 
-void WebWindow::makePuzzleInBackground(const MadeName& request, std::function<bool()>,
-                                       std::function<void(std::optional<PuzzleGrid>)> done) {
-  puzzleAnswer_ = std::move(done);
-  pageMakePuzzle(request.size, static_cast<int>(request.grade),
-                 static_cast<uint32_t>(request.seed >> 32), static_cast<uint32_t>(request.seed));
+void WebWindow::runInBackground(const TBackgroundJob& job, std::function<bool()>,
+                                std::function<void(TJobResult)> done) {
+  jobAnswer_ = std::move(done);
+  jobKind_ = job.kind;
+  pageRunJob(jobText(job).c_str());
 }
 
-void WebWindow::puzzleMade(std::optional<std::string> text) {
-  std::optional<PuzzleGrid> grid;
-  if (text) {
-    auto parsed = parsePuzzleText(*text);
-    if (auto* made = std::get_if<PuzzleGrid>(&parsed)) grid = std::move(*made);
-  }
-  if (auto answer = std::exchange(puzzleAnswer_, nullptr)) answer(std::move(grid));
+void WebWindow::jobDone(std::string_view text) {
+  if (auto answer = std::exchange(jobAnswer_, nullptr)) answer(readResultText(jobKind_, text));
 }
 
 void WebWindow::setBusy(bool busy) { pageSetBusy(busy ? 1 : 0); }

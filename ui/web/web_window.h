@@ -46,7 +46,8 @@ class WebWindow : public WindowPort {
   void confirmed(bool ok);
   void saveChoiceMade(TSaveChoice choice);
   void clipboardRead(std::string text);
-  void puzzleMade(std::optional<std::string> text);
+  // The worker's result (job_text) of the work handed to it last.
+  void jobDone(std::string_view text);
 
   // The game kept across visits: the BIN_ bytes of a Play-mode game and its name; empty in New
   // mode.
@@ -85,9 +86,9 @@ class WebWindow : public WindowPort {
   void setClipboardText(std::string_view text) override;
   void showAbout(std::string_view text) override;
   uint64_t randomSeed() override;
-  // In the page's worker; a newer request stops the one before by ending its worker.
-  void makePuzzleInBackground(const MadeName& request, std::function<bool()> stopped,
-                              std::function<void(std::optional<PuzzleGrid>)> done) override;
+  // In the page's worker; newer work stops the work before by ending its worker.
+  void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
+                       std::function<void(TJobResult)> done) override;
   void setBusy(bool busy) override;
   // A page closes with its tab; the game is kept in the browser, so nothing is lost.
   void requestClose() override {}
@@ -126,5 +127,6 @@ class WebWindow : public WindowPort {
   std::function<void(bool)> confirmAnswer_;
   std::function<void(TSaveChoice)> choiceAnswer_;
   std::function<void(std::string)> clipboardAnswer_;
-  std::function<void(std::optional<PuzzleGrid>)> puzzleAnswer_;
+  std::function<void(TJobResult)> jobAnswer_;
+  TJobKind jobKind_ = TJobKind::MakePuzzle;
 };

@@ -138,7 +138,7 @@ class Page {
     const zoom = this.fixedZoom || Math.max(0.25, fitting);
     const width = layoutWidth * zoom, height = layoutHeight * zoom;
     this.canvas.style.left = `${Math.max(0, Math.floor((stage.clientWidth - width) / 2))}px`;
-    this.canvas.style.top = `${Math.max(0, Math.floor((stage.clientHeight - height) / 2))}px`;
+    this.canvas.style.top = '0px';  // under the menu bar, as in the desktop's window
     // The same size again (a resize event that changed nothing of it) keeps the canvas: a new one
     // would be painted whole, and the board's image with it.
     if (zoom === this.zoom && zoom * devicePixelRatio === this.scale && this.canvas.width > 0) return;
@@ -571,8 +571,8 @@ class Page {
 
   randomSeed() { return crypto.getRandomValues(new Uint32Array(2)); }
 
-  // In a worker: a newer request ends the one before with its worker.
-  makePuzzle(size, grade, high, low) {
+  // In a worker: newer work ends the work before with its worker.
+  runJob(job) {
     if (this.worker) this.worker.terminate();
     const worker = new Worker('worker.js');
     this.worker = worker;
@@ -580,12 +580,10 @@ class Page {
       if (this.worker !== worker) return;
       this.worker = null;
       worker.terminate();
-      const text = event.data;
-      if (text === null) this.module._kw_puzzle_made(this.win, 0);
-      else this.withString(text, (p) => this.module._kw_puzzle_made(this.win, p));
+      this.withString(event.data || '', (p) => this.module._kw_job_done(this.win, p));
       this.afterEvent();
     };
-    worker.postMessage({ size, grade, high, low });
+    worker.postMessage(job);
   }
 
   setBusy(busy) {
