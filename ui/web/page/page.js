@@ -269,11 +269,15 @@ class Page {
     };
     c.addEventListener('pointerup', (event) => end(event, false));
     c.addEventListener('pointercancel', (event) => end(event, true));
+    // The browser's own long press may take longer than ours: to it the finger lifted is a tap,
+    // whose click would land on the menu just opened under the finger.
+    c.addEventListener('touchend', (event) => { if (longPressed) event.preventDefault(); });
   }
 
   // The menus' keys first, as the desktop's shortcuts come before its keys; then the window's.
   keyDown(event) {
-    if (this.dialogOpen()) return;
+    // Keys typed in a dialog are its own, the Enter that closes it included.
+    if (this.dialogOpen() || event.target.closest?.('#dialog')) return;
     if (event.key === 'Escape' && this.closePopups()) return;
     if (!document.getElementById('popup').hidden || document.querySelector('#menubar .menu')) return;
     const shortcut = this.shortcutOf(event);
@@ -610,26 +614,37 @@ class Page {
     } catch (error) { /* storage full or refused: the game plays on, unkept */ }
   }
 
+  // A linked puzzle replaces the game; a link that holds none leaves it, and the program says
+  // why. A fragment that does not decode goes as it is: the program then names its first sign.
   openLink() {
     const fragment = location.hash.slice(1);
-    if (!fragment) return false;
+    if (!fragment) return;
     let text;
-    try { text = decodeURIComponent(fragment); } catch (error) { return false; }
+    try { text = decodeURIComponent(fragment); } catch (error) { text = fragment; }
     this.withString(text, (p) => this.module._kw_enter_link(this.win, p));
     history.replaceState(null, '', location.pathname + location.search);
     this.afterEvent();
-    return true;
   }
 
+  // The kept game first, so that a link that is no puzzle does not cost it.
   openAtStart() {
-    if (this.openLink()) return;
-    let kept = null;
-    try { kept = JSON.parse(localStorage.getItem(keptGameKey)); } catch (error) { kept = null; }
-    if (!kept || typeof kept.bytes !== 'string') return;
-    const raw = atob(kept.bytes);
-    const array = Uint8Array.from(raw, (ch) => ch.charCodeAt(0));
+    this.restoreKeptGame();
+    this.openLink();
+  }
+
+  // A kept game the page cannot read (storage edited, or left by another version) is none.
+  restoreKeptGame() {
+    let array, name;
+    try {
+      const kept = JSON.parse(localStorage.getItem(keptGameKey));
+      if (!kept || typeof kept.bytes !== 'string') return;
+      array = Uint8Array.from(atob(kept.bytes), (ch) => ch.charCodeAt(0));
+      name = `BIN_${kept.name || ''}`;
+    } catch (error) {
+      return;
+    }
     const bytes = this.bytes(array);
-    this.withString(`BIN_${kept.name || ''}`, (name) => this.module._kw_restore_game(this.win, name, bytes, array.length));
+    this.withString(name, (p) => this.module._kw_restore_game(this.win, p, bytes, array.length));
     this.module._free(bytes);
   }
 

@@ -1,0 +1,452 @@
+// page_test.mjs: the browser edition as a person meets it, in headless Chromium on the built
+// site: files opened through the browser's picker and saved as downloads, the game kept over a
+// reload, shared links, a visit without a network, the browser's language, a touch screen.
+// kwadrix-script plays the same moves on the headless window for the files to compare with.
+//
+//   KWADRIX_WEB_SITE=build-web/site KWADRIX_SCRIPT=build/tests/scenario/kwadrix-script \
+//     node --test tests/web/page_test.mjs
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { launchChromium, openPage, serveSite } from './site.mjs';
+
+const site = process.env.KWADRIX_WEB_SITE;
+const scriptPlayer = process.env.KWADRIX_SCRIPT;
+if (!site || !fs.existsSync(path.join(site, 'index.html')) || !scriptPlayer || !fs.existsSync(scriptPlayer))
+  throw new Error('KWADRIX_WEB_SITE must name the built site and KWADRIX_SCRIPT kwadrix-script (ctest sets both)');
+
+const layoutWidth = 706, cellPixels = 40, listRowHeight = 16;
+const waitMs = 30000;  // generous: the machine is shared
+
+// One game for the files: givens in New mode, then moves in Play mode, in kwadrix-script's words,
+// which the page plays with the mouse.
+const moves = ['size 6', 'cell 1 1', 'cell 3 2', 'cell 3 2', 'cell 6 4', 'click play',
+  'cell 2 1', 'cell 2 3', 'cell 2 3', 'cell 5 5'];
+const savedName = 'mygame';
+
+// A 6 x 6 puzzle in the text form that breaks no rule.
+const puzzleText = '1....1\n.0..0.\n0.....\n.....0\n....1.\n..1...\n';
+
+// The board's lines (kind,digit,hint,previous per cell) that a puzzle text gives: a digit is a
+// given (kind 1), a dot an empty cell.
+function givenCells(text) {
+  return text.trim().split('\n')
+    .map((line) => [...line].map((ch) => (ch === '.' ? '0,0,0,0' : `1,${ch},0,0`)).join(' '))
+    .join('\n') + '\n';
+}
+
+const temporaryFolders = [];
+function temporaryFolder() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'kwadrix-web-'));
+  temporaryFolders.push(folder);
+  return folder;
+}
+
+// Plays script lines on the headless window in folder (where it saves) and returns its output.
+function playScript(lines, folder) {
+  return execFileSync(scriptPlayer, ['--dir', folder, '-'], { input: `${lines.join('\n')}\n`, encoding: 'utf8' });
+}
+
+// The cells a script's closing "board" printed: the lines after its three state lines.
+function lastBoard(output) {
+  const tail = output.slice(output.lastIndexOf('> board\n'));
+  return `${tail.split('\n').slice(4).filter((line) => line !== '').join('\n')}\n`;
+}
+
+// ---- The page, driven with the mouse at the controls' places ----
+
+async function state(page) {
+  return page.evaluate(() => window.kwadrix.state());
+}
+
+// The canvas's place on the page and its layout pixels per CSS pixel, with the controls.
+async function layout(page) {
+  return page.evaluate((width) => {
+    const box = document.getElementById('client').getBoundingClientRect();
+    return { left: box.left, top: box.top, zoom: box.width / width, controls: window.kwadrix.state().controls };
+  }, layoutWidth);
+}
+
+// A layout point as the page's CSS pixels.
+async function pagePoint(page, x, y) {
+  const { left, top, zoom } = await layout(page);
+  return [left + (x + 0.5) * zoom, top + (y + 0.5) * zoom];
+}
+
+async function control(page, name) {
+  const found = (await layout(page)).controls.find((c) => c.name === name || (c.kind === 1 && c.text === name));
+  assert.ok(found, `no control ${name}`);
+  return found;
+}
+
+// The centre of cell (column, row), counted from 1, in layout pixels.
+async function cellPoint(page, column, row) {
+  const board = await control(page, 'gamebox');
+  return [board.left + cellPixels * (column - 1) + cellPixels / 2, board.top + cellPixels * (row - 1) + cellPixels / 2];
+}
+
+async function clickAt(page, x, y) {
+  await page.mouse.click(...(await pagePoint(page, x, y)));
+}
+
+async function clickControl(page, name) {
+  const c = await control(page, name);
+  await clickAt(page, c.left + Math.floor((c.width - 1) / 2), c.top + Math.floor((c.height - 1) / 2));
+}
+
+// One of kwadrix-script's lines played with the mouse.
+async function playLine(page, line) {
+  const [verb, a, b] = line.split(' ');
+  if (verb === 'size') {
+    const list = await control(page, 'sizebox');
+    const row = (Number(a) - 4) / 2;
+    await clickAt(page, list.left + Math.floor((list.width - 1) / 2), list.top + 1 + row * listRowHeight + listRowHeight / 2);
+  } else if (verb === 'cell') {
+    await clickAt(page, ...(await cellPoint(page, Number(a), Number(b))));
+  } else if (verb === 'click') {
+    await clickControl(page, a);
+  } else {
+    throw new Error(`no mouse for ${line}`);
+  }
+}
+
+async function playLines(page, lines) {
+  for (const line of lines) await playLine(page, line);
+}
+
+// The state once the message line shows message; the caller's assertions say what it shows else.
+async function stateShowing(page, message) {
+  await page.waitForFunction((m) => window.kwadrix.state().message === m, { timeout: waitMs }, message).catch(() => {});
+  return state(page);
+}
+
+// The promise's value, or late once ms have passed.
+async function within(promise, ms, late) {
+  let timer;
+  const timeout = new Promise((resolve) => { timer = setTimeout(resolve, ms, late); });
+  try {
+    return await Promise.race([promise, timeout]);
+  } finally {
+    clearTimeout(timer);
+  }
+}
+
+async function reopen(page) {
+  await page.reload();
+  await page.waitForSelector('body[data-ready=true]', { timeout: waitMs });
+}
+
+// The page's uncaught errors from now on: a page that throws has crashed part of the way.
+function errorsOf(page) {
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  return errors;
+}
+
+function siteAddress(server, rest) {
+  return `http://127.0.0.1:${server.address().port}/${rest}`;
+}
+
+const dutch = '?lang=nl&zoom=1';
+
+// ---- The tests ----
+
+let server, browser;
+before(async () => {
+  server = await serveSite(path.resolve(site));
+  browser = await launchChromium();
+});
+after(async () => {
+  await browser?.close();
+  server?.close();
+  for (const folder of temporaryFolders) fs.rmSync(folder, { recursive: true, force: true });
+});
+
+// Each test in a context of its own: its own storage, downloads and service worker.
+async function inContext(use) {
+  const context = await browser.createBrowserContext();
+  try {
+    return await use(context);
+  } finally {
+    await context.close();
+  }
+}
+
+describe('files', () => {
+  // The file kwadrix-script saved after the moves, and its board.
+  let scripted;
+  before(() => {
+    const folder = temporaryFolder();
+    const output = playScript([...moves, `save ${savedName}`, 'board'], folder);
+    scripted = { file: path.join(folder, `BIN_${savedName}`), board: lastBoard(output) };
+    fs.writeFileSync(path.join(folder, 'puzzle.txt'), puzzleText);
+    fs.writeFileSync(path.join(folder, 'broken.txt'), '1.0.\n..x\n');
+    fs.writeFileSync(path.join(folder, 'threes.txt'), '000...\n......\n......\n......\n......\n......\n');
+    fs.writeFileSync(path.join(folder, 'BIN_cut'), fs.readFileSync(scripted.file).subarray(0, 40));
+  });
+
+  test('the open button takes a game file and a puzzle in the text form through the browser\'s picker', async () => {
+    const folder = path.dirname(scripted.file);
+    const puzzleCells = givenCells(puzzleText);
+    // In order, on one page: a file that is refused, or a cancelled picker, replaces nothing.
+    const cases = [
+      { file: `BIN_${savedName}`, message: 'Puzzel geopend', caption: `Kwadrix: ${savedName}`, mode: 1, board: scripted.board },
+      { file: 'puzzle.txt', message: 'Puzzel ingevoerd', caption: 'Kwadrix: puzzle.txt', mode: 1, board: puzzleCells },
+      { file: 'broken.txt', message: 'Geen puzzel: regel 2', caption: 'Kwadrix: broken.txt', mode: 1, board: puzzleCells },
+      { file: 'threes.txt', message: 'fout in rij 1: 000 gevonden', caption: 'Kwadrix: threes.txt', mode: 1, board: puzzleCells },
+      { file: 'BIN_cut', message: 'Data fout.', caption: 'Kwadrix: cut', mode: 1, board: puzzleCells },
+      { file: null, message: 'Openen afgebroken', mode: 1, board: puzzleCells },
+    ];
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, dutch));
+      const errors = errorsOf(page);
+      for (const c of cases) {
+        const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: waitMs }), clickControl(page, 'openBtn')]);
+        if (c.file) await chooser.accept([path.join(folder, c.file)]);
+        else await chooser.cancel();
+        const shown = await stateShowing(page, c.message);
+        const what = `opening ${c.file ?? 'nothing'}`;
+        assert.equal(shown.message, c.message, what);
+        if (c.caption) assert.equal(shown.caption, c.caption, what);
+        assert.equal(shown.mode, c.mode, what);
+        assert.equal(shown.board, c.board, what);
+      }
+      assert.deepEqual(errors, []);
+    });
+  });
+
+  test('save downloads, byte for byte, the file the desktop saves for the same moves', async () => {
+    const downloads = temporaryFolder();
+    await inContext(async (context) => {
+      const cdp = await browser.target().createCDPSession();
+      try {
+        await cdp.send('Browser.setDownloadBehavior',
+          { behavior: 'allow', downloadPath: downloads, browserContextId: context.id, eventsEnabled: true });
+        const finished = new Promise((resolve) => cdp.on('Browser.downloadProgress', (event) => {
+          if (event.state !== 'inProgress') resolve(event.state);
+        }));
+        const page = await openPage(context, siteAddress(server, dutch));
+        await playLines(page, moves);
+        assert.equal((await state(page)).mode, 1);
+
+        // Cancelled first: no file, and the game is not called saved.
+        await clickControl(page, 'saveBtn');
+        await page.waitForSelector('#dialog[open] #dialog-name', { visible: true, timeout: waitMs });
+        await page.type('#dialog-name', 'never');
+        await page.click('#dialog-buttons ::-p-text(Annuleren)');
+        assert.equal((await stateShowing(page, 'Opslag afgebroken.')).message, 'Opslag afgebroken.');
+
+        await clickControl(page, 'saveBtn');
+        await page.waitForSelector('#dialog[open] #dialog-name', { visible: true, timeout: waitMs });
+        await page.type('#dialog-name', savedName);
+        await page.keyboard.press('Enter');
+        const shown = await stateShowing(page, 'puzzel opgeslagen');
+        assert.equal(shown.message, 'puzzel opgeslagen');
+        assert.equal(shown.caption, `Kwadrix: ${savedName}`);
+        assert.equal(await within(finished, waitMs, 'no download'), 'completed');
+      } finally {
+        await cdp.detach();
+      }
+    });
+    assert.deepEqual(fs.readdirSync(downloads), [`BIN_${savedName}`]);
+    assert.deepEqual(fs.readFileSync(path.join(downloads, `BIN_${savedName}`)), fs.readFileSync(scripted.file));
+  });
+});
+
+describe('the game kept in the browser', () => {
+  test('a reload brings back the game in Play mode, the last move included', async () => {
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, dutch));
+      await playLines(page, moves);
+      const played = await state(page);
+      await reopen(page);
+      const restored = await state(page);
+      assert.equal(restored.mode, 1);
+      assert.equal(restored.playDown, true);
+      assert.equal(restored.board, played.board);
+      assert.match(played.board, /(^| )2,[01],0,\d+/, 'the moves were played');
+    });
+  });
+
+  test('a damaged kept game leaves a page that starts and plays', async () => {
+    const kept = [
+      ['not JSON', '{"name":'],
+      ['no bytes', '{"name":"x"}'],
+      ['bytes not in base64', '{"name":"x","bytes":"%%%"}'],
+      ['bytes of no game', '{"name":"x","bytes":"AAAA"}'],
+    ];
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, dutch));
+      const errors = errorsOf(page);
+      for (const [what, value] of kept) {
+        await page.evaluate((v) => localStorage.setItem('kwadrix.game', v), value);
+        await page.reload();
+        await page.waitForSelector('body[data-ready=true]', { timeout: waitMs }).catch(() => {});
+        assert.equal(await page.$eval('body', (body) => body.dataset.ready), 'true', `${what}: the page did not start`);
+        const before = await state(page);
+        assert.equal(before.mode, 0, what);
+        await clickAt(page, ...(await cellPoint(page, 1, 1)));
+        assert.notEqual((await state(page)).board, before.board, `${what}: a press changed nothing`);
+      }
+      assert.deepEqual(errors, []);
+    });
+  });
+});
+
+describe('shared links', () => {
+  test('a link enters its puzzle in Play mode; a reload keeps the moves played on it', async () => {
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, `${dutch}#${encodeURIComponent(puzzleText)}`));
+      const entered = await state(page);
+      assert.equal(entered.message, 'Puzzel ingevoerd');
+      assert.equal(entered.caption, 'Kwadrix: gedeelde puzzel');
+      assert.equal(entered.mode, 1);
+      assert.equal(entered.board, givenCells(puzzleText));
+      assert.equal(await page.evaluate(() => location.hash), '', 'the link is taken off the address, so a reload does not enter it again');
+
+      await clickAt(page, ...(await cellPoint(page, 2, 1)));
+      const played = await state(page);
+      assert.notEqual(played.board, entered.board);
+      await reopen(page);
+      const restored = await state(page);
+      assert.equal(restored.board, played.board);
+      assert.equal(restored.caption, 'Kwadrix: gedeelde puzzel');
+      assert.equal(restored.mode, 1);
+    });
+  });
+
+  test('a link that holds no playable puzzle says why and leaves the kept game', async () => {
+    const links = [
+      ['not the text form', encodeURIComponent('1.0.\n..x'), 'Geen puzzel: regel 2'],
+      ['breaks a rule', encodeURIComponent('000...\n......\n......\n......\n......\n......'), 'fout in rij 1: 000 gevonden'],
+      ['escapes that do not decode', '%E0%A4%A', 'Geen puzzel: regel 1, kolom 1'],
+    ];
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, `${dutch}#${encodeURIComponent(puzzleText)}`));
+      const errors = errorsOf(page);
+      await clickAt(page, ...(await cellPoint(page, 2, 1)));
+      const kept = await state(page);
+      for (const [what, fragment, message] of links) {
+        await page.goto('about:blank');
+        await page.goto(siteAddress(server, `${dutch}#${fragment}`));
+        await page.waitForSelector('body[data-ready=true]', { timeout: waitMs });
+        const shown = await state(page);
+        assert.equal(shown.message, message, what);
+        assert.equal(shown.mode, 1, what);
+        assert.equal(shown.board, kept.board, what);
+        assert.equal(await page.evaluate(() => location.hash), '', what);
+      }
+      assert.deepEqual(errors, []);
+    });
+  });
+});
+
+describe('without a network', () => {
+  test('after one visit the page starts, plays and makes new puzzles offline', async () => {
+    // A server of its own, shut halfway: nothing can come from it after that.
+    const ownServer = await serveSite(path.resolve(site));
+    try {
+      await inContext(async (context) => {
+        const page = await openPage(context, siteAddress(ownServer, dutch));
+        const errors = errorsOf(page);
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: waitMs });
+        ownServer.closeAllConnections();
+        await new Promise((resolve) => ownServer.close(resolve));
+        await page.setOfflineMode(true);
+
+        await reopen(page);
+        const before = await state(page);
+        await clickAt(page, ...(await cellPoint(page, 3, 4)));
+        const pressed = await state(page);
+        assert.notEqual(pressed.board, before.board, 'a press changed nothing');
+        assert.match(pressed.board.split('\n')[3], /^(\S+ ){2}1,0,0,0 /, 'the press is a given 0 in column 3, row 4');
+
+        // New puzzles come from a worker, which needs its own files from the cache.
+        await page.click('#menubar button[data-name=menuGame]');
+        await page.hover('#menubar .menu button[data-name=menuNewPuzzle]');
+        await page.click('#menubar .menu button[data-name=menuNewEasy]');
+        await page.waitForFunction(() => window.kwadrix.state().mode === 1, { timeout: 120000 }).catch(() => {});
+        const made = await state(page);
+        assert.equal(made.mode, 1, 'no new puzzle came');
+        assert.match(made.message, /^Nieuwe puzzel: makkelijk/);
+        assert.match(made.board, /1,[01],0,0/, 'the new puzzle has givens');
+        assert.deepEqual(errors, []);
+      });
+    } finally {
+      ownServer.close();
+    }
+  });
+});
+
+describe('language', () => {
+  // The browser's languages in order, then English; ?lang= before them all.
+  const cases = [
+    { acceptLang: 'en-US,en', query: '', language: 'en', menus: ['Game', 'Help'], buttons: { newBtn: 'new', BackBtn: 'back' } },
+    { acceptLang: 'en-US,en', query: '?lang=nl', language: 'nl', menus: ['Spel', 'Help'], buttons: { newBtn: 'nieuw', BackBtn: 'terug' } },
+    { acceptLang: 'nl-NL,nl', query: '', language: 'nl', menus: ['Spel', 'Help'], buttons: { newBtn: 'nieuw', BackBtn: 'terug' } },
+    { acceptLang: 'fr-FR,nl', query: '', language: 'nl', menus: ['Spel', 'Help'], buttons: { newBtn: 'nieuw', BackBtn: 'terug' } },
+    { acceptLang: 'fr-FR,de', query: '', language: 'en', menus: ['Game', 'Help'], buttons: { newBtn: 'new', BackBtn: 'back' } },
+  ];
+  for (const acceptLang of new Set(cases.map((c) => c.acceptLang))) {
+    test(`a browser that accepts ${acceptLang}`, async () => {
+      const ownBrowser = await launchChromium({ flags: [`--accept-lang=${acceptLang}`] });
+      try {
+        for (const c of cases.filter((row) => row.acceptLang === acceptLang)) {
+          const page = await openPage(ownBrowser, siteAddress(server, c.query));
+          const what = `${acceptLang} ${c.query}`;
+          assert.equal(await page.evaluate(() => document.documentElement.lang), c.language, what);
+          assert.deepEqual(await page.$$eval('#menubar > button', (buttons) => buttons.map((b) => b.textContent)), c.menus, what);
+          const { controls } = await layout(page);
+          for (const [name, text] of Object.entries(c.buttons))
+            assert.equal(controls.find((control) => control.name === name).text, text, `${what}: ${name}`);
+          await page.close();
+        }
+      } finally {
+        await ownBrowser.close();
+      }
+    });
+  }
+});
+
+describe('touch', () => {
+  test('on a phone a long press opens the menu and a short tap presses a cell', async () => {
+    await inContext(async (context) => {
+      // A phone's screen: the window shrinks to fit, so a touch's place is scaled back.
+      const page = await openPage(context, siteAddress(server, '?lang=nl'), { width: 412, height: 780, scale: 2.625, mobile: true });
+      const errors = errorsOf(page);
+      const cdp = await page.createCDPSession();
+      const touch = async ([x, y], holdMs) => {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+        if (holdMs) await new Promise((resolve) => setTimeout(resolve, holdMs));
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      };
+      assert.ok((await layout(page)).zoom < 0.7, 'the window is shrunk to the phone');
+      const before = await state(page);
+
+      // Below the board, where the menu opens under the finger: lifting it neither closes the
+      // menu nor chooses from it.
+      await touch(await pagePoint(page, 40, 500), 800);
+      await page.waitForSelector('#popup:not([hidden])', { timeout: waitMs }).catch(() => {});
+      await new Promise((resolve) => setTimeout(resolve, 300));  // time for a stray click
+      assert.equal(await page.$eval('#popup', (popup) => popup.hidden), false, 'the menu is open after the finger is lifted');
+      const items = await page.$$eval('#popup button', (buttons) => buttons.map((b) => b.dataset.name));
+      for (const name of ['menuNewEasy', 'menuNewMedium', 'menuNewHard', 'menuNewExpert', 'menuNewAgain'])
+        assert.ok(items.includes(name), `the menu has ${name}`);
+      const held = await state(page);
+      assert.equal(held.board, before.board, 'a long press presses nothing');
+      assert.equal(held.message, before.message, 'a long press chooses nothing');
+
+      await touch(await pagePoint(page, ...(await cellPoint(page, 2, 3))), 0);
+      await page.waitForFunction((board) => window.kwadrix.state().board !== board, { timeout: waitMs }, before.board).catch(() => {});
+      const tapped = (await state(page)).board.split('\n');
+      assert.equal(tapped[2].split(' ')[1], '1,0,0,0', 'one press: a given 0 in column 2, row 3');
+      assert.deepEqual(tapped.filter((line, row) => row !== 2), before.board.split('\n').filter((line, row) => row !== 2));
+      assert.equal(await page.$eval('#popup', (popup) => popup.hidden), true, 'the tap closed the menu');
+      assert.deepEqual(errors, []);
+    });
+  });
+});
