@@ -21,6 +21,7 @@ struct TBackgroundJob {
 struct TJobResult {
   std::optional<PuzzleGrid> made;  // MakePuzzle: nothing when stopped or none of that grade exists
   SolutionCount count;             // CountSolutions
+  bool failed = false;  // the work could not run where the front end sent it: no answer at all
 };
 
 // Does the work; stopped is asked now and then, and ends it early.

@@ -60,6 +60,7 @@ void startJob(TForm1& form, const TBackgroundJob& job,
         requests.dropped.reset();
         requests.making = false;
         form.port().setBusy(false);
+        if (result.failed) return form.msglabel.setCaption(texts::workFailed);
         finish(form, result);
       });
 }

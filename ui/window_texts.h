@@ -143,6 +143,8 @@ inline constexpr Text saveNameLabel = N_("Naam");
 inline constexpr Text menuCopyLink = N_("Link kopiëren");
 inline constexpr Text linkCopied = N_("Link gekopieerd");
 inline constexpr Text linkedPuzzleName = N_("gedeelde puzzel");
+// The browser's worker gave no answer (its files could not be loaded).
+inline constexpr Text workFailed = N_("Rekenen lukte niet; probeer het opnieuw");
 
 // ---- What assistive technology (a screen reader) reads for controls that show no text ----
 inline constexpr Text logoName = N_("Kwadrix");

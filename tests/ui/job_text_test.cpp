@@ -63,7 +63,9 @@ TEST(JobText, KeepsEveryResult) {
     for (uint8_t i = 0; i < count; ++i)
       EXPECT_EQ(read.count.solutions[i], counted.count.solutions[i]);
   }
-  // Nothing readable counts nothing: the window then says there is no solution, never a wrong one.
-  EXPECT_EQ(readResultText(TJobKind::CountSolutions, "count 2\n10\n").count.count, 0);
-  EXPECT_EQ(readResultText(TJobKind::CountSolutions, "").count.count, 0);
+  // The worker's silence is a failure, not an answer: never "no solution" or "no puzzle".
+  for (const TJobKind kind : {TJobKind::MakePuzzle, TJobKind::CountSolutions})
+    EXPECT_TRUE(readResultText(kind, "").failed);
+  EXPECT_FALSE(readResultText(TJobKind::CountSolutions, "count 0\n").failed);
+  EXPECT_FALSE(readResultText(TJobKind::MakePuzzle, "none").failed);
 }

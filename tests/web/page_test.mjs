@@ -345,6 +345,56 @@ describe('shared links', () => {
   });
 });
 
+describe('questions before a game is lost', () => {
+  // The dialog's buttons in their order: Save, Discard, Cancel.
+  async function answerQuestion(page, button) {
+    await page.waitForSelector('#dialog[open]', { timeout: waitMs });
+    const question = await page.$eval('#dialog-text', (element) => element.textContent);
+    await page.click(`#dialog-buttons button:nth-child(${button})`);
+    return question;
+  }
+  const otherPuzzle = '0....0\n.1..1.\n1.....\n.....1\n....0.\n..0...\n';
+
+  test('a link on a changed game asks first, also after a reload: Cancel keeps it, Discard enters the puzzle', async () => {
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, `${dutch}#${encodeURIComponent(puzzleText)}`));
+      await clickAt(page, ...(await cellPoint(page, 2, 1)));
+      await reopen(page);  // the changed game comes back as changed
+      const changed = await state(page);
+      await page.evaluate((fragment) => { location.hash = fragment; }, encodeURIComponent(otherPuzzle));
+      assert.equal(await answerQuestion(page, 3), 'De puzzel is gewijzigd en niet opgeslagen. Wijzigingen opslaan?');
+      assert.equal((await state(page)).board, changed.board);
+      await page.evaluate((fragment) => { location.hash = fragment; }, encodeURIComponent(otherPuzzle));
+      await answerQuestion(page, 2);
+      const entered = await stateShowing(page, 'Puzzel ingevoerd');
+      assert.equal(entered.board, givenCells(otherPuzzle));
+      // Nothing changed since: the next link asks nothing.
+      await page.evaluate((fragment) => { location.hash = fragment; }, encodeURIComponent(puzzleText));
+      assert.equal((await stateShowing(page, 'Puzzel ingevoerd')).board, givenCells(puzzleText));
+      assert.equal(await page.$eval('#dialog', (dialog) => dialog.open), false);
+    });
+  });
+});
+
+describe('background work', () => {
+  test('a worker that cannot start ends the busy cursor with a message, and the page plays on', async () => {
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, dutch));
+      await page.evaluate(() => {
+        const RealWorker = window.Worker;
+        window.Worker = function () { return new RealWorker('no-such-worker.js'); };
+      });
+      await page.evaluate(() => window.kwadrix.menu(window.kwadrix.itemNamed('menuNewEasy')));
+      const shown = await stateShowing(page, 'Rekenen lukte niet; probeer het opnieuw');
+      assert.equal(shown.message, 'Rekenen lukte niet; probeer het opnieuw');
+      assert.equal(await page.$eval('#client', (canvas) => canvas.getAttribute('aria-busy')), 'false');
+      assert.equal(shown.mode, 0);
+      await clickAt(page, ...(await cellPoint(page, 1, 1)));
+      assert.notEqual((await state(page)).board, shown.board);
+    });
+  });
+});
+
 describe('without a network', () => {
   test('after one visit the page starts, plays and makes new puzzles offline', async () => {
     // A server of its own, shut halfway: nothing can come from it after that.

@@ -59,6 +59,10 @@ std::string resultText(TJobKind kind, const TJobResult& result) {
 
 TJobResult readResultText(TJobKind kind, std::string_view text) {
   TJobResult result;
+  if (text.empty()) {
+    result.failed = true;
+    return result;
+  }
   const auto [head, rest] = firstLine(text);
   if (kind == TJobKind::MakePuzzle) {
     if (head != "made") return result;

@@ -13,6 +13,6 @@ std::string jobText(const TBackgroundJob& job);
 std::optional<TBackgroundJob> readJobText(std::string_view text);
 
 // "made" and the puzzle on the lines after it, or "none"; "count N" and its N solutions after it,
-// a blank line after each.
+// a blank line after each. An empty text is the worker's silence: the work failed.
 std::string resultText(TJobKind kind, const TJobResult& result);
 TJobResult readResultText(TJobKind kind, std::string_view text);

@@ -77,20 +77,22 @@ EMSCRIPTEN_KEEPALIVE void kw_job_done(WebWindow* w, const char* text) { w->jobDo
 
 // ---- Kept games, links, state ----
 
-// The kept game's bytes: their length in *length, the bytes handed over.
-EMSCRIPTEN_KEEPALIVE char* kw_kept_game(WebWindow* w, int* length) {
+// The kept game's bytes: their length in *length, whether it changed since it was last saved or
+// opened in *changed, the bytes handed over.
+EMSCRIPTEN_KEEPALIVE char* kw_kept_game(WebWindow* w, int* length, int* changed) {
   const std::string bytes = w->keptGameBytes();
   *length = static_cast<int>(bytes.size());
+  *changed = w->gameChanged() ? 1 : 0;
   char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
   if (copy != nullptr) std::memcpy(copy, bytes.data(), bytes.size());
   return copy;
 }
 EMSCRIPTEN_KEEPALIVE void kw_restore_game(WebWindow* w, const char* name, const uint8_t* bytes,
-                                          int length) {
-  w->restoreGame(name, std::string(reinterpret_cast<const char*>(bytes), length));
+                                          int length, int changed) {
+  w->restoreGame(name, std::string(reinterpret_cast<const char*>(bytes), length), changed != 0);
 }
-EMSCRIPTEN_KEEPALIVE int kw_enter_link(WebWindow* w, const char* text) {
-  return w->enterLinkedPuzzle(text) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE void kw_enter_link(WebWindow* w, const char* text) {
+  w->enterLinkedPuzzle(text);
 }
 EMSCRIPTEN_KEEPALIVE char* kw_link_text(WebWindow* w) { return handOver(w->linkText()); }
 EMSCRIPTEN_KEEPALIVE char* kw_state(WebWindow* w) { return handOver(w->stateJson()); }

@@ -438,13 +438,19 @@ std::string WebWindow::keptGameBytes() const {
   return std::string(bytes.begin(), bytes.end());
 }
 
-void WebWindow::restoreGame(const std::string& name, const std::string& bytes) {
+bool WebWindow::gameChanged() const { return !(form_->currentGame() == form_->keptGame); }
+
+void WebWindow::restoreGame(const std::string& name, const std::string& bytes, bool changed) {
   const std::vector<uint8_t> data(bytes.begin(), bytes.end());
-  openFileBytes(*form_, name, data);
+  if (openFileBytes(*form_, name, data) == foDone && changed) form_->keptGame = TGameImage{};
 }
 
-bool WebWindow::enterLinkedPuzzle(std::string_view text) {
-  return enterPuzzleText(*form_, text, texts::linkedPuzzleName);
+void WebWindow::enterLinkedPuzzle(std::string_view text) {
+  // Only a puzzle asks before the game goes: a link that holds none costs nothing.
+  if (!playablePuzzleText(*form_, text)) return;
+  form_->keepOrDiscardGame([this, text = std::string(text)](bool discard) {
+    if (discard) enterPuzzleText(*form_, text, texts::linkedPuzzleName);
+  });
 }
 
 std::string WebWindow::linkText() const {

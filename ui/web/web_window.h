@@ -52,10 +52,14 @@ class WebWindow : public WindowPort {
   // The game kept across visits: the BIN_ bytes of a Play-mode game and its name; empty in New
   // mode.
   std::string keptGameBytes() const;
-  // A game kept at an earlier visit opened again.
-  void restoreGame(const std::string& name, const std::string& bytes);
-  // A puzzle of a shared link, in the text form, entered in Play mode.
-  bool enterLinkedPuzzle(std::string_view text);
+  // Whether the game differs from the one last saved or opened.
+  bool gameChanged() const;
+  // A game kept at an earlier visit opened again; changed: it had changed since it was last
+  // saved or opened, so that throwing it away asks first, as it did before.
+  void restoreGame(const std::string& name, const std::string& bytes, bool changed);
+  // A puzzle of a shared link, in the text form, entered in Play mode, once a changed game may
+  // be thrown away (the question is asked as for a paste).
+  void enterLinkedPuzzle(std::string_view text);
   // The givens as a link's text; empty while there are none.
   std::string linkText() const;
 

@@ -580,12 +580,18 @@ class Page {
     if (this.worker) this.worker.terminate();
     const worker = new Worker('worker.js');
     this.worker = worker;
-    worker.onmessage = (event) => {
+    // The result's text; none when the worker could not run (its files missing, say).
+    const finish = (text) => {
       if (this.worker !== worker) return;
       this.worker = null;
       worker.terminate();
-      this.withString(event.data || '', (p) => this.module._kw_job_done(this.win, p));
+      this.withString(text, (p) => this.module._kw_job_done(this.win, p));
       this.afterEvent();
+    };
+    worker.onmessage = (event) => finish(event.data || '');
+    worker.onerror = (event) => {
+      event.preventDefault();
+      finish('');
     };
     worker.postMessage(job);
   }
@@ -599,23 +605,25 @@ class Page {
   // ---- The game kept in the browser, and links ----
 
   keepGame() {
-    const lengthAt = this.module._malloc(4);
-    const pointer = this.module._kw_kept_game(this.win, lengthAt);
-    const length = this.module.HEAP32[lengthAt >> 2];
-    this.module._free(lengthAt);
+    // The game's bytes, and whether it changed since it was last saved or opened.
+    const numbers = this.module._malloc(8);
+    const pointer = this.module._kw_kept_game(this.win, numbers, numbers + 4);
+    const length = this.module.HEAP32[numbers >> 2], changed = this.module.HEAP32[(numbers >> 2) + 1] !== 0;
+    this.module._free(numbers);
     let text = '';
     for (let i = 0; i < length; ++i) text += String.fromCharCode(this.module.HEAPU8[pointer + i]);
     this.module._kw_free(pointer);
-    if (text === this.keptBytes) return;
-    this.keptBytes = text;
+    const kept = `${changed}:${text}`;
+    if (kept === this.keptBytes) return;
+    this.keptBytes = kept;
     try {
       if (text === '') localStorage.removeItem(keptGameKey);
-      else localStorage.setItem(keptGameKey, JSON.stringify({ name: this.state().puzzleName, bytes: btoa(text) }));
+      else localStorage.setItem(keptGameKey, JSON.stringify({ name: this.state().puzzleName, bytes: btoa(text), changed }));
     } catch (error) { /* storage full or refused: the game plays on, unkept */ }
   }
 
-  // A linked puzzle replaces the game; a link that holds none leaves it, and the program says
-  // why. A fragment that does not decode goes as it is: the program then names its first sign.
+  // A linked puzzle replaces the game, once the question before a changed game is lost is
+  // answered; a link that holds none leaves it, and the program says why. A fragment that does not decode goes as it is: the program then names its first sign.
   openLink() {
     const fragment = location.hash.slice(1);
     if (!fragment) return;
@@ -634,17 +642,18 @@ class Page {
 
   // A kept game the page cannot read (storage edited, or left by another version) is none.
   restoreKeptGame() {
-    let array, name;
+    let array, name, changed;
     try {
       const kept = JSON.parse(localStorage.getItem(keptGameKey));
       if (!kept || typeof kept.bytes !== 'string') return;
       array = Uint8Array.from(atob(kept.bytes), (ch) => ch.charCodeAt(0));
       name = `BIN_${kept.name || ''}`;
+      changed = kept.changed !== false;  // unknown: ask before it is thrown away
     } catch (error) {
       return;
     }
     const bytes = this.bytes(array);
-    this.withString(name, (p) => this.module._kw_restore_game(this.win, p, bytes, array.length));
+    this.withString(name, (p) => this.module._kw_restore_game(this.win, p, bytes, array.length, changed ? 1 : 0));
     this.module._free(bytes);
   }
 
