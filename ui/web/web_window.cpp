@@ -9,6 +9,7 @@
 #include "i18n/translate.h"
 #include "solver/text_form.h"
 #include "ui/font_metrics.h"
+#include "ui/web/file_filter.h"
 #include "ui/web/job_text.h"
 #include "ui/window_events.h"
 
@@ -70,22 +71,6 @@ TColor portColor(uint32_t rgb) {
 
 TRect boundsOf(const TControl& control) {
   return {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
-}
-
-// The accept list of a file input from a dialog filter's patterns ("BIN_*" takes every file).
-std::string acceptList(std::string_view filter) {
-  std::string accept;
-  bool pattern = false;
-  std::size_t start = 0;
-  for (std::size_t at = 0; at <= filter.size(); ++at) {
-    if (at < filter.size() && filter[at] != '|') continue;
-    const std::string_view part = filter.substr(start, at - start);
-    if (pattern && part.starts_with("*."))
-      accept += (accept.empty() ? "" : ",") + std::string(part.substr(1));
-    pattern = !pattern;
-    start = at + 1;
-  }
-  return accept;
 }
 
 void jsonString(std::string& out, std::string_view text) {
