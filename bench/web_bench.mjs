@@ -322,33 +322,37 @@ async function pressFigures(browser, address, presses) {
 
 // ---- A new 14 x 14 hard puzzle on the board ----
 
+// Every worker the page starts keeps the work it was given and says when the page has handled its
+// answer, which is when the window has the new puzzle and has asked for its repaint.
+function timeWorkers() {
+  const k = window.kwadrix;
+  window.Worker = class extends window.Worker {
+    postMessage(work, ...rest) {
+      k.benchWork = work;
+      super.postMessage(work, ...rest);
+    }
+    get onmessage() { return super.onmessage; }
+    set onmessage(handler) {
+      super.onmessage = (event) => {
+        handler.call(this, event);
+        if (k.onWorkDone) k.onWorkDone();
+      };
+    }
+  };
+}
+
 // Seeds 1, 2, 3 ... as the Qt benchmark's window draws them. The time runs from the menu choice
 // (as the menu's button click makes it) to the end of the frame that shows the new puzzle: the
 // worker started, the program instantiated in it, the puzzle made, handed back and drawn.
 function newPuzzle(seed, item) {
   const k = window.kwadrix;
-  if (!k.benchHooked) {
-    k.benchHooked = true;
-    // After the page's own answer to the worker, which hands the puzzle to the window. (The
-    // program's exports replace themselves on their first call, so they are no place for a hook.)
-    const makePuzzle = k.makePuzzle.bind(k);
-    k.makePuzzle = (...request) => {
-      k.lastRequest = request;
-      makePuzzle(...request);
-      const worker = k.worker, answer = worker.onmessage;
-      worker.onmessage = (event) => {
-        answer(event);
-        if (k.onPuzzleMade) k.onPuzzleMade();
-      };
-    };
-  }
   k.randomSeed = () => [0, seed];
   const shown = new Promise((resolve, reject) => {
     const timer = setTimeout(() => reject(new Error(`seed ${seed}: no puzzle within 30 s; `
-      + `worker ${k.worker !== null}, dialog ${k.dialogOpen() ? document.getElementById('dialog-text').textContent : 'none'}, `
-      + `message ${k.state().message}, name ${k.state().puzzleName}, request ${k.lastRequest}`)), 30000);
-    k.onPuzzleMade = () => {
-      k.onPuzzleMade = null;
+      + `dialog ${k.dialogOpen() ? document.getElementById('dialog-text').textContent : 'none'}, `
+      + `message ${k.state().message}, name ${k.state().puzzleName}`)), 30000);
+    k.onWorkDone = () => {
+      k.onWorkDone = null;
       clearTimeout(timer);
       resolve(window.kwadrixNextFrame());
     };
@@ -356,19 +360,26 @@ function newPuzzle(seed, item) {
   const start = performance.now();
   k.menu(k.menus.items.find((entry) => entry.item === item));
   return shown.then(({ framed, presented }) => ({
-    drawn: framed - start, presented: presented - start, name: k.state().puzzleName, request: k.lastRequest,
+    drawn: framed - start, presented: presented - start, name: k.state().puzzleName, work: k.benchWork,
   }));
 }
 
-// The same puzzles made on the page's own thread: the generator alone, without the worker.
-function generateOnly(seeds, size, grade) {
-  const m = window.kwadrix.module;
-  return seeds.map((seed) => {
+// The same work done on the page's own thread: the generator alone, without the worker. The work
+// is what the page posted: a job's text for the program's job runner, or the fields of a puzzle
+// request for its puzzle maker; null when the program has neither.
+function generateOnly(works) {
+  const k = window.kwadrix, m = k.module;
+  const timed = (call) => {
     const start = performance.now();
-    const text = m._kw_make_puzzle(size, grade, 0, seed);
+    const result = call();
     const millis = performance.now() - start;
-    m._kw_free(text);
+    if (result) m._kw_free(result);
     return millis;
+  };
+  return works.map((work) => {
+    if (typeof work === 'string' && m._kw_run_job) return k.withString(work, (job) => timed(() => m._kw_run_job(job)));
+    if (work && m._kw_make_puzzle) return timed(() => m._kw_make_puzzle(work.size, work.grade, work.high, work.low));
+    return null;
   });
 }
 
@@ -384,6 +395,7 @@ async function puzzleFigures(browser, address, puzzles) {
     await page.mouse.click(list.x, list.y + sizeListRow14 * 16 + 7);
     const row = await page.evaluate(() => window.kwadrix.state().listRow);
     if (row !== sizeListRow14) throw new Error(`the size list shows row ${row}, not 14 x 14`);
+    await page.evaluate(timeWorkers);
     const seeds = Array.from({ length: puzzles }, (_, i) => i + 1);
     const results = [];
     for (const seed of seeds) {
@@ -392,12 +404,12 @@ async function puzzleFigures(browser, address, puzzles) {
       results.push(result);
       await pause(50);
     }
-    const [size, grade] = results[0].request;
-    const generation = await page.evaluate(generateOnly, seeds, size, grade);
+    const generation = await page.evaluate(generateOnly, results.map((r) => r.work));
     const presented = results.map((r) => r.presented);
     return {
       presented: median(presented), presentedWorst: Math.max(...presented),
-      drawn: median(results.map((r) => r.drawn)), generation: median(generation),
+      drawn: median(results.map((r) => r.drawn)),
+      generation: generation.includes(null) ? undefined : median(generation),
     };
   } finally {
     await context.close();
@@ -468,6 +480,7 @@ async function main() {
     process.exit(2);
   }
   const copy = await copySite(site);
+  const built = new Date(changes(copy)[0]).toISOString().replace('T', ' ').slice(0, 19);
   const loadBefore = os.loadavg()[0];
   const server = await serveSite(copy);
   const browser = await launchChromium({ executablePath: option(args, '--chromium', '/usr/bin/chromium') });
@@ -495,7 +508,8 @@ async function main() {
     ['new 14 x 14 hard puzzle drawn, median', ms(puzzle.presented), ms(qt.puzzle), '<= 100 ms', met(puzzle.presented, 100)],
   ]);
 
-  console.log(`\ntransfer: ${transfer.files} files a first visit fetches (the page and the service worker's copy)`);
+  console.log(`\nsite: ${site}, its newest file of ${built} UTC`);
+  console.log(`transfer: ${transfer.files} files a first visit fetches (the page and the service worker's copy)`);
   console.log(`  without fonts ${kb(transfer.siteGzip)} gzip (${kb(transfer.siteRaw)} raw); as requested, repeats included, ${kb(transfer.siteGzipAllRequests)}`);
   console.log(`  fonts ${kb(transfer.fontsGzip)} gzip (${kb(transfer.fontsRaw)} raw)`);
   console.log(`  largest: ${transfer.largest.map((f) => `${f.file.slice(1)} ${kb(f.gzip)}`).join(', ')}`);
@@ -506,7 +520,8 @@ async function main() {
   console.log(`press: ${presses} presses on one cell, ${press.inFirstFrame} drawn in the first frame after the press;`);
   console.log(`  to the window's drawing ${ms(press.drawn)} (worst ${ms(press.drawnWorst)}), to the end of its frame ${ms(press.presented)}, 90% ${ms(press.presented90)}, worst ${ms(press.presentedWorst)}`);
   console.log(`new puzzle: seeds 1..${puzzles}; drawn ${ms(puzzle.drawn)}, frame done ${ms(puzzle.presented)} (worst ${ms(puzzle.presentedWorst)});`);
-  console.log(`  the generator alone on the page's thread ${ms(puzzle.generation)}; the rest (a new worker, the program loaded and instantiated in it, the answer, the frame) ${ms(puzzle.presented - puzzle.generation)}`);
+  if (puzzle.generation !== undefined)
+    console.log(`  the generator alone on the page's thread ${ms(puzzle.generation)}; the rest (a new worker, the program loaded and instantiated in it, the answer, the frame) ${ms(puzzle.presented - puzzle.generation)}`);
   if (qtBench) {
     console.log(`Qt window (${qt.platform}): first frame ${ms(qt.firstFrame)} from process start, median of ${qtRounds} (a bare Qt window ${ms(qt.bareFrame)});`);
     console.log(`  press to the backing image ${ms(qt.pressToImage)}, to the window repainted ${ms(qt.pressToWindow)} (medians of 10 repetitions' means);`);
