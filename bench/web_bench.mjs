@@ -109,7 +109,7 @@ async function copySite(site) {
       continue;
     }
     const copy = fs.mkdtempSync(path.join(os.tmpdir(), 'kwadrix-site-'));
-    fs.cpSync(site, copy, { recursive: true });
+    fs.cpSync(site, copy, { recursive: true, preserveTimestamps: true });
     if (changes(site).join() === before.join()) return copy;
     fs.rmSync(copy, { recursive: true, force: true });
   }
@@ -210,7 +210,8 @@ async function loadOnce(page, address) {
     const marks = window.kwadrixLoad;
     const ended = (pattern) => Math.max(0, ...performance.getEntriesByType('resource')
       .filter((entry) => pattern.test(new URL(entry.name).pathname)).map((entry) => entry.responseEnd));
-    return { ...marks, wasm: ended(/kwadrix\.wasm$/), fonts: ended(/\.ttf$/), pictures: ended(/\.bmp$/), script: ended(/kwadrix\.js$/) };
+    const documentEnd = performance.getEntriesByType('navigation')[0].responseEnd;
+    return { ...marks, document: documentEnd, wasm: ended(/kwadrix\.wasm$/), fonts: ended(/\.ttf$/), pictures: ended(/\.bmp$/), script: ended(/kwadrix\.js$/) };
   });
 }
 
@@ -235,6 +236,7 @@ async function loadFigures(browser, address, loads) {
   return {
     presented: of(first, 'presented'),
     presentedWorst: Math.max(...first.map((load) => load.presented)),
+    document: of(first, 'document'),
     fonts: of(first, 'fonts'),
     pictures: of(first, 'pictures'),
     script: of(first, 'script'),
@@ -514,7 +516,7 @@ async function main() {
   console.log(`  fonts ${kb(transfer.fontsGzip)} gzip (${kb(transfer.fontsRaw)} raw)`);
   console.log(`  largest: ${transfer.largest.map((f) => `${f.file.slice(1)} ${kb(f.gzip)}`).join(', ')}`);
   console.log(`start: medians of ${loads} loads from navigation, each in a new browser context (empty cache, no service worker, nothing kept)`);
-  console.log(`  arrived: kwadrix.js ${ms(load.script)}, kwadrix.wasm ${ms(load.wasm)}, pictures ${ms(load.pictures)}, fonts ${ms(load.fonts)}`);
+  console.log(`  arrived: index.html ${ms(load.document)}, kwadrix.js ${ms(load.script)}, kwadrix.wasm ${ms(load.wasm)}, pictures ${ms(load.pictures)}, fonts ${ms(load.fonts)}`);
   console.log(`  fonts and pictures ready ${ms(load.instantiating)}, program instantiated ${ms(load.instantiated)}, window made and painted ${ms(load.painted)}, frame done ${ms(load.presented)} (worst ${ms(load.presentedWorst)})`);
   console.log(`  a second visit, from the service worker's copy: ${ms(load.secondVisit)}`);
   console.log(`press: ${presses} presses on one cell, ${press.inFirstFrame} drawn in the first frame after the press;`);
