@@ -122,6 +122,7 @@ async function copySite(site) {
 // keeps its copy of the site for offline play: both belong to a first visit.
 async function firstVisitFiles(browser, server, address) {
   const counts = new Map();
+  let beforeReady = null;
   const log = (request) => {
     let file = decodeURIComponent(new URL(request.url, 'http://site').pathname);
     if (file.endsWith('/')) file += 'index.html';
@@ -132,15 +133,16 @@ async function firstVisitFiles(browser, server, address) {
   try {
     await page.goto(address);
     await waitReady(page);
+    beforeReady = new Set(counts.keys());
     await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   } finally {
     server.off('request', log);
     await context.close();
   }
-  return counts;
+  return { counts, beforeReady };
 }
 
-function transferFigures(root, counts) {
+function transferFigures(root, { counts, beforeReady }) {
   // A file the site lacks was answered with a bare 404: nothing of it crossed.
   const files = [...counts.keys()].filter((file) => fs.existsSync(path.join(root, file))).map((file) => {
     const bytes = fs.readFileSync(path.join(root, file));
@@ -153,6 +155,8 @@ function transferFigures(root, counts) {
     files: files.length,
     siteGzip: sum(site, 'gzip'),
     siteRaw: sum(site, 'raw'),
+    // What the page itself fetched until its window was made, before the service worker's copy.
+    pageGzip: sum(site.filter((f) => beforeReady.has(f.file)), 'gzip'),
     // The service worker fetches again what the page fetched: the bytes as they crossed.
     siteGzipAllRequests: site.reduce((total, f) => total + f.gzip * f.requests, 0),
     fontsGzip: sum(fonts, 'gzip'),
@@ -512,7 +516,8 @@ async function main() {
 
   console.log(`\nsite: ${site}, its newest file of ${built} UTC`);
   console.log(`transfer: ${transfer.files} files a first visit fetches (the page and the service worker's copy)`);
-  console.log(`  without fonts ${kb(transfer.siteGzip)} gzip (${kb(transfer.siteRaw)} raw); as requested, repeats included, ${kb(transfer.siteGzipAllRequests)}`);
+  console.log(`  without fonts ${kb(transfer.siteGzip)} gzip (${kb(transfer.siteRaw)} raw); of it the page's own until its window was made ${kb(transfer.pageGzip)};`);
+  console.log(`  counted per request (the service worker fetches again what the page fetched) ${kb(transfer.siteGzipAllRequests)}`);
   console.log(`  fonts ${kb(transfer.fontsGzip)} gzip (${kb(transfer.fontsRaw)} raw)`);
   console.log(`  largest: ${transfer.largest.map((f) => `${f.file.slice(1)} ${kb(f.gzip)}`).join(', ')}`);
   console.log(`start: medians of ${loads} loads from navigation, each in a new browser context (empty cache, no service worker, nothing kept)`);
