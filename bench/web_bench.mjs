@@ -148,7 +148,7 @@ function transferFigures(root, { counts, beforeReady }) {
     const bytes = fs.readFileSync(path.join(root, file));
     return { file, raw: bytes.length, gzip: zlib.gzipSync(bytes, { level: 9 }).length, requests: counts.get(file) };
   });
-  const isFont = (f) => /^\/fonts\/.*\.ttf$/.test(f.file);
+  const isFont = (f) => /^\/fonts\/.*\.(ttf|woff2)$/.test(f.file);
   const sum = (list, field) => list.reduce((total, f) => total + f[field], 0);
   const site = files.filter((f) => !isFont(f)), fonts = files.filter(isFont);
   return {
@@ -215,7 +215,7 @@ async function loadOnce(page, address) {
     const ended = (pattern) => Math.max(0, ...performance.getEntriesByType('resource')
       .filter((entry) => pattern.test(new URL(entry.name).pathname)).map((entry) => entry.responseEnd));
     const documentEnd = performance.getEntriesByType('navigation')[0].responseEnd;
-    return { ...marks, document: documentEnd, wasm: ended(/kwadrix\.wasm$/), fonts: ended(/\.ttf$/), pictures: ended(/\.bmp$/), script: ended(/kwadrix\.js$/) };
+    return { ...marks, document: documentEnd, wasm: ended(/kwadrix\.wasm$/), fonts: ended(/\.(ttf|woff2)$/), pictures: ended(/\.bmp$/), script: ended(/kwadrix\.js$/) };
   });
 }
 
@@ -345,6 +345,14 @@ function timeWorkers() {
       };
     }
   };
+  // The worker the page keeps waiting was made before the wrapping: one made now takes its place,
+  // and has a second to load, as the page's own has between its start and a person's first choice.
+  if (k.spare) {
+    k.spare.terminate();
+    k.spare = null;
+  }
+  k.keepSpareWorker();
+  return new Promise((resolve) => setTimeout(resolve, 1000));
 }
 
 // Seeds 1, 2, 3 ... as the Qt benchmark's window draws them. The time runs from the menu choice

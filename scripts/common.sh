@@ -14,7 +14,7 @@ KWADRIX_PACKAGES=(
   qt6-base-dev fonts-liberation2 xvfb xauth
   gettext qt6-translations-l10n
   dpkg-dev appstream desktop-file-utils libxml2-utils shared-mime-info groff-base lintian
-  emscripten chromium nlohmann-json3-dev python3
+  emscripten fonttools python3-brotli chromium nlohmann-json3-dev python3
 )
 
 install_missing_packages() {

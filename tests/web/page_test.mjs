@@ -379,11 +379,15 @@ describe('questions before a game is lost', () => {
 describe('background work', () => {
   test('a worker that cannot start ends the busy cursor with a message, and the page plays on', async () => {
     await inContext(async (context) => {
-      const page = await openPage(context, siteAddress(server, dutch));
-      await page.evaluate(() => {
+      // Every worker, the one made waiting at start too, on a script that is not there.
+      const page = await context.newPage();
+      await page.evaluateOnNewDocument(() => {
         const RealWorker = window.Worker;
         window.Worker = function () { return new RealWorker('no-such-worker.js'); };
       });
+      await page.setViewport({ width: 760, height: 760 });
+      await page.goto(siteAddress(server, dutch));
+      await page.waitForSelector('body[data-ready=true]', { timeout: waitMs });
       await page.evaluate(() => window.kwadrix.menu(window.kwadrix.itemNamed('menuNewEasy')));
       const shown = await stateShowing(page, 'Rekenen lukte niet; probeer het opnieuw');
       assert.equal(shown.message, 'Rekenen lukte niet; probeer het opnieuw');

@@ -12,7 +12,7 @@ export const chromiumFlags = ['--headless=new', '--no-sandbox', '--disable-gpu',
 const mimeTypes = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.css': 'text/css', '.json': 'application/json', '.webmanifest': 'application/manifest+json',
-  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.bmp': 'image/bmp', '.png': 'image/png',
+  '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.woff2': 'font/woff2', '.bmp': 'image/bmp', '.png': 'image/png',
 };
 
 // The site's files, and nothing outside its folder.

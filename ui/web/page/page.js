@@ -33,7 +33,7 @@ const fontFiles = [
 
 function loadFonts() {
   return Promise.all(fontFiles.map(([family, file, weight]) => {
-    const face = new FontFace(family, `url(fonts/${file}.ttf)`, { weight });
+    const face = new FontFace(family, `url(fonts/${file}.woff2)`, { weight });
     document.fonts.add(face);
     return face.load();
   }));
@@ -56,30 +56,32 @@ async function loadPicture(url) {
   return canvas;
 }
 
+// Every drawing at once: each picture at 1x, 2x and 3x.
 async function loadPictures() {
-  const pictures = {};
-  for (const name of ['logo', 'hint'])
-    pictures[name] = await Promise.all(['', '@2x', '@3x'].map((scale) => loadPicture(`pictures/${name}${scale}.bmp`)));
-  return pictures;
+  const names = ['logo', 'hint'], scales = ['', '@2x', '@3x'];
+  const drawings = await Promise.all(names.flatMap((name) => scales.map((scale) => loadPicture(`pictures/${name}${scale}.bmp`))));
+  return Object.fromEntries(names.map((name, i) => [name, drawings.slice(i * scales.length, (i + 1) * scales.length)]));
 }
 
 // ---- The page ----
 
 class Page {
-  constructor(language, pictures) {
+  constructor(language) {
     this.language = language;
-    this.pictures = pictures;
+    this.pictures = {};
     this.canvas = document.getElementById('client');
     this.context = this.canvas.getContext('2d', { alpha: false });
     // The board's own image, kept between paints as the desktop keeps it.
     this.board = document.createElement('canvas');
     this.contexts = [this.context, this.board.getContext('2d', { alpha: false })];
+    this.fonts = ['', ''];  // each context's font as last set
     this.zoom = 0;  // none yet: the first fit sizes the canvas
     this.scale = 0;
     this.fixedZoom = Number(new URLSearchParams(location.search).get('zoom')) || 0;
     this.pressedButton = -1;
     this.pendingPaste = null;
-    this.worker = null;
+    this.worker = null;  // the worker at work
+    this.spare = null;   // one waiting, with the program loaded
     this.keptBytes = '';
     this.dialogAnswer = null;
     this.draw = this.makeDrawing();
@@ -102,6 +104,7 @@ class Page {
     this.listen();
     this.openAtStart();
     this.afterEvent();
+    this.keepSpareWorker();
   }
 
   // ---- Strings across the boundary ----
@@ -148,6 +151,7 @@ class Page {
     this.canvas.style.height = `${height}px`;
     this.canvas.width = Math.round(layoutWidth * this.scale);
     this.canvas.height = Math.round(layoutHeight * this.scale);
+    this.fonts[0] = '';
     this.module._kw_set_scale(this.win, this.scale);
   }
 
@@ -167,14 +171,20 @@ class Page {
       },
       glyph: (target, x, baseline, glyph, face, size, bold, rgb) => {
         const c = this.contexts[target];
-        c.font = `${bold ? 'bold ' : ''}${size}px "${face}"`;
+        // Set only when it changes: the canvas parses a font anew at every setting.
+        const font = `${bold ? 'bold ' : ''}${size}px "${face}"`;
+        if (this.fonts[target] !== font) {
+          c.font = font;
+          this.fonts[target] = font;
+        }
         c.fillStyle = cssColor(rgb);
-        c.textBaseline = 'alphabetic';
         c.fillText(glyph, x, baseline);
       },
+      // A canvas given a size forgets its settings, its font too.
       boardSize: (width, height) => {
         this.board.width = width;
         this.board.height = height;
+        this.fonts[1] = '';
       },
       showBoard: (x, y) => this.context.drawImage(this.board, x, y),
       picture: (name, x, y, width, height) => {
@@ -575,16 +585,32 @@ class Page {
 
   randomSeed() { return crypto.getRandomValues(new Uint32Array(2)); }
 
-  // In a worker: newer work ends the work before with its worker.
+  // Keeps a worker waiting with the program loaded, so that work starts at once; one that cannot
+  // load is dropped.
+  keepSpareWorker() {
+    if (this.spare) return;
+    const worker = new Worker('worker.js');
+    worker.onerror = (event) => {
+      event.preventDefault();
+      if (this.spare === worker) this.spare = null;
+    };
+    this.spare = worker;
+  }
+
+  // In a worker: newer work ends the work before with its worker. A worker that has answered
+  // waits for the next work.
   runJob(job) {
     if (this.worker) this.worker.terminate();
-    const worker = new Worker('worker.js');
+    this.keepSpareWorker();
+    const worker = this.spare;
+    this.spare = null;
     this.worker = worker;
     // The result's text; none when the worker could not run (its files missing, say).
     const finish = (text) => {
       if (this.worker !== worker) return;
       this.worker = null;
-      worker.terminate();
+      if (text === '' || this.spare) worker.terminate();
+      else this.spare = worker;
       this.withString(text, (p) => this.module._kw_job_done(this.win, p));
       this.afterEvent();
     };
@@ -594,6 +620,7 @@ class Page {
       finish('');
     };
     worker.postMessage(job);
+    this.keepSpareWorker();
   }
 
   setBusy(busy) {
@@ -691,12 +718,12 @@ class Page {
 
 // ---- Start ----
 
+// The program, the fonts and the pictures all load at once; the window is made once all are in.
 async function start() {
-  const language = pageLanguage();
-  const [pictures] = await Promise.all([loadPictures(), loadFonts()]);
-  const page = new Page(language, pictures);
+  const page = new Page(pageLanguage());
   window.kwadrix = page;  // for the scenario driver and the console
-  const module = await createKwadrix({ page });
+  const [module, pictures] = await Promise.all([createKwadrix({ page }), loadPictures(), loadFonts()]);
+  page.pictures = pictures;
   page.start(module);
   document.getElementById('client').focus();
   if ('serviceWorker' in navigator && location.protocol !== 'file:')
