@@ -104,7 +104,6 @@ class Page {
     this.listen();
     this.openAtStart();
     this.afterEvent();
-    this.keepSpareWorker();
   }
 
   // ---- Strings across the boundary ----
@@ -726,9 +725,14 @@ async function start() {
   page.pictures = pictures;
   page.start(module);
   document.getElementById('client').focus();
-  if ('serviceWorker' in navigator && location.protocol !== 'file:')
-    navigator.serviceWorker.register('sw.js').catch(() => {});
   document.body.dataset.ready = 'true';
+  // What only later work needs waits until the first frame is shown: the worker that waits for
+  // new puzzles, and the service worker's copy of the site, each of which loads files.
+  requestAnimationFrame(() => setTimeout(() => {
+    page.keepSpareWorker();
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+  }, 0));
 }
 
 start();
