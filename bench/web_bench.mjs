@@ -379,8 +379,7 @@ function newPuzzle(seed, item) {
 }
 
 // The same work done on the page's own thread: the generator alone, without the worker. The work
-// is what the page posted: a job's text for the program's job runner, or the fields of a puzzle
-// request for its puzzle maker; null when the program has neither.
+// is what the page posted, a job's text for the program's job runner.
 function generateOnly(works) {
   const k = window.kwadrix, m = k.module;
   const timed = (call) => {
@@ -391,8 +390,7 @@ function generateOnly(works) {
     return millis;
   };
   return works.map((work) => {
-    if (typeof work === 'string' && m._kw_run_job) return k.withString(work, (job) => timed(() => m._kw_run_job(job)));
-    if (work && m._kw_make_puzzle) return timed(() => m._kw_make_puzzle(work.size, work.grade, work.high, work.low));
+    if (typeof work === 'string') return k.withString(work, (job) => timed(() => m._kw_run_job(job)));
     return null;
   });
 }
@@ -536,7 +534,7 @@ async function main() {
   console.log(`  to the window's drawing ${ms(press.drawn)} (worst ${ms(press.drawnWorst)}), to the end of its frame ${ms(press.presented)}, 90% ${ms(press.presented90)}, worst ${ms(press.presentedWorst)}`);
   console.log(`new puzzle: seeds 1..${puzzles}; drawn ${ms(puzzle.drawn)}, frame done ${ms(puzzle.presented)} (worst ${ms(puzzle.presentedWorst)});`);
   if (puzzle.generation !== undefined)
-    console.log(`  the generator alone on the page's thread ${ms(puzzle.generation)}; the rest (a new worker, the program loaded and instantiated in it, the answer, the frame) ${ms(puzzle.presented - puzzle.generation)}`);
+    console.log(`  the generator alone on the page's thread ${ms(puzzle.generation)}; the rest (handing the work to the waiting worker, the answer, the frame) ${ms(puzzle.presented - puzzle.generation)}`);
   if (qtBench) {
     console.log(`Qt window (${qt.platform}): first frame ${ms(qt.firstFrame)} from process start, median of ${qtRounds} (a bare Qt window ${ms(qt.bareFrame)});`);
     console.log(`  press to the backing image ${ms(qt.pressToImage)}, to the window repainted ${ms(qt.pressToWindow)} (medians of 10 repetitions' means);`);
