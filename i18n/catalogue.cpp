@@ -2,8 +2,7 @@
 // the two tables of (length, offset) pairs), in the byte order the magic word shows.
 #include "i18n/catalogue.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdio>
 #include <utility>
 #include <vector>
 
@@ -73,9 +72,15 @@ std::optional<Catalogue> Catalogue::parse(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Catalogue> Catalogue::read(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::vector<uint8_t> bytes;
+  uint8_t block[4096];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+    bytes.insert(bytes.end(), block, block + got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
   return parse(bytes);
 }
 

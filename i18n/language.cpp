@@ -12,7 +12,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
-#include <sstream>
 
 #ifndef KWADRIX_LANGUAGES
 #error "the build sets KWADRIX_LANGUAGES from po/LINGUAS"
@@ -32,10 +31,11 @@ std::string chosen;
 
 std::vector<std::string> words(std::string_view text, char separator) {
   std::vector<std::string> result;
-  std::string word;
-  std::istringstream in{std::string(text)};
-  while (std::getline(in, word, separator))
-    if (!word.empty()) result.push_back(word);
+  while (!text.empty()) {
+    const std::size_t end = std::min(text.find(separator), text.size());
+    if (end > 0) result.emplace_back(text.substr(0, end));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
   return result;
 }
 
@@ -118,5 +118,12 @@ void useLanguage(const std::string& language, const std::string& localeDir) {
   textdomain(domain);  // also forgets translations looked up in another language
 #endif
 }
+
+#ifdef KWADRIX_OWN_CATALOGUE
+void useLanguage(const std::string& language, std::span<const uint8_t> catalogue) {
+  chosen = language;
+  useCatalogue(Catalogue::parse(catalogue));
+}
+#endif
 
 const std::string& currentLanguage() { return chosen; }

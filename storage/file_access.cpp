@@ -19,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string_view>
 
@@ -287,9 +286,14 @@ WriteResult createFile(const std::string& path, std::span<const uint8_t> bytes,
 unsigned createMode() {
   // The mask is read from /proc where it can be: umask() reads it only by setting it, for every
   // thread at once.
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.starts_with("Umask:")) return 0666 & ~unsigned(std::strtoul(&line[6], nullptr, 8));
+  if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+    std::optional<unsigned> mask;
+    char line[256];
+    while (!mask && std::fgets(line, sizeof line, status) != nullptr)
+      if (std::strncmp(line, "Umask:", 6) == 0) mask = unsigned(std::strtoul(line + 6, nullptr, 8));
+    std::fclose(status);
+    if (mask) return 0666 & ~*mask;
+  }
   const mode_t mask = umask(022);
   umask(mask);
   return 0666 & ~mask;

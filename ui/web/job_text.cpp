@@ -2,7 +2,7 @@
 #include "ui/web/job_text.h"
 
 #include <algorithm>
-#include <sstream>
+#include <charconv>
 #include <variant>
 
 #include "solver/text_form.h"
@@ -14,6 +14,30 @@ std::pair<std::string, std::string_view> firstLine(std::string_view text) {
   if (end == std::string_view::npos) return {std::string(text), {}};
   return {std::string(text.substr(0, end)), text.substr(end + 1)};
 }
+
+// The words of a first line, read in turn: a verb, then numbers in decimal digits.
+class Words {
+ public:
+  explicit Words(std::string_view line) : rest_(line) {}
+
+  std::string_view next() {
+    rest_.remove_prefix(std::min(rest_.find_first_not_of(' '), rest_.size()));
+    const std::string_view word = rest_.substr(0, rest_.find(' '));
+    rest_.remove_prefix(word.size());
+    return word;
+  }
+
+  template <class Number>
+  bool next(Number& value) {
+    const std::string_view word = next();
+    const char* end = word.data() + word.size();
+    const auto [stop, error] = std::from_chars(word.data(), end, value);
+    return !word.empty() && error == std::errc{} && stop == end;
+  }
+
+ private:
+  std::string_view rest_;
+};
 
 }  // namespace
 
@@ -27,13 +51,12 @@ std::string jobText(const TBackgroundJob& job) {
 
 std::optional<TBackgroundJob> readJobText(std::string_view text) {
   const auto [head, rest] = firstLine(text);
-  std::istringstream words(head);
-  std::string verb;
-  words >> verb;
+  Words words(head);
+  const std::string_view verb = words.next();
   if (verb == "make") {
     unsigned size = 0, grade = 0;
     uint64_t seed = 0;
-    if (!(words >> size >> grade >> seed) || size > maxGameSize ||
+    if (!words.next(size) || !words.next(grade) || !words.next(seed) || size > maxGameSize ||
         !isGameSize(static_cast<uint8_t>(size)) || grade < static_cast<unsigned>(Grade::easy) ||
         grade > static_cast<unsigned>(Grade::extreme))
       return std::nullopt;
@@ -70,10 +93,9 @@ TJobResult readResultText(TJobKind kind, std::string_view text) {
     if (auto* grid = std::get_if<PuzzleGrid>(&made)) result.made = std::move(*grid);
     return result;
   }
-  std::istringstream words(head);
-  std::string verb;
+  Words words(head);
   std::size_t told = 0;
-  if (!(words >> verb >> told) || verb != "count" || told == 0) return result;
+  if (words.next() != "count" || !words.next(told) || told == 0) return result;
   auto solutions = parsePuzzleList(rest);
   if (auto* grids = std::get_if<std::vector<PuzzleGrid>>(&solutions)) {
     const std::size_t count = std::min({told, grids->size(), result.count.solutions.size()});
