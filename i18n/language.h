@@ -3,8 +3,10 @@
 // user's locale settings (LANGUAGE, LC_ALL, LC_MESSAGES, LANG) that Kwadrix has, else English.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,5 +39,10 @@ std::string programLocaleDir();
 // (localeDir/LANG/LC_MESSAGES/kwadrix.mo). Also sets LANGUAGE for gettext, so programs that
 // this one starts (a browser for the help) hear the same language.
 void useLanguage(const std::string& language, const std::string& localeDir = programLocaleDir());
+#ifdef KWADRIX_OWN_CATALOGUE
+// The same for a program that carries its catalogues within it: the catalogue's bytes (a .mo
+// file's). Bytes that are not a catalogue leave the texts as the sources have them.
+void useLanguage(const std::string& language, std::span<const uint8_t> catalogue);
+#endif
 // The language that tr() answers in; empty before useLanguage.
 const std::string& currentLanguage();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "i18n/language.h"
+#include "ui/web/embedded_catalogues.h"
 #include "ui/web/job_text.h"
 #include "ui/web/web_window.h"
 #include "ui/window_events.h"
@@ -20,16 +21,14 @@ char* handOver(const std::string& text) {
   return copy;
 }
 
-// The catalogues are embedded in the program at /locale.
-constexpr const char* localeDir = "/locale";
-
 }  // namespace
 
 extern "C" {
 
 // The window in the language the page chose ("nl", "en"); an unknown one speaks English.
 EMSCRIPTEN_KEEPALIVE WebWindow* kw_create(const char* language) {
-  useLanguage(isKnownLanguage(language) ? language : "en", localeDir);
+  const std::string spoken = isKnownLanguage(language) ? language : "en";
+  useLanguage(spoken, embeddedCatalogue(spoken));
   return new WebWindow();
 }
 
