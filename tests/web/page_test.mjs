@@ -504,3 +504,61 @@ describe('touch', () => {
     });
   });
 });
+
+describe('pictures', () => {
+  test('a screen loads only the pictures its scale shows, read as the browser decodes them, their key colour clear', async () => {
+    // The window at a fixed zoom on screens of 1 and 3 pixels a CSS pixel, and fitted to a phone.
+    const cases = [
+      { query: dutch, view: {}, set: '' },
+      { query: '?lang=nl', view: { width: 412, height: 780, scale: 2.625, mobile: true }, set: '@2x' },
+      { query: dutch, view: { scale: 3 }, set: '@3x' },
+    ];
+    for (const c of cases) {
+      await inContext(async (context) => {
+        const page = await openPage(context, siteAddress(server, c.query), c.view);
+        // The page's own requests: its service worker later fetches every file for its copy.
+        const pictures = await page.evaluate(async () => {
+          await window.kwadrix.loadPictures(window.kwadrix.scale);
+          return performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname)
+            .filter((file) => file.endsWith('.bmp'));
+        });
+        assert.deepEqual([...new Set(pictures)].sort(), [`/pictures/hint${c.set}.bmp`, `/pictures/logo${c.set}.bmp`], `${JSON.stringify(c.view)}`);
+      });
+    }
+
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, dutch));
+      // Pixels that differ from the browser's decoding, transparent ones aside (a canvas keeps
+      // no colour under them); and the pixels made transparent that do not have the key colour.
+      const faults = await page.evaluate(async () => {
+        const found = [];
+        for (const file of ['logo', 'logo@2x', 'logo@3x', 'hint', 'hint@2x', 'hint@3x']) {
+          const url = `pictures/${file}.bmp`;
+          const image = await createImageBitmap(await (await fetch(url)).blob());
+          const decoder = document.createElement('canvas');
+          decoder.width = image.width;
+          decoder.height = image.height;
+          decoder.getContext('2d').drawImage(image, 0, 0);
+          const want = decoder.getContext('2d').getImageData(0, 0, image.width, image.height).data;
+          const read = await loadPicture(url);
+          if (read.width !== image.width || read.height !== image.height) {
+            found.push(`${file}: ${read.width} x ${read.height} for ${image.width} x ${image.height}`);
+            continue;
+          }
+          const got = read.getContext('2d').getImageData(0, 0, read.width, read.height).data;
+          const key = (image.height - 1) * image.width * 4;  // the bottom-left pixel
+          let wrong = 0, clear = 0;
+          for (let i = 0; i < got.length; i += 4) {
+            const keyed = want[i] === want[key] && want[i + 1] === want[key + 1] && want[i + 2] === want[key + 2];
+            if (keyed) ++clear;
+            if (got[i + 3] !== (keyed ? 0 : 255)) ++wrong;
+            else if (!keyed && (got[i] !== want[i] || got[i + 1] !== want[i + 1] || got[i + 2] !== want[i + 2])) ++wrong;
+          }
+          if (wrong > 0 || clear === 0) found.push(`${file}: ${wrong} pixels differ, ${clear} clear`);
+        }
+        return found;
+      });
+      assert.deepEqual(faults, []);
+    });
+  });
+});

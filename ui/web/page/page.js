@@ -39,28 +39,51 @@ function loadFonts() {
   }));
 }
 
-// A picture with the colour of its bottom-left pixel made transparent, as the desktop shows it.
+// A picture's pixels from its file, a Windows bitmap of 24 bits a pixel as the desktop's are,
+// with the colour of its bottom-left pixel made transparent, as the desktop shows it. Read here
+// rather than by the browser's decoder: the picture is ready at once, and its key colour is
+// found without reading a canvas back.
+function bitmapPixels(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  const fail = () => { throw new Error('not a 24-bit bitmap'); };
+  if (bytes.length < 54 || view.getUint16(0) !== 0x424d) fail();  // "BM"
+  const offset = view.getUint32(10, true), width = view.getInt32(18, true);
+  const rows = view.getInt32(22, true), height = Math.abs(rows);
+  if (view.getUint16(28, true) !== 24 || view.getUint32(30, true) !== 0 || width <= 0 || height === 0) fail();
+  const stride = Math.ceil((width * 3) / 4) * 4;
+  if (offset + stride * height > bytes.length) fail();
+  const pixels = new ImageData(width, height), data = pixels.data;
+  const rowAt = (y) => offset + stride * (rows > 0 ? height - 1 - y : y);  // bottom row first
+  const key = rowAt(height - 1);
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0, from = rowAt(y), to = y * width * 4; x < width; ++x, from += 3, to += 4) {
+      data[to] = bytes[from + 2];
+      data[to + 1] = bytes[from + 1];
+      data[to + 2] = bytes[from];
+      const keyed = bytes[from] === bytes[key] && bytes[from + 1] === bytes[key + 1] && bytes[from + 2] === bytes[key + 2];
+      data[to + 3] = keyed ? 0 : 255;
+    }
+  }
+  return pixels;
+}
+
 async function loadPicture(url) {
-  const image = await createImageBitmap(await (await fetch(url)).blob());
+  const response = await fetch(url);
+  if (!response.ok) throw new Error(`${url}: ${response.status}`);
+  const pixels = bitmapPixels(new Uint8Array(await response.arrayBuffer()));
   const canvas = document.createElement('canvas');
-  canvas.width = image.width;
-  canvas.height = image.height;
-  const context = canvas.getContext('2d');
-  context.drawImage(image, 0, 0);
-  const pixels = context.getImageData(0, 0, image.width, image.height);
-  const data = pixels.data, key = (image.height - 1) * image.width * 4;
-  for (let i = 0; i < data.length; i += 4)
-    if (data[i] === data[key] && data[i + 1] === data[key + 1] && data[i + 2] === data[key + 2])
-      data[i + 3] = 0;
-  context.putImageData(pixels, 0, 0);
+  canvas.width = pixels.width;
+  canvas.height = pixels.height;
+  canvas.getContext('2d').putImageData(pixels, 0, 0);
   return canvas;
 }
 
-// Every drawing at once: each picture at 1x, 2x and 3x.
-async function loadPictures() {
-  const names = ['logo', 'hint'], scales = ['', '@2x', '@3x'];
-  const drawings = await Promise.all(names.flatMap((name) => scales.map((scale) => loadPicture(`pictures/${name}${scale}.bmp`))));
-  return Object.fromEntries(names.map((name, i) => [name, drawings.slice(i * scales.length, (i + 1) * scales.length)]));
+// Each picture is drawn at 1x, 2x and 3x; a page loads only the set its scale shows.
+const pictureNames = ['logo', 'hint'], pictureScales = ['', '@2x', '@3x'];
+
+// The set a scale needs: the smallest whose drawings have at least the pixels shown.
+function pictureSet(scale) {
+  return Math.min(pictureScales.length - 1, Math.max(0, Math.ceil(scale - 1 - 1e-6)));
 }
 
 // ---- The page ----
@@ -68,7 +91,8 @@ async function loadPictures() {
 class Page {
   constructor(language) {
     this.language = language;
-    this.pictures = {};
+    this.pictures = {};  // each picture's drawings by set, those loaded
+    this.pictureLoads = [];  // each set's load, once started
     this.canvas = document.getElementById('client');
     this.context = this.canvas.getContext('2d', { alpha: false });
     // The board's own image, kept between paints as the desktop keeps it.
@@ -77,6 +101,7 @@ class Page {
     this.fonts = ['', ''];  // each context's font as last set
     this.zoom = 0;  // none yet: the first fit sizes the canvas
     this.scale = 0;
+    this.windowScale = 0;  // the scale the window was last given
     this.fixedZoom = Number(new URLSearchParams(location.search).get('zoom')) || 0;
     this.pressedButton = -1;
     this.pendingPaste = null;
@@ -134,24 +159,55 @@ class Page {
 
   // ---- Size ----
 
-  fit() {
+  // The zoom that fits the layout into the stage (or the one the address fixes), and the
+  // canvas's pixels per layout pixel at it.
+  fitting() {
     const stage = document.getElementById('stage');
     const fitting = Math.min(stage.clientWidth / layoutWidth, stage.clientHeight / layoutHeight);
     const zoom = this.fixedZoom || Math.max(0.25, fitting);
+    return { stage, zoom, scale: zoom * devicePixelRatio };
+  }
+
+  // The canvas placed and sized to the stage; whether its size changed, which clears it.
+  sizeCanvas() {
+    const { stage, zoom, scale } = this.fitting();
     const width = layoutWidth * zoom, height = layoutHeight * zoom;
     this.canvas.style.left = `${Math.max(0, Math.floor((stage.clientWidth - width) / 2))}px`;
     this.canvas.style.top = '0px';  // under the menu bar, as in the desktop's window
     // The same size again (a resize event that changed nothing of it) keeps the canvas: a new one
     // would be painted whole, and the board's image with it.
-    if (zoom === this.zoom && zoom * devicePixelRatio === this.scale && this.canvas.width > 0) return;
+    if (zoom === this.zoom && scale === this.scale && this.canvas.width > 0) return false;
     this.zoom = zoom;
-    this.scale = zoom * devicePixelRatio;
+    this.scale = scale;
+    this.loadPictures(scale).catch(() => {});  // drawn from another set meanwhile
     this.canvas.style.width = `${width}px`;
     this.canvas.style.height = `${height}px`;
     this.canvas.width = Math.round(layoutWidth * this.scale);
     this.canvas.height = Math.round(layoutHeight * this.scale);
     this.fonts[0] = '';
-    this.module._kw_set_scale(this.win, this.scale);
+    return true;
+  }
+
+  fit() {
+    if (this.sizeCanvas() || this.windowScale !== this.scale) {
+      this.windowScale = this.scale;
+      this.module._kw_set_scale(this.win, this.scale);
+    }
+  }
+
+  // The pictures' drawings for a scale, each set loaded once. A set that arrives after the window
+  // was made is shown by painting it again; one that failed is tried again at the next fit.
+  loadPictures(scale) {
+    const set = pictureSet(scale);
+    this.pictureLoads[set] ||= Promise.all(pictureNames.map((name) => loadPicture(`pictures/${name}${pictureScales[set]}.bmp`)))
+      .then((drawings) => {
+        pictureNames.forEach((name, i) => { (this.pictures[name] ||= [])[set] = drawings[i]; });
+        if (this.win) this.requestPaint();
+      }, (error) => {
+        this.pictureLoads[set] = null;
+        throw error;
+      });
+    return this.pictureLoads[set];
   }
 
   requestPaint() {
@@ -187,8 +243,8 @@ class Page {
       },
       showBoard: (x, y) => this.context.drawImage(this.board, x, y),
       picture: (name, x, y, width, height) => {
-        const drawings = this.pictures[name];
-        if (!drawings) return;
+        const drawings = (this.pictures[name] || []).filter(Boolean);
+        if (drawings.length === 0) return;
         // The smallest drawing with at least the pixels shown, shrunk smoothly.
         const drawing = drawings.find((d) => d.width >= width - 0.01) || drawings[drawings.length - 1];
         this.context.imageSmoothingEnabled = true;
@@ -717,12 +773,32 @@ class Page {
 
 // ---- Start ----
 
-// The program, the fonts and the pictures all load at once; the window is made once all are in.
+// The program: its script, loaded beside this one, and its WebAssembly, which is compiled as it
+// arrives, while the script is still loading, and handed to the script in place of its own fetch.
+function loadProgram(page) {
+  const compiled = WebAssembly.compileStreaming(fetch('kwadrix.wasm'));
+  const script = document.getElementById('program');
+  const loaded = window.createKwadrix ? Promise.resolve() : new Promise((resolve, reject) => {
+    script.addEventListener('load', resolve);
+    script.addEventListener('error', () => reject(new Error('kwadrix.js could not be loaded')));
+  });
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports)
+        .then((instance) => receive(instance, module))).catch(reject);
+      return {};  // the exports come later, through receive
+    };
+    loaded.then(() => createKwadrix({ page, instantiateWasm })).then(resolve, reject);
+  });
+}
+
+// The program, the fonts and the pictures the screen needs all load at once; the window is made
+// once all are in.
 async function start() {
   const page = new Page(pageLanguage());
   window.kwadrix = page;  // for the scenario driver and the console
-  const [module, pictures] = await Promise.all([createKwadrix({ page }), loadPictures(), loadFonts()]);
-  page.pictures = pictures;
+  page.sizeCanvas();  // which starts loading the pictures for its scale
+  const [module] = await Promise.all([loadProgram(page), page.loadPictures(page.scale), loadFonts()]);
   page.start(module);
   document.getElementById('client').focus();
   document.body.dataset.ready = 'true';
