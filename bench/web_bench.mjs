@@ -169,7 +169,8 @@ function transferFigures(root, { counts, beforeReady }) {
 
 // Installed before the page's own scripts. The page marks itself ready in the same task in which
 // it made the window and painted it onto the canvas; the frame after that shows the board. The
-// wrapper around createKwadrix splits the time: fonts and pictures first, then the program.
+// wrapper around createKwadrix splits the time: the program's script run (the page calls it
+// then), the program instantiated, the window made and painted.
 function loadProbe() {
   const marks = {};
   window.kwadrixLoad = marks;
@@ -181,7 +182,7 @@ function loadProbe() {
     set: (made) => {
       create = (options) => {
         if (!options || !options.page) return made(options);  // not the page's window
-        mark('instantiating');
+        mark('scriptRun');
         return made(options).then((module) => { mark('instantiated'); return module; });
       };
     },
@@ -219,11 +220,34 @@ async function loadOnce(page, address) {
   });
 }
 
+// A page with nothing but a canvas, drawn at once: what any page costs this browser from
+// navigation to its first frame, for the start figure to be read against.
+const emptyPage = `<!DOCTYPE html>
+<html><head><meta charset="utf-8"><title>empty</title></head><body>
+<canvas id="c" width="706" height="704"></canvas><script>
+document.getElementById('c').getContext('2d').fillRect(0, 0, 40, 40);
+kwadrixNextFrame().then(({ presented }) => { window.emptyShown = presented; });
+</script></body></html>
+`;
+
+async function emptyLoad(browser, address) {
+  const { context, page } = await freshPage(browser, 'empty page');
+  try {
+    await page.goto(address);
+    await page.waitForFunction(() => window.emptyShown !== undefined, { timeout: 30000 });
+    return await page.evaluate(() => window.emptyShown);
+  } finally {
+    await context.close();
+  }
+}
+
 // Each load in a new browser context: an empty cache, no service worker, nothing kept. A second
-// visit in the same context then starts from the service worker's copy.
-async function loadFigures(browser, address, loads) {
-  const first = [], second = [];
+// visit in the same context then starts from the service worker's copy. An empty page is loaded
+// between them, so that both see the machine alike.
+async function loadFigures(browser, address, emptyAddress, loads) {
+  const first = [], second = [], empty = [];
   for (let i = 0; i < loads; ++i) {
+    empty.push(await emptyLoad(browser, emptyAddress));
     const { context, page } = await freshPage(browser, 'start');
     try {
       const load = await loadOnce(page, address);
@@ -245,10 +269,11 @@ async function loadFigures(browser, address, loads) {
     pictures: of(first, 'pictures'),
     script: of(first, 'script'),
     wasm: of(first, 'wasm'),
-    instantiating: of(first, 'instantiating'),
+    scriptRun: of(first, 'scriptRun'),
     instantiated: of(first, 'instantiated'),
     painted: of(first, 'painted'),
     secondVisit: of(second, 'presented'),
+    empty: median(empty),
   };
 }
 
@@ -497,10 +522,12 @@ async function main() {
   const server = await serveSite(copy);
   const browser = await launchChromium({ executablePath: option(args, '--chromium', '/usr/bin/chromium') });
   const address = `http://127.0.0.1:${server.address().port}/${query}`;
+  fs.writeFileSync(path.join(copy, 'bench-empty.html'), emptyPage);
+  const emptyAddress = `http://127.0.0.1:${server.address().port}/bench-empty.html`;
   let transfer, load, press, puzzle;
   try {
     transfer = transferFigures(copy, await firstVisitFiles(browser, server, address));
-    load = await loadFigures(browser, address, loads);
+    load = await loadFigures(browser, address, emptyAddress, loads);
     press = await pressFigures(browser, address, presses);
     puzzle = await puzzleFigures(browser, address, puzzles);
   } finally {
@@ -528,8 +555,9 @@ async function main() {
   console.log(`  largest: ${transfer.largest.map((f) => `${f.file.slice(1)} ${kb(f.gzip)}`).join(', ')}`);
   console.log(`start: medians of ${loads} loads from navigation, each in a new browser context (empty cache, no service worker, nothing kept)`);
   console.log(`  arrived: index.html ${ms(load.document)}, kwadrix.js ${ms(load.script)}, kwadrix.wasm ${ms(load.wasm)}, pictures ${ms(load.pictures)}, fonts ${ms(load.fonts)}`);
-  console.log(`  fonts and pictures ready ${ms(load.instantiating)}, program instantiated ${ms(load.instantiated)}, window made and painted ${ms(load.painted)}, frame done ${ms(load.presented)} (worst ${ms(load.presentedWorst)})`);
+  console.log(`  the program's script run ${ms(load.scriptRun)}, program instantiated ${ms(load.instantiated)}, window made and painted ${ms(load.painted)}, frame done ${ms(load.presented)} (worst ${ms(load.presentedWorst)})`);
   console.log(`  a second visit, from the service worker's copy: ${ms(load.secondVisit)}`);
+  console.log(`  an empty page (one canvas) in the same way, the browser's own share: ${ms(load.empty)}`);
   console.log(`press: ${presses} presses on one cell, ${press.inFirstFrame} drawn in the first frame after the press;`);
   console.log(`  to the window's drawing ${ms(press.drawn)} (worst ${ms(press.drawnWorst)}), to the end of its frame ${ms(press.presented)}, 90% ${ms(press.presented90)}, worst ${ms(press.presentedWorst)}`);
   console.log(`new puzzle: seeds 1..${puzzles}; drawn ${ms(puzzle.drawn)}, frame done ${ms(puzzle.presented)} (worst ${ms(puzzle.presentedWorst)});`);
