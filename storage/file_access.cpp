@@ -22,7 +22,6 @@
 #include <optional>
 #include <string_view>
 
-#include "i18n/translate.h"
 
 namespace {
 
@@ -362,10 +361,4 @@ FileError readFile(const std::string& path, std::size_t limit, std::string& byte
     bytes.append(chunk, std::size_t(got));
   }
   return fileDone;
-}
-
-std::string fileErrorText(FileError error) {
-  if (error == notRegularFile) return std::string(tr("not a regular file"));
-  if (error == fileChanged) return std::string(tr("another file took its name meanwhile"));
-  return std::strerror(error);
 }
