@@ -10,6 +10,7 @@
 #include "i18n/name_quoting.h"
 #include "solver/grader.h"
 #include "solver/line_search.h"
+#include "storage/file_access.h"
 #include "storage/io_unit.h"
 
 namespace {
@@ -84,7 +85,7 @@ int runPrint(const Args& args, Io& io) {
   // Told once the words are right, before any puzzle is read or solved.
   if (const auto missing = printMissing()) throw CliError{exitUsage, *missing, std::nullopt};
   std::error_code error;
-  if (!force && std::filesystem::symlink_status(*target, error).type() !=
+  if (!force && std::filesystem::symlink_status(pathOf(*target), error).type() !=
                     std::filesystem::file_type::not_found)
     throw CliError{exitUsage, existsText(*target), std::nullopt};
 

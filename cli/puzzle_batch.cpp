@@ -22,6 +22,7 @@
 #include "i18n/name_quoting.h"
 #include "solver/line_search.h"
 #include "solver/text_form.h"
+#include "storage/file_access.h"
 #include "storage/io_unit.h"
 
 namespace {
@@ -68,7 +69,7 @@ WriteRules batchRules(bool mayReplace) {
 
 // Every complete file in the batch's folder, one line each, replaced whole.
 void writeIndex(const std::filesystem::path& folder, const std::string& lines) {
-  writeWhole((folder / batchIndexName).string(), "# file\tsize\tgrade\tseed\tgivens\n" + lines,
+  writeWhole(nameOf(folder / batchIndexName), "# file\tsize\tgrade\tseed\tgivens\n" + lines,
              batchRules(true));
 }
 
@@ -88,9 +89,9 @@ void refuseLeftovers(const BatchPlan& plan, uint64_t slots) {
   std::optional<uint64_t> firstSlot;
   std::filesystem::path first;
   std::error_code error;
-  for (std::filesystem::directory_iterator entry(plan.folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const auto seed = batchSeedOf(entry->path().filename().string(), plan.recipe.size);
+  for (std::filesystem::directory_iterator entry(pathOf(plan.folder), error), end;
+       !error && entry != end; entry.increment(error)) {
+    const auto seed = batchSeedOf(nameOf(entry->path().filename()), plan.recipe.size);
     if (!seed) continue;
     const uint64_t slot = *seed - plan.firstSeed;  // wraps past the largest seed as seeds do
     if (slot < slots && (!firstSlot || slot < *firstSlot)) {
@@ -98,18 +99,18 @@ void refuseLeftovers(const BatchPlan& plan, uint64_t slots) {
       first = entry->path();
     }
   }
-  if (firstSlot) throw CliError{exitUsage, existsText(first.string()), std::nullopt};
+  if (firstSlot) throw CliError{exitUsage, existsText(nameOf(first)), std::nullopt};
 }
 
 void prepareFolder(const BatchPlan& plan, uint64_t slots) {
   std::error_code error;
-  std::filesystem::create_directories(plan.folder, error);
+  std::filesystem::create_directories(pathOf(plan.folder), error);
   if (error)
     throw CliError{exitUsage, shellQuoted(plan.folder) + ": " + error.message(), std::nullopt};
   if (plan.force) return;
-  const auto index = std::filesystem::path(plan.folder) / batchIndexName;
+  const auto index = pathOf(plan.folder) / batchIndexName;
   if (std::filesystem::exists(index, error))
-    throw CliError{exitUsage, existsText(index.string()), std::nullopt};
+    throw CliError{exitUsage, existsText(nameOf(index)), std::nullopt};
   refuseLeftovers(plan, slots);
 }
 
@@ -136,12 +137,11 @@ struct SharedResults {
 SlotResult madeAndWritten(const BatchPlan& plan, uint64_t seed, const StopAsked& stop) {
   SlotResult result{makePuzzle(plan.recipe, seed, stop), {}, {}};
   if (!result.made) return result;
-  const std::string path =
-      (std::filesystem::path(plan.folder) / batchFileName(*result.made, seed)).string();
+  const std::string path = nameOf(pathOf(plan.folder) / batchFileName(*result.made, seed));
   try {
     std::error_code error;
     // Put there since the batch started: refused, and the files so far still listed.
-    if (!plan.force && std::filesystem::exists(path, error))
+    if (!plan.force && std::filesystem::exists(pathOf(path), error))
       throw CliError{exitUsage, existsText(path), std::nullopt};
     writeWhole(path, puzzleFileBytes(result.made->puzzle), batchRules(plan.force));
     result.file = path;
@@ -169,7 +169,7 @@ bool makeNext(const BatchPlan& plan, uint64_t slots, SharedResults& shared, cons
 void removeUntaken(const SharedResults& shared) {
   std::error_code error;
   for (const auto& [slot, result] : shared.bySlot)
-    if (!result.file.empty()) std::filesystem::remove(result.file, error);
+    if (!result.file.empty()) std::filesystem::remove(pathOf(result.file), error);
 }
 
 void work(std::stop_token token, const BatchPlan& plan, uint64_t slots, SharedResults& shared) {
@@ -274,10 +274,10 @@ int runBatch(const BatchPlan& plan, Io& io, const ThreadStarter& start) {
     const MadePuzzle& made = *result.made;
     if (!seen.insert(puzzleText(made.puzzle)).second) {  // a repeat of an earlier one
       std::error_code error;
-      std::filesystem::remove(result.file, error);
+      std::filesystem::remove(pathOf(result.file), error);
       continue;
     }
-    const std::string name = std::filesystem::path(result.file).filename().string();
+    const std::string name = nameOf(pathOf(result.file).filename());
     index += name + "\t" + std::to_string(made.puzzle.size) + "\t" +
              std::string(gradeName(made.grade)) + "\t" + std::to_string(seed) + "\t" +
              std::to_string(made.puzzle.filledCount()) + "\n";
@@ -287,7 +287,7 @@ int runBatch(const BatchPlan& plan, Io& io, const ThreadStarter& start) {
   workers.clear();  // joins them
   removeUntaken(shared);
   progress.finish();
-  writeIndex(plan.folder, index);
+  writeIndex(pathOf(plan.folder), index);
 
   // The batch's record is its index; these lines are for people, in their language.
   const std::string folder = shellQuoted(plan.folder);

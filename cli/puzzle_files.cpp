@@ -16,6 +16,7 @@
 #include "engine/binp_unit.h"
 #include "i18n/name_quoting.h"
 #include "solver/text_form.h"
+#include "storage/file_access.h"
 #include "storage/io_unit.h"
 #include "ui/window_texts.h"
 
@@ -72,7 +73,7 @@ TFileOutcome unpackImage(TGame& game, const std::string& bytes) {
 
 bool pathTaken(const std::string& path) {
   std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() !=
+  return std::filesystem::symlink_status(pathOf(path), error).type() !=
          std::filesystem::file_type::not_found;
 }
 

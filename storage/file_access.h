@@ -4,11 +4,14 @@
 // link is followed only by the kernel's own path walk, so its protections (protected_symlinks,
 // permissions) apply; only regular files are read or replaced, checked on the opened descriptor
 // and opened without blocking. Failures come back as codes, which fileErrorText words for a
-// message.
+// message. On Windows (file_access_win32) a save takes the same steps with Windows' own calls:
+// a temporary file beside the target, flushed, then put in its place in one step; the rules
+// about owners, modes and links are Linux's and do not apply there.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -58,9 +61,21 @@ WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes,
 // At most limit bytes from the start of the regular file at path, into bytes.
 FileError readFile(const std::string& path, std::size_t limit, std::string& bytes);
 
-// A failure in words, in the chosen language: the system's reason ("No such file or
-// directory"), or ours for the refusals the system has no words for.
+// A failure in words, in the chosen language: the common reasons ("No such file or directory")
+// in our words, alike on every system, and ours for the refusals the system has no words for;
+// any other in the C library's.
 std::string fileErrorText(FileError error);
+
+// File names are UTF-8 throughout the program, where std::filesystem would read a std::string in
+// Windows' code page: these go through char8_t, alike on every system. A name written back has
+// forward slashes, which Windows takes as well.
+inline std::filesystem::path pathOf(std::string_view name) {
+  return std::filesystem::path(std::u8string(name.begin(), name.end()));
+}
+inline std::string nameOf(const std::filesystem::path& path) {
+  const std::u8string name = path.generic_u8string();
+  return std::string(name.begin(), name.end());
+}
 
 // The mode a plain create gives a new file under the process's umask, read without changing it.
 unsigned createMode();

@@ -113,7 +113,7 @@ TChosenFile readChosenFile(const std::string& path) {
 
 bool localPathTaken(const std::string& path) {
   std::error_code error;
-  return std::filesystem::exists(std::filesystem::symlink_status(path, error));
+  return std::filesystem::exists(std::filesystem::symlink_status(pathOf(path), error));
 }
 
 TFileOutcome FileDialogs::writeBytes(const std::string& path, std::span<const uint8_t> bytes,
