@@ -7,6 +7,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "cli/booklet.h"
 #include "cli/command.h"
 #include "config/build_info.h"
 #include "i18n/language.h"
@@ -108,6 +109,11 @@ std::string languageList() {
   return list;
 }
 
+// Why a command cannot run in this build, where it cannot: print without cairo.
+std::optional<std::string> missingFrom(const Command& command) {
+  return &command == &printCommand ? printMissing() : std::nullopt;
+}
+
 void printProgramHelp(std::ostream& out) {
   out << fill(tr("usage: {program} [-q] [--lang LANG] COMMAND [ARGUMENTS]\n"
                  "       {program} --version\n"),
@@ -117,8 +123,10 @@ void printProgramHelp(std::ostream& out) {
             "puzzle files and hint requests.\n")
       << "\n"
       << tr("commands:") << "\n";
-  for (const Command* command : commands)
+  for (const Command* command : commands) {
     out << "  " << command->synopsis << "\n      " << std::string_view(command->summary) << "\n";
+    if (const auto missing = missingFrom(*command)) out << "      (" << *missing << ")\n";
+  }
   out << "\n"
       << std::string_view(inputNote) << std::string_view(fileNote)
       << tr("Standard output carries only data; notes such as \"wrote FILE\" go to standard\n"
@@ -139,6 +147,7 @@ void printCommandHelp(const Command& command, std::ostream& out) {
               {{"program", program}, {"synopsis", command.synopsis}})
       << "\n"
       << fill(command.help, {{"noHints", texts::noHintsFound}});
+  if (const auto missing = missingFrom(command)) out << "(" << *missing << ")\n";
   if (command.synopsis.find("PUZZLE") != std::string_view::npos)
     out << "\n" << std::string_view(inputNote);
   for (const Option& option : command.options)

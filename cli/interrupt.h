@@ -1,6 +1,7 @@
-// interrupt: Ctrl-C, SIGTERM and SIGHUP during a long run. While a guard lives, these signals
-// only record which one came, for the work to read between its steps, so that the run can stop
-// at once yet leave only complete files.
+// interrupt: Ctrl-C, SIGTERM and SIGHUP during a long run (on Windows: Ctrl-C and Ctrl-Break in
+// the console, recorded as SIGINT). While a guard lives, these signals only record which one
+// came, for the work to read between its steps, so that the run can stop at once yet leave only
+// complete files.
 #pragma once
 
 #include <csignal>
@@ -21,6 +22,8 @@ class InterruptGuard {
   static int exitStatus();
 
  private:
+#ifndef _WIN32
   static constexpr int signals[] = {SIGINT, SIGTERM, SIGHUP};
   struct sigaction previous_[std::size(signals)]{};
+#endif
 };

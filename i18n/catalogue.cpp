@@ -2,6 +2,10 @@
 // the two tables of (length, offset) pairs), in the byte order the magic word shows.
 #include "i18n/catalogue.h"
 
+#ifdef _WIN32
+#include "i18n/utf16.h"
+#endif
+
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -72,7 +76,12 @@ std::optional<Catalogue> Catalogue::parse(std::span<const uint8_t> bytes) {
 }
 
 std::optional<Catalogue> Catalogue::read(const std::string& path) {
+#ifdef _WIN32
+  const std::optional<std::wstring> name = utf16Of(path);  // a folder of any name
+  std::FILE* file = name ? _wfopen(name->c_str(), L"rb") : nullptr;
+#else
   std::FILE* file = std::fopen(path.c_str(), "rb");
+#endif
   if (file == nullptr) return std::nullopt;
   std::vector<uint8_t> bytes;
   uint8_t block[4096];

@@ -7,6 +7,12 @@
 #include <libintl.h>
 #endif
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "i18n/utf16.h"
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <clocale>
@@ -66,8 +72,28 @@ std::optional<std::string> processEnvironment(const char* name) {
   return std::string(value);
 }
 
+std::vector<std::string> systemLanguages() {
+#ifdef _WIN32
+  ULONG count = 0, size = 0;
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0)
+    return {};
+  std::wstring names(size, L'\0');
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) return {};
+  // "nl-NL", NUL, "en-US", NUL, NUL: each as a locale's name, "nl_NL".
+  std::vector<std::string> languages;
+  for (std::string& name : words(utf8Of(names), '\0')) {
+    std::replace(name.begin(), name.end(), '-', '_');
+    languages.push_back(name);
+  }
+  return languages;
+#else
+  return {};
+#endif
+}
+
 std::string chooseLanguage(std::optional<std::string_view> option, const Environment& environment,
-                           const std::vector<std::string>& known) {
+                           const std::vector<std::string>& known,
+                           const std::vector<std::string>& system) {
   const auto has = [&known](std::string_view language) {
     return std::find(known.begin(), known.end(), language) != known.end();
   };
@@ -78,6 +104,7 @@ std::string chooseLanguage(std::optional<std::string_view> option, const Environ
   if (const auto list = environment("LANGUAGE")) locales = words(*list, ':');
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (const auto locale = environment(name)) locales.push_back(*locale);
+  locales.insert(locales.end(), system.begin(), system.end());
   for (const std::string& locale : locales) {
     const std::string language = languageOfLocale(locale);
     // The C locale speaks the untranslated texts, as every program does there: English.
@@ -92,10 +119,19 @@ std::string chooseLanguage(std::optional<std::string_view> option, const Environ
 
 std::string programLocaleDir() {
   std::error_code error;
+#ifdef _WIN32
+  const std::string folder = programFolder();
+  const std::filesystem::path program =
+      std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "kwadrix.exe";
+#else
   const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+#endif
   if (!error) {
     const std::filesystem::path beside = program.parent_path().parent_path() / "share" / "locale";
-    if (std::filesystem::is_directory(beside, error)) return beside.string();
+    if (std::filesystem::is_directory(beside, error)) {
+      const std::u8string name = beside.generic_u8string();
+      return std::string(name.begin(), name.end());
+    }
   }
   return KWADRIX_LOCALEDIR;
 }

@@ -23,13 +23,18 @@ using Environment = std::function<std::optional<std::string>(const char* name)>;
 // The process's own environment.
 std::optional<std::string> processEnvironment(const char* name);
 
+// The user's display languages in order of preference as locales' names ("nl_NL"): Windows'
+// setting. Empty elsewhere, where the locale's settings say it.
+std::vector<std::string> systemLanguages();
+
 // The language to speak, among known. option is the value of --lang (checked by the caller,
-// see isKnownLanguage); a KWADRIX_LANG that Kwadrix does not have falls through to the locale.
-// A locale of a country ("pt_BR.UTF-8") takes that country's catalogue if there is one, else
-// the language's.
+// see isKnownLanguage); a KWADRIX_LANG that Kwadrix does not have falls through to the locale's
+// settings, and those to the system's display languages. A locale of a country ("pt_BR.UTF-8")
+// takes that country's catalogue if there is one, else the language's.
 std::string chooseLanguage(std::optional<std::string_view> option,
                            const Environment& environment = processEnvironment,
-                           const std::vector<std::string>& known = knownLanguages());
+                           const std::vector<std::string>& known = knownLanguages(),
+                           const std::vector<std::string>& system = systemLanguages());
 
 // Where the catalogues are: beside the program as an install lays them out (a build that is
 // not installed has its own there), else where the build says they are installed.

@@ -47,6 +47,9 @@ struct Placeholder {
       : Placeholder(name, static_cast<long long>(number)) {}
   Placeholder(std::string_view name, unsigned long number)
       : name(name), value(std::to_string(number)) {}
+  // std::size_t on 64-bit Windows.
+  Placeholder(std::string_view name, unsigned long long number)
+      : name(name), value(std::to_string(number)) {}
   std::string_view name;
   std::string value;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the browser edition's site,
-# then a release build with warnings as errors (which also tests the site in headless Chromium),
+# Installs what is missing, builds everything and runs every test: the browser edition's site and
+# the Windows programs, then a release build with warnings as errors (which also tests the site in
+# headless Chromium and the Windows programs under Wine),
 # then the file reader under libFuzzer for a bounded time, then the whole suite once more under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and last everything but the window in a build
 # without Qt, with GCC and with clang. Each build is a preset of
@@ -19,9 +20,12 @@ build_and_test() {
   ctest --preset "$1"
 }
 
-# The browser edition's site first: the release build's tests play scripts on it in Chromium.
+# The browser edition's site and the Windows programs first: the release build's tests play
+# scripts on the site in Chromium and run the programs under Wine.
 configure web
 cmake --build --preset web -j "$jobs"
+configure windows
+cmake --build --preset windows -j "$jobs"
 build_and_test release
 # The fuzzer, a test of its own build: a minute in CI, 15 s by hand; KWADRIX_FUZZ_SECONDS sets it.
 build_and_test fuzz

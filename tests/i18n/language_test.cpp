@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "i18n/translate.h"
 
@@ -17,19 +18,20 @@ struct Choice {
   std::optional<std::string_view> option;
   std::map<std::string, std::string> environment;
   const char* language;
+  std::vector<std::string> system = {};  // Windows' display languages
 };
 void PrintTo(const Choice& c, std::ostream* out) { *out << c.name; }
 
 class ChooseLanguage : public testing::TestWithParam<Choice> {};
 
-TEST_P(ChooseLanguage, TakesTheOptionThenKwadrixLangThenTheLocale) {
+TEST_P(ChooseLanguage, TakesTheOptionThenKwadrixLangThenTheLocaleThenTheSystem) {
   const Choice& c = GetParam();
   const Environment environment = [&c](const char* name) -> std::optional<std::string> {
     const auto found = c.environment.find(name);
     if (found == c.environment.end()) return std::nullopt;
     return found->second;
   };
-  EXPECT_EQ(chooseLanguage(c.option, environment), c.language);
+  EXPECT_EQ(chooseLanguage(c.option, environment, knownLanguages(), c.system), c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,7 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
                std::nullopt,
                {{"LC_ALL", "C"}, {"LANG", "nl_NL.UTF-8"}},
                "en"},
-        Choice{"AnUnknownLanguageIsEnglish", std::nullopt, {{"LANG", "fr_FR.UTF-8"}}, "en"}),
+        Choice{"AnUnknownLanguageIsEnglish", std::nullopt, {{"LANG", "fr_FR.UTF-8"}}, "en"},
+        Choice{"TheSystemsDisplayLanguage", std::nullopt, {}, "nl", {"nl_NL"}},
+        Choice{"TheSystemsFirstKnownLanguage", std::nullopt, {}, "nl", {"fr_FR", "nl_BE"}},
+        Choice{"TheLocaleBeatsTheSystem", std::nullopt, {{"LANG", "en_US.UTF-8"}}, "en", {"nl_NL"}},
+        Choice{
+            "KwadrixLangBeatsTheSystem", std::nullopt, {{"KWADRIX_LANG", "en"}}, "en", {"nl_NL"}},
+        Choice{"AnUnknownSystemLanguageIsEnglish", std::nullopt, {}, "en", {"fr_FR"}}),
     [](const testing::TestParamInfo<Choice>& info) { return info.param.name; });
 
 // A translator's catalogue for one country's form of a language is found from that country's
