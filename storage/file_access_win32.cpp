@@ -211,9 +211,9 @@ WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes,
   if (attributes) {
     if (*attributes & FILE_ATTRIBUTE_DIRECTORY) return {EISDIR, false};
     if (!rules.mayReplace) return {EEXIST, false};
-    if (*attributes & FILE_ATTRIBUTE_READONLY) return {EACCES, false};
-    // The file is opened for writing first: Windows decides whether the user may write it, and
-    // a device that only looks like a file is refused.
+    // The file is opened for writing first: Windows decides whether the user may write it (a
+    // read-only file is refused, to every user), and a device that only looks like a file is
+    // refused too.
     Handle old(CreateFileW(target->c_str(), GENERIC_WRITE,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));

@@ -179,4 +179,25 @@ TEST(CliOnWindows, PrintSaysItIsNotBuilt) {
   fs::remove_all(root);
 }
 
+// A file without write permission is read-only to Windows, which does not let it be replaced,
+// even for root, whom Linux would let: the save is refused and the file kept as it was.
+TEST(CliOnWindows, RefusesAReadOnlyFileAndKeepsIt) {
+  const fs::path root = fs::temp_directory_path() / "kwadrix-cli-agreement-read-only";
+  fs::remove_all(root);
+  writeInputs(root / "work");
+  const std::string before = readAll(root / "work" / "BIN_given");
+  fs::permissions(root / "work" / "BIN_given",
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const ProgramRun run =
+      runIn(root / "work", std::string(KWADRIX_WINE) + " " + KWADRIX_CLI_EXE,
+            {"ReadOnly", {"generate", "--size", "4", "--seed", "1", "-o", "BIN_given", "--force"}});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err,
+            "kwadrix-cli: cannot write BIN_given: Permission denied; nothing was replaced\n");
+  EXPECT_EQ(run.files.at("BIN_given"), before);
+  EXPECT_EQ(run.files.size(), 4u) << "no temporary file stays";
+  fs::remove_all(root);
+}
+
 }  // namespace
