@@ -197,6 +197,13 @@ std::optional<DWORD> attributesOf(const std::wstring& path, FileError& error) {
 // A device name (CON, NUL, COM1) opens a device, not a file.
 bool isDisk(HANDLE file) { return GetFileType(file) == FILE_TYPE_DISK; }
 
+// Whether the name opens a device, which Windows does not list as a file.
+bool isDevice(const std::wstring& path) {
+  const Handle device(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, 0, nullptr));
+  return device.valid() && !isDisk(device.get());
+}
+
 }  // namespace
 
 unsigned createMode() { return 0666; }  // Windows has no modes; its files are read and written
@@ -207,7 +214,7 @@ WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes,
   if (!target || target->empty()) return {EINVAL, false};
   FileError error = fileDone;
   const std::optional<DWORD> attributes = attributesOf(*target, error);
-  if (error != fileDone) return {error, false};
+  if (error != fileDone) return {isDevice(*target) ? notRegularFile : error, false};
   if (attributes) {
     if (*attributes & FILE_ATTRIBUTE_DIRECTORY) return {EISDIR, false};
     if (!rules.mayReplace) return {EEXIST, false};
@@ -232,8 +239,7 @@ FileError readFile(const std::string& path, std::size_t limit, std::string& byte
   if (!name || name->empty()) return EINVAL;
   FileError error = fileDone;
   const std::optional<DWORD> attributes = attributesOf(*name, error);
-  if (!attributes) return error == fileDone ? ENOENT : error;
-  if (*attributes & FILE_ATTRIBUTE_DIRECTORY) return EISDIR;
+  if (attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
   Handle file(CreateFileW(name->c_str(), GENERIC_READ,
                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
