@@ -121,13 +121,13 @@ std::string programLocaleDir() {
   std::error_code error;
 #ifdef _WIN32
   const std::string folder = programFolder();
-  const std::filesystem::path program =
-      std::filesystem::path(std::u8string(folder.begin(), folder.end())) / "kwadrix.exe";
+  const std::filesystem::path ownFolder(std::u8string(folder.begin(), folder.end()));
 #else
-  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path ownFolder =
+      std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 #endif
   if (!error) {
-    const std::filesystem::path beside = program.parent_path().parent_path() / "share" / "locale";
+    const std::filesystem::path beside = ownFolder.parent_path() / "share" / "locale";
     if (std::filesystem::is_directory(beside, error)) {
       const std::u8string name = beside.generic_u8string();
       return std::string(name.begin(), name.end());
