@@ -59,16 +59,6 @@ EM_JS(void, pageSetBusy, (int busy), { Module.page.setBusy(busy != 0); });
 
 namespace {
 
-// The desktop's bevels and list colours (Qt's default palette), as 0xRRGGBB.
-constexpr uint32_t bevelLight = 0xFFFFFF, bevelMidlight = 0xCACACA, bevelDark = 0x9F9F9F,
-                   bevelShadow = 0x767676, disabledText = 0xBEBEBE, listBase = 0xFFFFFF,
-                   listFrame = 0xA0A0A0, highlight = 0x308CC6, highlightedText = 0xFFFFFF;
-
-// A page colour (0xRRGGBB) as a port colour.
-TColor portColor(uint32_t rgb) {
-  return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
-}
-
 TRect boundsOf(const TControl& control) {
   return {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
 }
@@ -94,9 +84,16 @@ void jsonString(std::string& out, std::string_view text) {
 
 WebWindow::WebWindow()
     : boardCanvas_(controlSpec("gamebox").font.face, WebTarget::Board),
-      formCanvas_(formFont.face, WebTarget::Client) {
+      formCanvas_(formFont.face, WebTarget::Client),
+      form_(std::make_unique<TForm1>(*this)),
+      controls_(*form_, formCanvas_,
+                {[this] { invalidate(); },
+                 [](std::string_view picture, const PixelRect& pixels) {
+                   pagePicture(std::string(picture).c_str(), pixels.x, pixels.y, pixels.width,
+                               pixels.height);
+                 }},
+                true) {
   boardCanvas_.drawn = [this] { invalidate(); };
-  form_ = std::make_unique<TForm1>(*this);
   formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
   for (const TControlSpec& row : formControls)
     if (TControl* control = form_->control(row.name)) control->changed = [this] { invalidate(); };
@@ -135,182 +132,22 @@ void WebWindow::paint() {
   }
   formCanvas_.fill({0, 0, formClientWidth, formClientHeight}, formColor);
   paintWindow(*form_);
-  for (const TControlSpec& row : formControls) drawControl(row);
+  controls_.paint();
   const PixelRect place = formCanvas_.pixelsOf(boundsOf(board));
   pageShowBoard(place.x, place.y);
   painting_ = false;
   paintAsked_ = false;
 }
 
-void WebWindow::drawControl(const TControlSpec& row) {
-  const TControl& control = *form_->control(row.name);
-  switch (row.kind) {
-    case TControlKind::PaintBox: break;  // the form paints the board
-    case TControlKind::SpeedButton:
-      drawSpeedButton(row, static_cast<const TSpeedButton&>(control));
-      break;
-    case TControlKind::Label:
-      formCanvas_.textAt(control.Left, control.Top, row.font,
-                         static_cast<const TLabel&>(control).Caption());
-      break;
-    case TControlKind::Image: {
-      const std::string name(row.picture);
-      const TRect r = boundsOf(control);
-      const PixelRect pixels = formCanvas_.pixelsOf(r);
-      pagePicture(name.c_str(), pixels.x, pixels.y, pixels.width, pixels.height);
-      break;
-    }
-    case TControlKind::ListBox: drawListBox(row); break;
-  }
-}
-
-void WebWindow::drawSpeedButton(const TControlSpec& row, const TSpeedButton& button) {
-  const TRect r = boundsOf(button);
-  const bool sunk = button.Down() || (pressed_ == &row && pressedInside_);
-  // Two bevels: the outer light above and left and dark below and right, the inner likewise;
-  // sunk, the other way round.
-  const uint32_t outerLit = sunk ? bevelShadow : bevelLight,
-                 outerShade = sunk ? bevelLight : bevelShadow;
-  const uint32_t innerLit = sunk ? bevelDark : bevelMidlight,
-                 innerShade = sunk ? bevelMidlight : bevelDark;
-  formCanvas_.fill(r, clBtnFace);
-  const auto frame = [this](TRect box, uint32_t lit, uint32_t shade) {
-    formCanvas_.fill({box.Left, box.Top, box.Right, box.Top + 1}, portColor(lit));
-    formCanvas_.fill({box.Left, box.Top, box.Left + 1, box.Bottom}, portColor(lit));
-    formCanvas_.fill({box.Left, box.Bottom - 1, box.Right, box.Bottom}, portColor(shade));
-    formCanvas_.fill({box.Right - 1, box.Top, box.Right, box.Bottom}, portColor(shade));
-  };
-  frame(r, outerLit, outerShade);
-  frame({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, innerLit, innerShade);
-  TFontSpec font = row.font;
-  if (!button.Enabled()) font.color = portColor(disabledText);
-  const FontMetrics& metrics = metricsOf(font);
-  const int shift = sunk ? 1 : 0;
-  const int width = textWidth(font, button.Caption);
-  formCanvas_.textAt(r.Left + (button.Width - width) / 2 + shift,
-                     r.Top + (button.Height - metrics.ascent - metrics.descent) / 2 + shift, font,
-                     button.Caption);
-}
-
-void WebWindow::drawListBox(const TControlSpec& row) {
-  const TListBox& list = form_->sizebox;
-  const TRect r = boundsOf(list);
-  formCanvas_.fill(r, portColor(listFrame));
-  formCanvas_.fill({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, portColor(listBase));
-  const int current = listDragging_ ? dragRow_ : list.ItemIndex();
-  const FontMetrics& metrics = metricsOf(row.font);
-  for (int i = 0; i < static_cast<int>(list.Items.size()); ++i) {
-    const int top = r.Top + 1 + i * sizeItemHeight;
-    if (top + sizeItemHeight > r.Bottom - 1) break;
-    TFontSpec font = row.font;
-    if (i == current) {
-      formCanvas_.fill({r.Left + 1, top, r.Right - 1, top + sizeItemHeight},
-                       portColor(list.Enabled() ? highlight : bevelDark));
-      font.color = portColor(highlightedText);
-    } else if (!list.Enabled()) {
-      font.color = portColor(disabledText);
-    }
-    formCanvas_.textAt(r.Left + 3, top + (sizeItemHeight - metrics.ascent - metrics.descent) / 2,
-                       font, list.Items[i]);
-  }
-}
-
 // ---- Input ----
 
-bool WebWindow::inside(const TControl& control, int x, int y) {
-  return x >= control.Left && y >= control.Top && x < control.Left + control.Width &&
-         y < control.Top + control.Height;
-}
-
-const TControlSpec* WebWindow::controlAt(int x, int y) const {
-  // The last made lies on top, as the desktop stacks its widgets.
-  for (auto row = std::rbegin(formControls); row != std::rend(formControls); ++row)
-    if (inside(*form_->control(row->name), x, y)) return &*row;
-  return nullptr;
-}
-
-int WebWindow::listRowAt(int y, bool nearest) const {
-  const TListBox& list = form_->sizebox;
-  const int row = (y - list.Top - 1) / sizeItemHeight;
-  const int rows = static_cast<int>(list.Items.size());
-  if (nearest) return std::clamp(y < list.Top + 1 ? 0 : row, 0, rows - 1);
-  return y >= list.Top + 1 && row < rows ? row : -1;
-}
-
 void WebWindow::mouseDown(int x, int y, int button, int clickCount) {
-  const TControlSpec* row = controlAt(x, y);
-  if (row == nullptr || pressed_ != nullptr || listDragging_) return;
-  const TControl& control = *form_->control(row->name);
-  if (!control.Enabled()) return;  // a disabled control takes no mouse, as on the desktop
-  switch (row->kind) {
-    case TControlKind::PaintBox: pressBoard(*form_, x - control.Left, y - control.Top); break;
-    case TControlKind::SpeedButton:
-      if (button == 0 || row->event == TControlEvent::MouseUp) {
-        pressed_ = row;
-        pressedButton_ = button;
-        pressedInside_ = true;
-        invalidate();
-      }
-      break;
-    case TControlKind::Image:
-      // The second press of a double click starts no click: a double click is one click.
-      if (button == 0 && clickCount < 2) {
-        pressed_ = row;
-        pressedButton_ = button;
-        pressedInside_ = true;
-      }
-      break;
-    case TControlKind::ListBox:
-      if (button != 0) break;
-      if (const int list = listRowAt(y, false); list >= 0) {
-        listDragging_ = true;
-        dragRow_ = list;
-        invalidate();
-      }
-      break;
-    case TControlKind::Label: break;
-  }
+  controls_.mouseDown(x, y, button, clickCount);
 }
-
-void WebWindow::mouseMove(int x, int y) {
-  if (listDragging_) {
-    dragRow_ = listRowAt(y, true);
-    invalidate();
-  } else if (pressed_ != nullptr) {
-    const bool over = inside(*form_->control(pressed_->name), x, y);
-    if (over != pressedInside_) invalidate();
-    pressedInside_ = over;
-  }
-}
-
-void WebWindow::mouseUp(int x, int y, int button) {
-  if (listDragging_) {
-    if (button != 0) return;
-    listDragging_ = false;
-    invalidate();
-    chooseSizeRow(*form_, dragRow_);
-    return;
-  }
-  if (pressed_ == nullptr || button != pressedButton_) return;
-  const TControlSpec* row = pressed_;
-  pressed_ = nullptr;
-  invalidate();
-  if (!inside(*form_->control(row->name), x, y)) return;
-  if (row->event == TControlEvent::MouseUp)
-    mouseUpControl(*form_, row->name);
-  else if (button == 0)
-    clickControl(*form_, row->name);
-}
-
-bool WebWindow::menuAt(int x, int y) const {
-  const TControlSpec* row = controlAt(x, y);
-  return row == nullptr || row->kind == TControlKind::Label;
-}
-
-bool WebWindow::handAt(int x, int y) const {
-  const TControlSpec* row = controlAt(x, y);
-  return row != nullptr && row->handCursor;
-}
+void WebWindow::mouseMove(int x, int y) { controls_.mouseMove(x, y); }
+void WebWindow::mouseUp(int x, int y, int button) { controls_.mouseUp(x, y, button); }
+bool WebWindow::menuAt(int x, int y) const { return controls_.menuAt(x, y); }
+bool WebWindow::handAt(int x, int y) const { return controls_.handAt(x, y); }
 
 void WebWindow::key(uint16_t code) { pressKey(*form_, code); }
 

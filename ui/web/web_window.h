@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "ui/Unit1.h"
+#include "ui/drawn_controls.h"
 #include "ui/layout.h"
 #include "ui/puzzle_menu.h"
 #include "ui/web/web_canvas.h"
@@ -103,24 +104,11 @@ class WebWindow : public WindowPort {
                           const std::function<void(const std::string&)>& tempWritten) override;
 
  private:
-  void drawControl(const TControlSpec& row);
-  void drawSpeedButton(const TControlSpec& row, const TSpeedButton& button);
-  void drawListBox(const TControlSpec& row);
-  const TControlSpec* controlAt(int x, int y) const;
-  static bool inside(const TControl& control, int x, int y);
-  int listRowAt(int y, bool nearest) const;
-
   WebCanvas boardCanvas_;
   WebCanvas formCanvas_;
   std::string caption_;
   std::unique_ptr<TForm1> form_;
-
-  // The control a press of the left button began on, and whether a list drag runs.
-  const TControlSpec* pressed_ = nullptr;
-  int pressedButton_ = 0;
-  bool pressedInside_ = false;
-  bool listDragging_ = false;
-  int dragRow_ = -1;
+  DrawnControls controls_;
   bool paintAsked_ = false;
   bool painting_ = false;
   double scale_ = 1;
