@@ -11,7 +11,8 @@
 namespace {
 
 #ifdef _WIN32
-constexpr std::string_view pathSeparators = "\\:";
+// Windows takes the forward slash as well as its own.
+constexpr std::string_view pathSeparators = "\\/:";
 #else
 constexpr std::string_view pathSeparators = "/";
 #endif

@@ -20,6 +20,9 @@
 
 #include "tests/scenario/web_player.h"
 #endif
+#ifdef KWADRIX_SCRIPT_WIN32
+#include "tests/scenario/win32_player.h"
+#endif
 #ifdef KWADRIX_SCRIPT_WINDOW
 #include <QApplication>
 
@@ -113,9 +116,17 @@ int main(int argc, char** argv) {
 #endif
   }
   if (inWindow) {
-#ifdef KWADRIX_SCRIPT_WINDOW
+#if defined(KWADRIX_SCRIPT_WINDOW)
     int qtArgc = 1;
     return playInWindow(qtArgc, argv, in, folders);
+#elif defined(KWADRIX_SCRIPT_WIN32)
+    try {
+      Win32ScriptWindow window;
+      return play(window, in, folders);
+    } catch (const ScriptError& error) {
+      std::cerr << "error: " << error.why << "\n";
+      return 2;
+    }
 #else
     std::cerr << "kwadrix-script: built without the Qt window\n";
     return 2;

@@ -330,6 +330,12 @@ void Win32Window::drawPicture(std::string_view picture, const PixelRect& pixels)
 
 // ---- The list and the menus ----
 
+UINT Win32Window::menuCommand(TMenuItem item) {
+  for (std::size_t i = 0; i < std::size(menuEntries); ++i)
+    if (menuEntries[i].item == item) return firstMenuId + static_cast<UINT>(i);
+  return 0;
+}
+
 void Win32Window::makeList() {
   list_ = CreateWindowExW(0, L"LISTBOX", nullptr,
                           WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,

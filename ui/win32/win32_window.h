@@ -29,6 +29,12 @@ class Win32Window : public WindowPort {
   TForm1& form() { return *form_; }
   // The menu shortcuts, for the message loop.
   HACCEL accelerators() const { return accelerators_; }
+  // For the script driver, which sends the window a user's messages: the list box, the scale of
+  // the client area's pixels, the board's image, a menu item's command.
+  HWND listHandle() const { return list_; }
+  double scale() const { return scale_; }
+  const GdiCanvas& boardImage() const { return boardCanvas_; }
+  static UINT menuCommand(TMenuItem item);
 
   // ---- WindowPort ----
   void openDialog(std::string_view filter,

@@ -1,0 +1,197 @@
+// win32_player: messages sent as Windows sends them for a person's mouse and keys; the state
+// read back from the window and its list box.
+#include "tests/scenario/win32_player.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "i18n/utf16.h"
+#include "ui/win32/win32_window.h"
+#include "ui/window_events.h"
+
+// The window with its dialogs answered and its web pages noted, at the port.
+class Win32ScriptWindow::Window : public Win32Window {
+ public:
+  Window() : Win32Window(GetModuleHandleW(nullptr)) {}
+
+  ScriptedAnswers answers;
+  std::vector<std::string> openedUrls;
+
+  void openDialog(std::string_view filter,
+                  std::function<void(std::optional<TChosenFile>)> answer) override {
+    answer(answers.nextFileToOpen(filter));
+  }
+  void saveDialog(std::string_view filter,
+                  std::function<void(std::optional<std::string>)> answer) override {
+    answer(answers.nextPath(filter));
+  }
+  void confirm(std::string_view question, std::function<void(bool)> answer) override {
+    answer(answers.nextConfirm(question));
+  }
+  void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override {
+    answer(answers.nextSaveChoice(question));
+  }
+  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  // Seeds 1, 2, 3 ..., as the headless port draws them.
+  uint64_t randomSeed() override { return ++seedsDrawn; }
+  uint64_t seedsDrawn = 0;
+};
+
+namespace {
+
+// Delivers what the events started: repaints, the results of background work.
+void settle(HWND window) {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  UpdateWindow(window);
+}
+
+LPARAM pointAt(int x, int y) { return MAKELPARAM(x, y); }
+
+const TControl& controlNamed(TForm1& form, std::string_view name) {
+  const TControl* control = form.control(name);
+  if (control == nullptr) throw ScriptError{"no control " + std::string(name)};
+  return *control;
+}
+
+}  // namespace
+
+Win32ScriptWindow::Win32ScriptWindow() : window_(std::make_unique<Window>()) {
+  ShowWindow(window_->handle(), SW_SHOWNORMAL);
+  settle(window_->handle());
+}
+
+Win32ScriptWindow::~Win32ScriptWindow() = default;
+
+void Win32ScriptWindow::clickAt(int x, int y, bool twice) {
+  const HWND window = window_->handle();
+  const PixelMap pixels(window_->scale());
+  const LPARAM at = pointAt(pixels.at(x), pixels.at(y));
+  SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(window, WM_LBUTTONUP, 0, at);
+  if (twice) {
+    SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+    SendMessageW(window, WM_LBUTTONUP, 0, at);
+  }
+  settle(window);
+}
+
+void Win32ScriptWindow::press(int x, int y) {
+  const TControl& board = window_->form().gamebox;
+  clickAt(board.Left + x, board.Top + y, false);
+}
+
+void Win32ScriptWindow::doublePress(int x, int y) {
+  const TControl& board = window_->form().gamebox;
+  clickAt(board.Left + x, board.Top + y, true);
+}
+
+void Win32ScriptWindow::key(uint16_t code) {
+  if (!keyboardSends(code)) return;  // no key of a keyboard sends it
+  SendMessageW(window_->handle(), WM_KEYDOWN, code, 1);
+  SendMessageW(window_->handle(), WM_KEYUP, code, 1 | (1u << 30) | (1u << 31));
+  settle(window_->handle());
+}
+
+std::optional<std::string> Win32ScriptWindow::clickOn(std::string_view control, bool twice) {
+  const std::size_t before = window_->openedUrls.size();
+  const TControl& target = controlNamed(window_->form(), control);
+  clickAt(target.Left + target.Width / 2, target.Top + target.Height / 2, twice);
+  if (window_->openedUrls.size() == before) return std::nullopt;
+  return window_->openedUrls.back();
+}
+
+std::optional<std::string> Win32ScriptWindow::click(std::string_view control) {
+  return clickOn(control, false);
+}
+
+std::optional<std::string> Win32ScriptWindow::doubleClick(std::string_view control) {
+  return clickOn(control, true);
+}
+
+void Win32ScriptWindow::chooseSizeRow(int row) { dragSizeList(row, row); }
+
+void Win32ScriptWindow::dragSizeList(int from, int to) {
+  const HWND list = window_->listHandle();
+  if (!IsWindowEnabled(list)) return;  // Windows gives a disabled list no mouse
+  const auto centre = [list](int row) {
+    RECT item{};
+    SendMessageW(list, LB_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+    return pointAt((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  };
+  SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, centre(from));
+  if (to != from) SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, centre(to));
+  SendMessageW(list, WM_LBUTTONUP, 0, centre(to));
+  settle(window_->handle());
+}
+
+void Win32ScriptWindow::fileButton(std::string_view control) { clickOn(control, false); }
+
+void Win32ScriptWindow::menu(TMenuItem item, const std::optional<std::string>& clipboard) {
+  if (clipboard) window_->setClipboardText(*clipboard);
+  SendMessageW(window_->handle(), WM_COMMAND, Win32Window::menuCommand(item), 0);
+  // A new puzzle is made off the window's thread; the window answers meanwhile.
+  while (window_->form().puzzleRequests.making) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    settle(window_->handle());
+  }
+  settle(window_->handle());
+}
+
+WindowView Win32ScriptWindow::view() {
+  TForm1& form = window_->form();
+  const HWND list = window_->listHandle();
+  wchar_t title[512] = {};
+  GetWindowTextW(window_->handle(), title, 511);
+  WindowView view{form.msglabel.Caption(),
+                  utf8Of(title),
+                  form.newBtn.Down(),
+                  form.playBtn.Down(),
+                  IsWindowEnabled(list) != 0,
+                  form.hintBtn.Enabled(),
+                  static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)),
+                  0,
+                  0,
+                  0};
+  viewGame(form, view);
+  return view;
+}
+
+int Win32ScriptWindow::boardSide() { return window_->form().gamebox.Width; }
+
+std::string Win32ScriptWindow::boardLines() { return ::boardLines(window_->form().game); }
+
+ScriptedAnswers& Win32ScriptWindow::answers() { return window_->answers; }
+
+// As a Windows bitmap (24 bits a pixel, the bottom row first): a Windows build has no PNG writer.
+void Win32ScriptWindow::captureBoard(const std::string& path) {
+  settle(window_->handle());
+  const GdiCanvas& image = window_->boardImage();
+  const int width = image.width(), height = image.height();
+  const int stride = (width * 3 + 3) & ~3;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biCompression = BI_RGB;
+  std::vector<uint8_t> pixels(static_cast<std::size_t>(stride) * height);
+  const HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(image.dc(), OBJ_BITMAP));
+  if (GetDIBits(image.dc(), bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) == 0)
+    throw ScriptError{"cannot read the board's pixels"};
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;  // "BM"
+  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  const std::optional<std::wstring> name = utf16Of(path);
+  FILE* out = name ? _wfopen(name->c_str(), L"wb") : nullptr;
+  if (out == nullptr) throw ScriptError{"cannot write " + path};
+  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                       std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
+                       std::fwrite(pixels.data(), 1, pixels.size(), out) == pixels.size();
+  if (std::fclose(out) != 0 || !written) throw ScriptError{"cannot write " + path};
+}
