@@ -21,6 +21,9 @@
 #include "tests/scenario/web_player.h"
 #endif
 #ifdef KWADRIX_SCRIPT_WIN32
+#include <fcntl.h>
+#include <io.h>
+
 #include "tests/scenario/win32_player.h"
 #endif
 #ifdef KWADRIX_SCRIPT_WINDOW
@@ -78,6 +81,10 @@ int playInBrowser(std::istream& in, const ScriptFolders& folders) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef KWADRIX_SCRIPT_WIN32
+  // Line ends as every driver prints them, for outputs compared byte for byte.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
   useLanguage(scriptLanguage, KWADRIX_LOCALEDIR);
   std::string folder, scriptPath;
   bool inWindow = false, inBrowser = false;

@@ -30,11 +30,13 @@ struct DriverRun {
   std::string out;
 };
 
-// The driver on the script, in a folder of its own for the files it saves.
-DriverRun drive(const fs::path& script, const fs::path& folder, bool inWindow) {
+// A driver on the script, in a folder of its own for the files it saves: program is the
+// driver's command, option chooses its window.
+DriverRun drive(const std::string& program, const char* option, const fs::path& script,
+                const fs::path& folder) {
   fs::create_directories(folder);
-  const std::string command = std::string(KWADRIX_SCRIPT) + (inWindow ? " --window" : "") +
-                              " --dir '" + folder.string() + "' '" + script.string() + "' 2>&1";
+  const std::string command =
+      program + " " + option + " --dir '" + folder.string() + "' '" + script.string() + "' 2>&1";
   DriverRun run{-1, {}};
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -43,6 +45,11 @@ DriverRun drive(const fs::path& script, const fs::path& folder, bool inWindow) {
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// The headless driver, or the Qt window's.
+DriverRun drive(const fs::path& script, const fs::path& folder, bool inWindow) {
+  return drive(KWADRIX_SCRIPT, inWindow ? "--window" : "", script, folder);
 }
 
 void writeScript(const fs::path& script, uint32_t seed) {
@@ -80,6 +87,24 @@ TEST(DriversAgree, OnRandomScripts) {
     ASSERT_EQ(window.status, 0) << "seed " << seed << "\n" << window.out;
     ASSERT_EQ(headless.out, window.out)
         << "seed " << seed << ", " << firstDifference(headless.out, window.out);
+  }
+}
+#endif
+
+#ifdef KWADRIX_SCRIPT_WIN32
+// The same scripts through the Windows window under Wine (the test runs on a display of Xvfb's).
+TEST(WindowsAgrees, OnRandomScripts) {
+  const fs::path work = fs::temp_directory_path() / ("kwadrix-windows-" + std::to_string(getpid()));
+  for (uint32_t seed = 1; seed <= scriptCount; ++seed) {
+    const fs::path script = work / ("script-" + std::to_string(seed));
+    writeScript(script, seed);
+    const DriverRun headless = drive(script, work / "headless", false);
+    const DriverRun window = drive(KWADRIX_SCRIPT_WIN32, "--window", script, work / "windows");
+    fs::remove_all(work);
+    ASSERT_EQ(headless.status, 0) << "seed " << seed << "\n" << headless.out;
+    ASSERT_EQ(window.status, 0) << "seed " << seed << "\n" << window.out;
+    ASSERT_EQ(headless.out, window.out)
+        << "seed " << seed << ", " << firstDifference(headless.out, window.out, "windows");
   }
 }
 #endif
