@@ -1,5 +1,6 @@
 // script_agreement_test: seeded random scripts, each played by the headless driver and through
-// the real window, and through the browser edition; all must print the same, line for line. What
+// the real window, through the browser edition and through the Windows window; all must print
+// the same, line for line. What
 // a front end adds to the logic (event delivery, focus, the list's and the pictures' mouse
 // handling, the caption) shows here.
 #include <gtest/gtest.h>
@@ -7,14 +8,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "tests/scenario/random_script.h"
 #ifdef KWADRIX_SCRIPT_WEB
-#include <cstdlib>
-
 #include "tests/scenario/web_player.h"
 #endif
 
@@ -93,9 +93,12 @@ TEST(DriversAgree, OnRandomScripts) {
 
 #ifdef KWADRIX_SCRIPT_WIN32
 // The same scripts through the Windows window under Wine (the test runs on a display of Xvfb's).
+// A script takes some seconds there: KWADRIX_WINDOWS_SCRIPTS plays fewer.
 TEST(WindowsAgrees, OnRandomScripts) {
+  const char* wanted = std::getenv("KWADRIX_WINDOWS_SCRIPTS");
+  const uint32_t count = wanted != nullptr ? static_cast<uint32_t>(std::atoi(wanted)) : scriptCount;
   const fs::path work = fs::temp_directory_path() / ("kwadrix-windows-" + std::to_string(getpid()));
-  for (uint32_t seed = 1; seed <= scriptCount; ++seed) {
+  for (uint32_t seed = 1; seed <= count; ++seed) {
     const fs::path script = work / ("script-" + std::to_string(seed));
     writeScript(script, seed);
     const DriverRun headless = drive(script, work / "headless", false);

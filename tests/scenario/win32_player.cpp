@@ -60,6 +60,7 @@ const TControl& controlNamed(TForm1& form, std::string_view name) {
 }  // namespace
 
 Win32ScriptWindow::Win32ScriptWindow() : window_(std::make_unique<Window>()) {
+  if (window_->handle() == nullptr) throw ScriptError{"the window could not be made"};
   ShowWindow(window_->handle(), SW_SHOWNORMAL);
   settle(window_->handle());
 }
