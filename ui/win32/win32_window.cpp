@@ -408,35 +408,37 @@ void Win32Window::makeMenus() {
 
 // ---- Dialogs and services ----
 
-void Win32Window::openDialog(std::string_view filter,
-                             std::function<void(std::optional<TChosenFile>)> answer) {
+namespace {
+
+// The common dialog: a file to open, or a name to save under; nothing when cancelled.
+std::optional<std::string> fileDialog(HWND owner, std::string_view filter, bool save) {
   const std::wstring filters = dialogFilter(filter);
   std::wstring file(32768, L'\0');
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = window_;
+  dialog.hwndOwner = owner;
   dialog.lpstrFilter = filters.c_str();
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = static_cast<DWORD>(file.size());
-  dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
-  if (!GetOpenFileNameW(&dialog)) return answer(std::nullopt);
-  answer(readChosenFile(utf8Of(file.c_str())));
+  // A save asks before a file is replaced in the window logic's own words, not the dialog's.
+  dialog.Flags =
+      OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER | (save ? 0 : OFN_FILEMUSTEXIST);
+  if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return std::nullopt;
+  return utf8Of(file.c_str());
+}
+
+}  // namespace
+
+void Win32Window::openDialog(std::string_view filter,
+                             std::function<void(std::optional<TChosenFile>)> answer) {
+  const std::optional<std::string> path = fileDialog(window_, filter, false);
+  if (!path) return answer(std::nullopt);
+  answer(readChosenFile(*path));
 }
 
 void Win32Window::saveDialog(std::string_view filter,
                              std::function<void(std::optional<std::string>)> answer) {
-  const std::wstring filters = dialogFilter(filter);
-  std::wstring file(32768, L'\0');
-  OPENFILENAMEW dialog{};
-  dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = window_;
-  dialog.lpstrFilter = filters.c_str();
-  dialog.lpstrFile = file.data();
-  dialog.nMaxFile = static_cast<DWORD>(file.size());
-  // The window logic asks before a file is replaced, in its own words.
-  dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
-  if (!GetSaveFileNameW(&dialog)) return answer(std::nullopt);
-  answer(utf8Of(file.c_str()));
+  answer(fileDialog(window_, filter, true));
 }
 
 void Win32Window::confirm(std::string_view question, std::function<void(bool)> answer) {
