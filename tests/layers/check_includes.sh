@@ -17,8 +17,9 @@ declare -A allowed=(
   [start]="engine i18n solver config"
   [ui]="engine i18n solver storage config"
   [ui/qt]="engine i18n solver storage ui config"
+  [ui/win32]="engine i18n solver storage ui config"
   [cli]="engine i18n solver storage ui config"
-  [app]="engine i18n solver storage ui ui/qt start config"
+  [app]="engine i18n solver storage ui ui/qt ui/win32 start config"
 )
 
 layer_of() {
