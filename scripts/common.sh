@@ -15,7 +15,7 @@ KWADRIX_PACKAGES=(
   gettext qt6-translations-l10n
   dpkg-dev appstream desktop-file-utils libxml2-utils shared-mime-info groff-base lintian
   emscripten fonttools python3-brotli chromium nlohmann-json3-dev python3
-  g++-mingw-w64-x86-64-posix wine64 icoutils
+  g++-mingw-w64-x86-64-posix wine64 icoutils nsis
 )
 
 install_missing_packages() {
