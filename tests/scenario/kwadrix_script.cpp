@@ -1,10 +1,9 @@
 // kwadrix-script: plays a script of window events, starting as the program starts, and prints
 // the window's state after every event: against the window logic on the headless port, with
-// --window through the real Qt window. It speaks Dutch whatever the environment says: the
-// expected outputs are the window's own texts.
-//
-// the real Qt window, or with --web through the browser edition in headless Chromium (the site
-// built by the web preset, or the one KWADRIX_WEB_SITE names).
+// --window through the real window (Qt's, or Windows' in kwadrix-script.exe), or with --web
+// through the browser edition in headless Chromium (the site built by the web preset, or the one
+// KWADRIX_WEB_SITE names). It speaks Dutch whatever the environment says: the expected outputs
+// are the window's own texts.
 //
 //   kwadrix-script [--window | --web] [--dir DIR] [SCRIPT]    (no SCRIPT, or "-": standard input)
 #include <fstream>

@@ -217,6 +217,9 @@ std::string playEvent(ScriptWindow& window, const std::vector<std::string>& w,
   } else if (verb == "capture") {
     expectWords(w, 2, 2);
     window.captureBoard(inFolder(folders.files, w[1]));
+  } else if (verb == "screenshot") {
+    expectWords(w, 2, 2);
+    window.captureWindow(inFolder(folders.files, w[1]));
   } else {
     throw ScriptError{"unknown event: " + verb};
   }

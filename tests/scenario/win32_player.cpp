@@ -167,11 +167,11 @@ std::string Win32ScriptWindow::boardLines() { return ::boardLines(window_->form(
 
 ScriptedAnswers& Win32ScriptWindow::answers() { return window_->answers; }
 
-// As a Windows bitmap (24 bits a pixel, the bottom row first): a Windows build has no PNG writer.
-void Win32ScriptWindow::captureBoard(const std::string& path) {
-  settle(window_->handle());
-  const GdiCanvas& image = window_->boardImage();
-  const int width = image.width(), height = image.height();
+namespace {
+
+// A bitmap's pixels written as a Windows bitmap file (24 bits a pixel, the bottom row first): a
+// Windows build has no PNG writer.
+void writeBitmap(const std::string& path, HDC dc, HBITMAP bitmap, int width, int height) {
   const int stride = (width * 3 + 3) & ~3;
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -181,9 +181,8 @@ void Win32ScriptWindow::captureBoard(const std::string& path) {
   info.bmiHeader.biBitCount = 24;
   info.bmiHeader.biCompression = BI_RGB;
   std::vector<uint8_t> pixels(static_cast<std::size_t>(stride) * height);
-  const HBITMAP bitmap = static_cast<HBITMAP>(GetCurrentObject(image.dc(), OBJ_BITMAP));
-  if (GetDIBits(image.dc(), bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) == 0)
-    throw ScriptError{"cannot read the board's pixels"};
+  if (GetDIBits(dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) == 0)
+    throw ScriptError{"cannot read the pixels for " + path};
   BITMAPFILEHEADER file{};
   file.bfType = 0x4D42;  // "BM"
   file.bfOffBits = sizeof file + sizeof info.bmiHeader;
@@ -195,4 +194,42 @@ void Win32ScriptWindow::captureBoard(const std::string& path) {
                        std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
                        std::fwrite(pixels.data(), 1, pixels.size(), out) == pixels.size();
   if (std::fclose(out) != 0 || !written) throw ScriptError{"cannot write " + path};
+}
+
+}  // namespace
+
+void Win32ScriptWindow::captureBoard(const std::string& path) {
+  settle(window_->handle());
+  const GdiCanvas& image = window_->boardImage();
+  writeBitmap(path, image.dc(), static_cast<HBITMAP>(GetCurrentObject(image.dc(), OBJ_BITMAP)),
+              image.width(), image.height());
+}
+
+// Copied from the screen, where Windows has composed the window with its menu bar and its list
+// box: the menu bar and the client area, without the title bar, which is the window manager's.
+void Win32ScriptWindow::captureWindow(const std::string& path) {
+  const HWND handle = window_->handle();
+  settle(handle);
+  RECT frame;
+  GetClientRect(handle, &frame);
+  MapWindowPoints(handle, nullptr, reinterpret_cast<POINT*>(&frame), 2);
+  MENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (GetMenuBarInfo(handle, OBJID_MENU, 0, &bar)) frame.top = bar.rcBar.top;
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  struct Screen {
+    HDC dc = GetDC(nullptr);
+    ~Screen() { ReleaseDC(nullptr, dc); }
+  } screen;
+  struct Copy {
+    HBITMAP bitmap;
+    ~Copy() { DeleteObject(bitmap); }
+  } image{CreateCompatibleBitmap(screen.dc, width, height)};
+  const HDC copy = CreateCompatibleDC(screen.dc);
+  const HGDIOBJ before = SelectObject(copy, image.bitmap);
+  const bool copied = BitBlt(copy, 0, 0, width, height, screen.dc, frame.left, frame.top, SRCCOPY);
+  SelectObject(copy, before);  // a bitmap is read while no context holds it
+  DeleteDC(copy);
+  if (!copied) throw ScriptError{"cannot copy the window from the screen"};
+  writeBitmap(path, screen.dc, image.bitmap, width, height);
 }

@@ -26,6 +26,7 @@ class Win32ScriptWindow : public ScriptWindow {
   int boardSide() override;
   std::string boardLines() override;
   void captureBoard(const std::string& path) override;
+  void captureWindow(const std::string& path) override;
   ScriptedAnswers& answers() override;
 
  private:
