@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
+#include <filesystem>
 #include <random>
 #include <vector>
 
+#include "config/build_info.h"
 #include "i18n/translate.h"
 #include "i18n/utf16.h"
 #include "ui/layout.h"
@@ -32,6 +34,23 @@ struct FinishedJob {
 };
 
 std::wstring wide(std::string_view text) { return utf16Of(text).value_or(std::wstring()); }
+
+// The pages that help and the logo open, where the installer puts them: beside the program (its
+// folder's parent, share\kwadrix\site), as the desktop looks for them when they are not at the
+// build setting's root, which is a Linux path. A page not there opens at its address all the same.
+std::wstring pageToOpen(const std::string& url) {
+  const std::string root = siteRoot();
+  if (!root.starts_with("file://") || !url.starts_with(root)) return wide(url);
+  const std::string folder = programFolder();
+  const std::string page =
+      url.substr(std::min(url.find_first_not_of('/', root.size()), url.size()));
+  const std::filesystem::path beside =
+      std::filesystem::path(std::u8string(folder.begin(), folder.end())).parent_path() / "share" /
+      "kwadrix" / "site" / std::filesystem::path(std::u8string(page.begin(), page.end()));
+  std::error_code error;
+  return std::filesystem::is_regular_file(beside, error) ? beside.lexically_normal().wstring()
+                                                         : wide(url);
+}
 
 TRect boundsOf(const TControl& control) {
   return {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
@@ -464,7 +483,7 @@ void Win32Window::setCaption(std::string_view caption) {
 void Win32Window::clearFocus() { SetFocus(window_); }
 
 void Win32Window::openUrl(const std::string& url) {
-  ShellExecuteW(window_, L"open", wide(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  ShellExecuteW(window_, L"open", pageToOpen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void Win32Window::readClipboard(std::function<void(std::string)> answer) {
