@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <memory>
 
 #include "ui/qt/main_window.h"
 
@@ -32,9 +33,13 @@ struct Window {
   QWidget* board = nullptr;
 };
 
+// Made by the first benchmark that needs it and ended in main while the application still is: a
+// window outliving its QApplication crashes at exit.
+std::unique_ptr<Window> sharedWindow;
+
 Window& theWindow() {
-  static Window window;
-  return window;
+  if (!sharedWindow) sharedWindow = std::make_unique<Window>();
+  return *sharedWindow;
 }
 
 void BM_PressToBackingImage(benchmark::State& state) {
@@ -68,5 +73,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  sharedWindow.reset();
   return 0;
 }

@@ -463,8 +463,8 @@ async function qtFigures(benchDir, rounds) {
   const firstFrame = /^kwadrix\s+([\d.]+) ms/m.exec(startup);
   const bareFrame = /^bare Qt window\s+([\d.]+) ms/m.exec(startup);
   const notes = [];
-  // A benchmark that ends badly after its whole report is out (press_latency_bench's window
-  // outlives its application and can fall over at exit) still gave its figures; the fall is noted.
+  // A benchmark that ends badly after its whole report is out still gave its figures; the fall is
+  // noted.
   const benchmarks = async (name, args) => {
     const stdout = await run(tool(name), [...args, '--benchmark_format=json'], options).then((done) => done.stdout, (error) => {
       let report = null;
