@@ -6,35 +6,14 @@
 #include <vector>
 
 #include "i18n/utf16.h"
+#include "tests/scenario/answered_window.h"
 #include "ui/win32/win32_window.h"
 #include "ui/window_events.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.
-class Win32ScriptWindow::Window : public Win32Window {
+class Win32ScriptWindow::Window : public AnsweredWindow<Win32Window> {
  public:
-  Window() : Win32Window(GetModuleHandleW(nullptr)) {}
-
-  ScriptedAnswers answers;
-  std::vector<std::string> openedUrls;
-
-  void openDialog(std::string_view filter,
-                  std::function<void(std::optional<TChosenFile>)> answer) override {
-    answer(answers.nextFileToOpen(filter));
-  }
-  void saveDialog(std::string_view filter,
-                  std::function<void(std::optional<std::string>)> answer) override {
-    answer(answers.nextPath(filter));
-  }
-  void confirm(std::string_view question, std::function<void(bool)> answer) override {
-    answer(answers.nextConfirm(question));
-  }
-  void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override {
-    answer(answers.nextSaveChoice(question));
-  }
-  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
-  // Seeds 1, 2, 3 ..., as the headless port draws them.
-  uint64_t randomSeed() override { return ++seedsDrawn; }
-  uint64_t seedsDrawn = 0;
+  Window() : AnsweredWindow(GetModuleHandleW(nullptr)) {}
 };
 
 namespace {

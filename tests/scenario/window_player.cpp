@@ -10,36 +10,15 @@
 #include <QWindow>
 #include <deque>
 
+#include "tests/scenario/answered_window.h"
 #include "ui/headless_port.h"
 #include "ui/qt/main_window.h"
 #include "ui/qt/qt_widgets.h"
 #include "ui/window_events.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.
-class QtScriptWindow::Window : public MainWindow {
+class QtScriptWindow::Window : public AnsweredWindow<MainWindow> {
  public:
-  ScriptedAnswers answers;
-  std::vector<std::string> openedUrls;
-
-  void openDialog(std::string_view filter,
-                  std::function<void(std::optional<TChosenFile>)> answer) override {
-    answer(answers.nextFileToOpen(filter));
-  }
-  void saveDialog(std::string_view filter,
-                  std::function<void(std::optional<std::string>)> answer) override {
-    answer(answers.nextPath(filter));
-  }
-  void confirm(std::string_view question, std::function<void(bool)> answer) override {
-    answer(answers.nextConfirm(question));
-  }
-  void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override {
-    answer(answers.nextSaveChoice(question));
-  }
-  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
-  // Seeds 1, 2, 3 ..., as the headless port draws them.
-  uint64_t randomSeed() override { return ++seedsDrawn; }
-  uint64_t seedsDrawn = 0;
-
   QWidget* widget(std::string_view name) const {
     return findChild<QWidget*>(QString::fromUtf8(name.data(), qsizetype(name.size())));
   }
