@@ -10,9 +10,9 @@
 
 namespace {
 
-// Sees every message sent to a window procedure once it has been handled: the first paint comes
-// as a sent WM_PAINT from UpdateWindow, or as a dispatched one, which a sent WM_PAINT's hook
-// would miss; so WM_PAINT is caught after dispatch by the next message the thread looks at.
+// The first paint comes either as a WM_PAINT that UpdateWindow sends, which the hook on sent
+// messages sees once it has been handled, or as a dispatched one, which that hook never sees: it
+// has been handled when the thread takes its next message.
 HHOOK sentHook = nullptr;
 HHOOK takenHook = nullptr;
 bool painted = false;

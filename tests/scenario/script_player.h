@@ -54,8 +54,8 @@ class ScriptWindow {
   // The board area's pixels as the screen shows them, written to a PNG file at path; a window
   // without pixels refuses (ScriptError).
   virtual void captureBoard(const std::string& path) = 0;
-  // The whole window as the screen shows it, frame and menu bar included, for a picture of it;
-  // only a window on a real screen has one.
+  // The window as the screen shows it, its menu bar and client area, for a picture of it; only a
+  // window on a real screen has one.
   virtual void captureWindow(const std::string&) {
     throw ScriptError{"this window has no screen to capture it from"};
   }
