@@ -7,20 +7,12 @@
 #include <cstdio>
 #include <string>
 
+#include "i18n/utf16.h"
+
 namespace {
 
 constexpr DWORD waitStepMs = 100;
 constexpr int waitSteps = 600;
-
-std::string utf8Of(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), size,
-                      nullptr, nullptr);
-  return bytes;
-}
 
 // The program sets its caption before it shows the window: a shown one has its final caption.
 HWND shownWindow(const wchar_t* windowClass) {
