@@ -169,8 +169,8 @@ function transferFigures(root, { counts, beforeReady }) {
 
 // Installed before the page's own scripts. The page marks itself ready in the same task in which
 // it made the window and painted it onto the canvas; the frame after that shows the board. The
-// wrapper around createKwadrix splits the time: the program's script run (the page calls it
-// then), the program instantiated, the window made and painted.
+// wrapper around createKwadrix splits the time: the page's script run (it calls createKwadrix at
+// once), the program instantiated, the window made and painted.
 function loadProbe() {
   const marks = {};
   window.kwadrixLoad = marks;
@@ -216,7 +216,7 @@ async function loadOnce(page, address) {
     const ended = (pattern) => Math.max(0, ...performance.getEntriesByType('resource')
       .filter((entry) => pattern.test(new URL(entry.name).pathname)).map((entry) => entry.responseEnd));
     const documentEnd = performance.getEntriesByType('navigation')[0].responseEnd;
-    return { ...marks, document: documentEnd, wasm: ended(/kwadrix\.wasm$/), fonts: ended(/\.(ttf|woff2)$/), pictures: ended(/\.bmp$/), script: ended(/kwadrix\.js$/) };
+    return { ...marks, document: documentEnd, wasm: ended(/kwadrix\.wasm$/), fonts: ended(/\.(ttf|woff2)$/), pictures: ended(/\.bmp$/) };
   });
 }
 
@@ -267,7 +267,6 @@ async function loadFigures(browser, address, emptyAddress, loads) {
     document: of(first, 'document'),
     fonts: of(first, 'fonts'),
     pictures: of(first, 'pictures'),
-    script: of(first, 'script'),
     wasm: of(first, 'wasm'),
     scriptRun: of(first, 'scriptRun'),
     instantiated: of(first, 'instantiated'),
@@ -554,8 +553,8 @@ async function main() {
   console.log(`  fonts ${kb(transfer.fontsGzip)} gzip (${kb(transfer.fontsRaw)} raw)`);
   console.log(`  largest: ${transfer.largest.map((f) => `${f.file.slice(1)} ${kb(f.gzip)}`).join(', ')}`);
   console.log(`start: medians of ${loads} loads from navigation, each in a new browser context (empty cache, no service worker, nothing kept)`);
-  console.log(`  arrived: index.html ${ms(load.document)}, kwadrix.js ${ms(load.script)}, kwadrix.wasm ${ms(load.wasm)}, pictures ${ms(load.pictures)}, fonts ${ms(load.fonts)}`);
-  console.log(`  the program's script run ${ms(load.scriptRun)}, program instantiated ${ms(load.instantiated)}, window made and painted ${ms(load.painted)}, frame done ${ms(load.presented)} (worst ${ms(load.presentedWorst)})`);
+  console.log(`  arrived: index.html (with the scripts inside) ${ms(load.document)}, kwadrix.wasm ${ms(load.wasm)}, pictures ${ms(load.pictures)}, fonts ${ms(load.fonts)}`);
+  console.log(`  the page's script run ${ms(load.scriptRun)}, program instantiated ${ms(load.instantiated)}, window made and painted ${ms(load.painted)}, frame done ${ms(load.presented)} (worst ${ms(load.presentedWorst)})`);
   console.log(`  a second visit, from the service worker's copy: ${ms(load.secondVisit)}`);
   console.log(`  an empty page (one canvas) in the same way, the browser's own share: ${ms(load.empty)}`);
   console.log(`press: ${presses} presses on one cell, ${press.inFirstFrame} drawn in the first frame after the press;`);

@@ -98,7 +98,9 @@ class Page {
     // The board's own image, kept between paints as the desktop keeps it.
     this.board = document.createElement('canvas');
     this.contexts = [this.context, this.board.getContext('2d', { alpha: false })];
-    this.fonts = ['', ''];  // each context's font as last set
+    // Each context's font and fill colour as last set: the canvas parses either anew at every
+    // setting, and a canvas given a size forgets both.
+    this.settings = [{}, {}];
     this.zoom = 0;  // none yet: the first fit sizes the canvas
     this.scale = 0;
     this.windowScale = 0;  // the scale the window was last given
@@ -115,7 +117,7 @@ class Page {
     this.clipboard = this.makeClipboard();
   }
 
-  start(module) {
+  start(module, kept) {
     this.module = module;
     const language = this.string(this.language);
     this.win = module._kw_create(language);
@@ -127,7 +129,7 @@ class Page {
     addEventListener('resize', () => this.fit());
     matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener?.('change', () => this.fit());
     this.listen();
-    this.openAtStart();
+    this.openAtStart(kept);
     this.afterEvent();
   }
 
@@ -184,7 +186,7 @@ class Page {
     this.canvas.style.height = `${height}px`;
     this.canvas.width = Math.round(layoutWidth * this.scale);
     this.canvas.height = Math.round(layoutHeight * this.scale);
-    this.fonts[0] = '';
+    this.settings[0] = {};
     return true;
   }
 
@@ -216,30 +218,35 @@ class Page {
 
   // ---- Drawing, in the canvas's own pixels ----
 
+  // A target's context, filling in a colour; the colour is set only when it changes.
+  filling(target, rgb) {
+    const c = this.contexts[target], settings = this.settings[target];
+    if (settings.fill !== rgb) {
+      c.fillStyle = cssColor(rgb);
+      settings.fill = rgb;
+    }
+    return c;
+  }
+
   makeDrawing() {
     return {
       // target: 0 the client area's canvas, 1 the board's image.
       fill: (target, x, y, width, height, rgb) => {
-        const c = this.contexts[target];
-        c.fillStyle = cssColor(rgb);
-        c.fillRect(x, y, width, height);
+        this.filling(target, rgb).fillRect(x, y, width, height);
       },
       glyph: (target, x, baseline, glyph, face, size, bold, rgb) => {
-        const c = this.contexts[target];
-        // Set only when it changes: the canvas parses a font anew at every setting.
+        const c = this.filling(target, rgb), settings = this.settings[target];
         const font = `${bold ? 'bold ' : ''}${size}px "${face}"`;
-        if (this.fonts[target] !== font) {
+        if (settings.font !== font) {
           c.font = font;
-          this.fonts[target] = font;
+          settings.font = font;
         }
-        c.fillStyle = cssColor(rgb);
         c.fillText(glyph, x, baseline);
       },
-      // A canvas given a size forgets its settings, its font too.
       boardSize: (width, height) => {
         this.board.width = width;
         this.board.height = height;
-        this.fonts[1] = '';
+        this.settings[1] = {};
       },
       showBoard: (x, y) => this.context.drawImage(this.board, x, y),
       picture: (name, x, y, width, height) => {
@@ -717,23 +724,12 @@ class Page {
   }
 
   // The kept game first, so that a link that is no puzzle does not cost it.
-  openAtStart() {
-    this.restoreKeptGame();
+  openAtStart(kept) {
+    if (kept) this.restoreKeptGame(kept);
     this.openLink();
   }
 
-  // A kept game the page cannot read (storage edited, or left by another version) is none.
-  restoreKeptGame() {
-    let array, name, changed;
-    try {
-      const kept = JSON.parse(localStorage.getItem(keptGameKey));
-      if (!kept || typeof kept.bytes !== 'string') return;
-      array = Uint8Array.from(atob(kept.bytes), (ch) => ch.charCodeAt(0));
-      name = `BIN_${kept.name || ''}`;
-      changed = kept.changed !== false;  // unknown: ask before it is thrown away
-    } catch (error) {
-      return;
-    }
+  restoreKeptGame({ array, name, changed }) {
     const bytes = this.bytes(array);
     this.withString(name, (p) => this.module._kw_restore_game(this.win, p, bytes, array.length, changed ? 1 : 0));
     this.module._free(bytes);
@@ -773,22 +769,32 @@ class Page {
 
 // ---- Start ----
 
-// The program: its script, loaded beside this one, and its WebAssembly, which is compiled as it
-// arrives, while the script is still loading, and handed to the script in place of its own fetch.
+// The game the browser keeps, or null. A kept game the page cannot read (storage edited, or left
+// by another version) is none.
+function readKeptGame() {
+  try {
+    const kept = JSON.parse(localStorage.getItem(keptGameKey));
+    if (!kept || typeof kept.bytes !== 'string') return null;
+    return {
+      array: Uint8Array.from(atob(kept.bytes), (ch) => ch.charCodeAt(0)),
+      name: `BIN_${kept.name || ''}`,
+      changed: kept.changed !== false,  // unknown: ask before it is thrown away
+    };
+  } catch (error) {
+    return null;
+  }
+}
+
+// The program: its script, which stands in the page before this one, and its WebAssembly, which
+// the page's head began to compile as it arrived, handed to the script in place of its own fetch.
 function loadProgram(page) {
-  const compiled = WebAssembly.compileStreaming(fetch('kwadrix.wasm'));
-  const script = document.getElementById('program');
-  const loaded = window.createKwadrix ? Promise.resolve() : new Promise((resolve, reject) => {
-    script.addEventListener('load', resolve);
-    script.addEventListener('error', () => reject(new Error('kwadrix.js could not be loaded')));
-  });
   return new Promise((resolve, reject) => {
     const instantiateWasm = (imports, receive) => {
-      compiled.then((module) => WebAssembly.instantiate(module, imports)
+      window.kwadrixProgram.then((module) => WebAssembly.instantiate(module, imports)
         .then((instance) => receive(instance, module))).catch(reject);
       return {};  // the exports come later, through receive
     };
-    loaded.then(() => createKwadrix({ page, instantiateWasm })).then(resolve, reject);
+    createKwadrix({ page, instantiateWasm }).then(resolve, reject);
   });
 }
 
@@ -798,8 +804,11 @@ async function start() {
   const page = new Page(pageLanguage());
   window.kwadrix = page;  // for the scenario driver and the console
   page.sizeCanvas();  // which starts loading the pictures for its scale
-  const [module] = await Promise.all([loadProgram(page), page.loadPictures(page.scale), loadFonts()]);
-  page.start(module);
+  const loads = Promise.all([loadProgram(page), page.loadPictures(page.scale), loadFonts()]);
+  // Read while the rest loads: the first use of the browser's storage can take a while.
+  const kept = readKeptGame();
+  const [module] = await loads;
+  page.start(module, kept);
   document.getElementById('client').focus();
   document.body.dataset.ready = 'true';
   // What only later work needs waits until the first frame is shown: the worker that waits for
