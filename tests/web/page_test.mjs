@@ -506,6 +506,47 @@ describe('touch', () => {
 });
 
 describe('pictures', () => {
+  test('the window starts without a picture that cannot load, and draws it once it loads', async () => {
+    await inContext(async (context) => {
+      const page = await context.newPage();
+      let refused = true;
+      await page.setRequestInterception(true);
+      page.on('request', (request) => {
+        if (refused && new URL(request.url()).pathname === '/pictures/hint.bmp') request.respond({ status: 404 });
+        else request.continue();
+      });
+      // Where the window draws the hint picture, as it asks the page to.
+      await page.evaluateOnNewDocument(() => {
+        window.hintPlaces = [];
+        addEventListener('DOMContentLoaded', () => {
+          const draw = window.kwadrix.draw, picture = draw.picture;
+          draw.picture = (name, ...place) => {
+            if (name === 'hint') window.hintPlaces.push(place);
+            picture(name, ...place);
+          };
+        });
+      });
+      await page.setViewport({ width: 760, height: 760 });
+      await page.goto(siteAddress(server, dutch));
+      await page.waitForSelector('body[data-ready=true]', { timeout: waitMs });
+      // The colours inside the hint picture's place on the canvas.
+      const colours = () => page.evaluate(() => {
+        const [x, y, width, height] = window.hintPlaces.at(-1).map(Math.round);
+        const data = window.kwadrix.context.getImageData(x, y, width, height).data;
+        const seen = new Set();
+        for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
+        return seen.size;
+      });
+      assert.equal(await colours(), 1, 'no picture: the face of the window only');
+      refused = false;
+      await page.evaluate(async () => {
+        await window.kwadrix.loadPictures(window.kwadrix.scale);
+        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
+      });
+      assert.ok(await colours() > 2, 'the picture drawn once it came');
+    });
+  });
+
   test('a screen loads only the pictures its scale shows, read as the browser decodes them, their key colour clear', async () => {
     // The window at a fixed zoom on screens of 1 and 3 pixels a CSS pixel, and fitted to a phone.
     const cases = [

@@ -29,6 +29,8 @@ try {
   await tap(4, 1);
   await tap(4, 1);
   await page.keyboard.press('Space');
+  // The pictures, which the window does not wait for, drawn before the picture is taken.
+  await page.evaluate(() => window.kwadrix.loadPictures(window.kwadrix.scale));
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   await page.screenshot({ path: out });
   console.log(`wrote ${out}`);

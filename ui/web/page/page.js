@@ -799,12 +799,13 @@ function loadProgram(page) {
 }
 
 // The program, the fonts and the pictures the screen needs all load at once; the window is made
-// once all are in.
+// once the program and the fonts are in. It does not wait for the two pictures: they are drawn
+// when they come, mostly in the first frame or the next.
 async function start() {
   const page = new Page(pageLanguage());
   window.kwadrix = page;  // for the scenario driver and the console
   page.sizeCanvas();  // which starts loading the pictures for its scale
-  const loads = Promise.all([loadProgram(page), page.loadPictures(page.scale), loadFonts()]);
+  const loads = Promise.all([loadProgram(page), loadFonts()]);
   // Read while the rest loads: the first use of the browser's storage can take a while.
   const kept = readKeptGame();
   const [module] = await loads;
