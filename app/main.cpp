@@ -14,9 +14,9 @@
 #include "i18n/translate.h"
 #include "start/start_options.h"
 #include "storage/io_unit.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_language.h"
-#include "ui/qt/qt_widgets.h"
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_language.h"
+#include "frontends/qt/qt_widgets.h"
 #include "ui/window_events.h"
 
 namespace {

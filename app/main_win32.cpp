@@ -12,8 +12,8 @@
 #include "start/start_options.h"
 #include "storage/file_access.h"
 #include "storage/io_unit.h"
-#include "ui/win32/win32_api.h"
-#include "ui/win32/win32_window.h"
+#include "frontends/win32/win32_api.h"
+#include "frontends/win32/win32_window.h"
 #include "ui/window_events.h"
 
 namespace {

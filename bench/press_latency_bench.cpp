@@ -7,7 +7,7 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "ui/qt/main_window.h"
+#include "frontends/qt/main_window.h"
 
 namespace {
 

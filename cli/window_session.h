@@ -10,7 +10,7 @@
 
 #include "solver/puzzle_grid.h"
 #include "ui/Unit1.h"
-#include "ui/headless_port.h"
+#include "frontends/headless/headless_port.h"
 
 class WindowSession {
  public:

@@ -1,4 +1,4 @@
-// font_metrics_table: writes ui/font_metrics_table.cpp, the measures of the layout's fonts, from
+// font_metrics_table: writes frontends/drawn/font_metrics_table.cpp, the measures of the layout's fonts, from
 // the fonts the Qt window really sets: font_metrics_table OUTPUT.cpp. Offscreen, so it needs no
 // display; run it again when a layout font or extraCharacters changes.
 #include <QFontMetrics>
@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/font_metrics.h"
+#include "frontends/drawn/font_metrics.h"
 #include "ui/layout.h"
-#include "ui/qt/qt_canvas.h"
+#include "frontends/qt/qt_canvas.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
       "// font_metrics_table: the measures of the layout's fonts, as Qt sets them. Written by\n"
       "// tools/font_metrics_table.cpp (cmake --build build --target font_metrics_table); do not\n"
       "// edit by hand.\n"
-      "#include \"ui/font_metrics.h\"\n"
+      "#include \"frontends/drawn/font_metrics.h\"\n"
       "\n"
       "namespace {\n"
       "\n"

@@ -11,8 +11,8 @@
 #include <array>
 
 #include "i18n/language.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_language.h"
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_language.h"
 #include "ui/window_events.h"
 
 namespace {

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Every include names its folder from the one include root, and no layer reaches up: the engine,
-# i18n and the build's settings (config, generated) know nothing of ours, the solver and the files
-# know the engine, the window's logic knows those, a front end knows the window's logic, the
-# programs know what they drive; the window program's command line (start) knows the solver.
+# Every include names its folder from the one include root, and no layer reaches up or sideways:
+# the engine, i18n and the build's settings (config) know nothing of ours; the solver and the
+# files know the engine; the window's logic (ui) knows those; a front end knows the window's
+# logic, and the web and Windows front ends the drawn controls they share; the programs know what
+# they drive; the window program's command line (start) knows the solver. A source in a folder
+# that is not named here fails too, so that a new folder is given its place before it is used.
 #   check_includes.sh SOURCE_ROOT
+# The sources are the git work tree's files, or every file below SOURCE_ROOT outside a work tree.
 set -euo pipefail
 cd "$1"
 
@@ -16,27 +19,44 @@ declare -A allowed=(
   [storage]="engine i18n"
   [start]="engine i18n solver config"
   [ui]="engine i18n solver storage config"
-  [ui/qt]="engine i18n solver storage ui config"
-  [ui/win32]="engine i18n solver storage ui config"
-  [cli]="engine i18n solver storage ui config"
-  [app]="engine i18n solver storage ui ui/qt ui/win32 start config"
+  [frontends/headless]="engine i18n solver storage ui config"
+  [frontends/drawn]="engine i18n solver storage ui config"
+  [frontends/qt]="engine i18n solver storage ui config"
+  [frontends/web]="engine i18n solver storage ui frontends/drawn config"
+  [frontends/win32]="engine i18n solver storage ui frontends/drawn config"
+  [cli]="engine i18n solver storage ui frontends/headless config"
+  [app]="engine i18n solver storage ui frontends/qt frontends/win32 start config"
 )
+# Folders whose sources may include from any layer: they test, measure or draw the others.
+free_layers=" tests bench tools "
 
 layer_of() {
   case $1 in
-    ui/*/*) echo "${1%/*}" ;;
+    frontends/*/*) local rest=${1#frontends/}; echo "frontends/${rest%%/*}" ;;
     */*) echo "${1%%/*}" ;;
     *) echo . ;;
   esac
 }
 
+sources() {
+  if git rev-parse --is-inside-work-tree > /dev/null 2>&1; then
+    git ls-files '*.cpp' '*.h'
+  else
+    find . -type f \( -name '*.cpp' -o -name '*.h' \) -printf '%P\n' | sort
+  fi
+}
+
 faults=0
 while IFS= read -r file; do
   layer=$(layer_of "$file")
-  [ -n "${allowed[$layer]+set}" ] || continue  # tests, benchmarks and tools may use any layer
+  [[ "$free_layers" == *" $layer "* ]] && continue
+  if [ -z "${allowed[$layer]+set}" ]; then
+    echo "$file: the folder $layer has no place among the layers"
+    faults=$((faults + 1))
+    continue
+  fi
   while IFS= read -r included; do
     case $included in
-      *.moc) continue ;;  # Qt's generated code, beside the test that includes it
       */*) ;;
       *)
         echo "$file: \"$included\" does not name its folder"
@@ -51,5 +71,5 @@ while IFS= read -r file; do
       faults=$((faults + 1))
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
-done < <(git ls-files '*.cpp' '*.h')
+done < <(sources)
 [ "$faults" -eq 0 ]

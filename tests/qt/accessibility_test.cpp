@@ -19,8 +19,8 @@
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
 #include "ui/layout.h"
-#include "ui/qt/qt_language.h"
-#include "ui/qt/qt_widgets.h"
+#include "frontends/qt/qt_language.h"
+#include "frontends/qt/qt_widgets.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QtTest>
 
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_canvas.h"
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_canvas.h"
 
 namespace {
 

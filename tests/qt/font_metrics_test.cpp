@@ -1,6 +1,6 @@
 // font_metrics_test: the table of the layout's fonts against Qt's measures of the fonts the window
 // really sets, so that front ends without Qt measure texts as the Qt window does.
-#include "ui/font_metrics.h"
+#include "frontends/drawn/font_metrics.h"
 
 #include <QFontMetrics>
 #include <QtTest>
@@ -10,7 +10,7 @@
 
 #include "tests/catalogues/po_file.h"
 #include "ui/layout.h"
-#include "ui/qt/qt_canvas.h"
+#include "frontends/qt/qt_canvas.h"
 #include "ui/window_texts.h"
 
 namespace {

@@ -3,6 +3,6 @@
 
 #include <memory>
 
-#include "ui/qt/main_window.h"
+#include "frontends/qt/main_window.h"
 
 inline std::unique_ptr<MainWindow> freshWindow() { return std::make_unique<MainWindow>(); }

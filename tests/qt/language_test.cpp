@@ -17,7 +17,7 @@
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
 #include "ui/layout.h"
-#include "ui/qt/qt_language.h"
+#include "frontends/qt/qt_language.h"
 #include "ui/window_events.h"
 #include "ui/window_texts.h"
 

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "tests/qt/fresh_window.h"
-#include "ui/qt/main_window.h"
+#include "frontends/qt/main_window.h"
 
 class ScreenTest : public QObject {
   Q_OBJECT

@@ -21,8 +21,8 @@
 #include "i18n/language.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_widgets.h"
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_widgets.h"
 #include "ui/window_events.h"
 
 namespace {

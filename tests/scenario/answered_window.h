@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/headless_port.h"
+#include "frontends/headless/headless_port.h"
 
 template <class FrontEndWindow>
 class AnsweredWindow : public FrontEndWindow {

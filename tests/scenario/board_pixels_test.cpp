@@ -17,7 +17,7 @@
 #include <memory>
 
 #include "tests/scenario/script_player.h"
-#include "ui/font_metrics.h"
+#include "frontends/drawn/font_metrics.h"
 #include "ui/layout.h"
 
 namespace fs = std::filesystem;

@@ -29,7 +29,7 @@
 #include <QApplication>
 
 #include "tests/scenario/window_player.h"
-#include "ui/qt/qt_language.h"
+#include "frontends/qt/qt_language.h"
 #endif
 
 namespace {

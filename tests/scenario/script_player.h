@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ui/Unit1.h"
-#include "ui/headless_port.h"
+#include "frontends/headless/headless_port.h"
 #include "ui/puzzle_menu.h"
 
 struct ScriptError {

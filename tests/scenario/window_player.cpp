@@ -11,9 +11,9 @@
 #include <deque>
 
 #include "tests/scenario/answered_window.h"
-#include "ui/headless_port.h"
-#include "ui/qt/main_window.h"
-#include "ui/qt/qt_widgets.h"
+#include "frontends/headless/headless_port.h"
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_widgets.h"
 #include "ui/window_events.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.

@@ -3,7 +3,7 @@
 
 #include "storage/io_unit.h"
 #include "ui/Unit1.h"
-#include "ui/headless_port.h"
+#include "frontends/headless/headless_port.h"
 #include "ui/layout.h"
 #include "ui/window_events.h"
 

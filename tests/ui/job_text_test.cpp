@@ -1,6 +1,6 @@
 // The browser edition's background work as text, which its worker reads and answers: every job
 // and result comes back as it went, and a text that is none is refused.
-#include "ui/web/job_text.h"
+#include "frontends/web/job_text.h"
 
 #include <gtest/gtest.h>
 

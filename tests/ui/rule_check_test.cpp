@@ -8,7 +8,7 @@
 #include "engine/binp_unit.h"
 #include "storage/io_unit.h"
 #include "tests/engine/board_text.h"
-#include "ui/headless_port.h"
+#include "frontends/headless/headless_port.h"
 #include "ui/window_texts.h"
 
 namespace {

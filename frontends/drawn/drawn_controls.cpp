@@ -1,0 +1,200 @@
+// drawn_controls: the controls' pixels and the mouse on them, as the Qt front end shows them.
+#include "frontends/drawn/drawn_controls.h"
+
+#include <algorithm>
+
+#include "frontends/drawn/font_metrics.h"
+#include "ui/window_events.h"
+
+namespace {
+
+// The desktop's bevels and list colours (Qt's default palette), as 0xRRGGBB.
+constexpr uint32_t bevelLight = 0xFFFFFF, bevelMidlight = 0xCACACA, bevelDark = 0x9F9F9F,
+                   bevelShadow = 0x767676, disabledText = 0xBEBEBE, listBase = 0xFFFFFF,
+                   listFrame = 0xA0A0A0, highlight = 0x308CC6, highlightedText = 0xFFFFFF;
+
+// A page colour (0xRRGGBB) as a port colour.
+TColor portColor(uint32_t rgb) {
+  return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
+}
+
+TRect boundsOf(const TControl& control) {
+  return {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
+}
+
+}  // namespace
+
+DrawnControls::DrawnControls(TForm1& form, PixelCanvas& canvas, Hooks hooks, bool listDrawn)
+    : form_(form), canvas_(canvas), hooks_(std::move(hooks)), listDrawn_(listDrawn) {}
+
+void DrawnControls::paint() {
+  for (const TControlSpec& row : formControls) drawControl(row);
+}
+
+void DrawnControls::drawControl(const TControlSpec& row) {
+  const TControl& control = *form_.control(row.name);
+  switch (row.kind) {
+    case TControlKind::PaintBox: break;  // the form paints the board
+    case TControlKind::SpeedButton:
+      drawSpeedButton(row, static_cast<const TSpeedButton&>(control));
+      break;
+    case TControlKind::Label:
+      canvas_.textAt(control.Left, control.Top, row.font,
+                     static_cast<const TLabel&>(control).Caption());
+      break;
+    case TControlKind::Image:
+      hooks_.picture(row.picture, canvas_.pixelsOf(boundsOf(control)));
+      break;
+    case TControlKind::ListBox:
+      if (listDrawn_) drawListBox(row);
+      break;
+  }
+}
+
+void DrawnControls::drawSpeedButton(const TControlSpec& row, const TSpeedButton& button) {
+  const TRect r = boundsOf(button);
+  const bool sunk = button.Down() || (pressed_ == &row && pressedInside_);
+  // Two bevels: the outer light above and left and dark below and right, the inner likewise;
+  // sunk, the other way round.
+  const uint32_t outerLit = sunk ? bevelShadow : bevelLight,
+                 outerShade = sunk ? bevelLight : bevelShadow;
+  const uint32_t innerLit = sunk ? bevelDark : bevelMidlight,
+                 innerShade = sunk ? bevelMidlight : bevelDark;
+  canvas_.fill(r, clBtnFace);
+  const auto frame = [this](TRect box, uint32_t lit, uint32_t shade) {
+    canvas_.fill({box.Left, box.Top, box.Right, box.Top + 1}, portColor(lit));
+    canvas_.fill({box.Left, box.Top, box.Left + 1, box.Bottom}, portColor(lit));
+    canvas_.fill({box.Left, box.Bottom - 1, box.Right, box.Bottom}, portColor(shade));
+    canvas_.fill({box.Right - 1, box.Top, box.Right, box.Bottom}, portColor(shade));
+  };
+  frame(r, outerLit, outerShade);
+  frame({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, innerLit, innerShade);
+  TFontSpec font = row.font;
+  if (!button.Enabled()) font.color = portColor(disabledText);
+  const FontMetrics& metrics = metricsOf(font);
+  const int shift = sunk ? 1 : 0;
+  const int width = textWidth(font, button.Caption);
+  canvas_.textAt(r.Left + (button.Width - width) / 2 + shift,
+                 r.Top + (button.Height - metrics.ascent - metrics.descent) / 2 + shift, font,
+                 button.Caption);
+}
+
+void DrawnControls::drawListBox(const TControlSpec& row) {
+  const TListBox& list = form_.sizebox;
+  const TRect r = boundsOf(list);
+  canvas_.fill(r, portColor(listFrame));
+  canvas_.fill({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, portColor(listBase));
+  const int current = listDragging_ ? dragRow_ : list.ItemIndex();
+  const FontMetrics& metrics = metricsOf(row.font);
+  for (int i = 0; i < static_cast<int>(list.Items.size()); ++i) {
+    const int top = r.Top + 1 + i * sizeItemHeight;
+    if (top + sizeItemHeight > r.Bottom - 1) break;
+    TFontSpec font = row.font;
+    if (i == current) {
+      canvas_.fill({r.Left + 1, top, r.Right - 1, top + sizeItemHeight},
+                   portColor(list.Enabled() ? highlight : bevelDark));
+      font.color = portColor(highlightedText);
+    } else if (!list.Enabled()) {
+      font.color = portColor(disabledText);
+    }
+    canvas_.textAt(r.Left + 3, top + (sizeItemHeight - metrics.ascent - metrics.descent) / 2, font,
+                   list.Items[i]);
+  }
+}
+
+// ---- Mouse ----
+
+bool DrawnControls::inside(const TControl& control, int x, int y) {
+  return x >= control.Left && y >= control.Top && x < control.Left + control.Width &&
+         y < control.Top + control.Height;
+}
+
+const TControlSpec* DrawnControls::controlAt(int x, int y) const {
+  // The last made lies on top, as the desktop stacks its widgets.
+  for (auto row = std::rbegin(formControls); row != std::rend(formControls); ++row)
+    if (inside(*form_.control(row->name), x, y)) return &*row;
+  return nullptr;
+}
+
+int DrawnControls::listRowAt(int y, bool nearest) const {
+  const TListBox& list = form_.sizebox;
+  const int row = (y - list.Top - 1) / sizeItemHeight;
+  const int rows = static_cast<int>(list.Items.size());
+  if (nearest) return std::clamp(y < list.Top + 1 ? 0 : row, 0, rows - 1);
+  return y >= list.Top + 1 && row < rows ? row : -1;
+}
+
+void DrawnControls::mouseDown(int x, int y, int button, int clickCount) {
+  const TControlSpec* row = controlAt(x, y);
+  if (row == nullptr || pressed_ != nullptr || listDragging_) return;
+  const TControl& control = *form_.control(row->name);
+  if (!control.Enabled()) return;  // a disabled control takes no mouse, as on the desktop
+  switch (row->kind) {
+    case TControlKind::PaintBox: pressBoard(form_, x - control.Left, y - control.Top); break;
+    case TControlKind::SpeedButton:
+      if (button == 0 || row->event == TControlEvent::MouseUp) {
+        pressed_ = row;
+        pressedButton_ = button;
+        pressedInside_ = true;
+        hooks_.invalidate();
+      }
+      break;
+    case TControlKind::Image:
+      // The second press of a double click starts no click: a double click is one click.
+      if (button == 0 && clickCount < 2) {
+        pressed_ = row;
+        pressedButton_ = button;
+        pressedInside_ = true;
+      }
+      break;
+    case TControlKind::ListBox:
+      if (button != 0) break;
+      if (const int list = listRowAt(y, false); list >= 0) {
+        listDragging_ = true;
+        dragRow_ = list;
+        hooks_.invalidate();
+      }
+      break;
+    case TControlKind::Label: break;
+  }
+}
+
+void DrawnControls::mouseMove(int x, int y) {
+  if (listDragging_) {
+    dragRow_ = listRowAt(y, true);
+    hooks_.invalidate();
+  } else if (pressed_ != nullptr) {
+    const bool over = inside(*form_.control(pressed_->name), x, y);
+    if (over != pressedInside_) hooks_.invalidate();
+    pressedInside_ = over;
+  }
+}
+
+void DrawnControls::mouseUp(int x, int y, int button) {
+  if (listDragging_) {
+    if (button != 0) return;
+    listDragging_ = false;
+    hooks_.invalidate();
+    chooseSizeRow(form_, dragRow_);
+    return;
+  }
+  if (pressed_ == nullptr || button != pressedButton_) return;
+  const TControlSpec* row = pressed_;
+  pressed_ = nullptr;
+  hooks_.invalidate();
+  if (!inside(*form_.control(row->name), x, y)) return;
+  if (row->event == TControlEvent::MouseUp)
+    mouseUpControl(form_, row->name);
+  else if (button == 0)
+    clickControl(form_, row->name);
+}
+
+bool DrawnControls::menuAt(int x, int y) const {
+  const TControlSpec* row = controlAt(x, y);
+  return row == nullptr || row->kind == TControlKind::Label;
+}
+
+bool DrawnControls::handAt(int x, int y) const {
+  const TControlSpec* row = controlAt(x, y);
+  return row != nullptr && row->handCursor;
+}

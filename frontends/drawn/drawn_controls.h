@@ -1,0 +1,59 @@
+// drawn_controls: the window's controls for a front end that draws its own pixels (the
+// browser's canvas, Windows' GDI): speed buttons with the desktop's bevels, labels, pictures and,
+// unless the toolkit has a list box of its own, the size list; and the mouse on them: a press
+// that sinks a button until it is let go, clicks, a drag through the list. The board is the
+// form's own to draw; every click goes through the one door.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "ui/Unit1.h"
+#include "ui/layout.h"
+#include "frontends/drawn/pixel_canvas.h"
+
+class DrawnControls {
+ public:
+  struct Hooks {
+    // The controls must be drawn again.
+    std::function<void()> invalidate;
+    // A picture of the layout's (its name in formControls) drawn at the canvas's pixels.
+    std::function<void(std::string_view picture, const PixelRect& pixels)> picture;
+  };
+
+  // listDrawn: this front end draws the size list and takes its mouse; else the toolkit does.
+  DrawnControls(TForm1& form, PixelCanvas& canvas, Hooks hooks, bool listDrawn);
+
+  // Every control but the board, on the canvas.
+  void paint();
+
+  // The mouse in layout pixels: buttons as the DOM numbers them (0 left, 2 right); a press's
+  // click count tells the second press of a double click.
+  void mouseDown(int x, int y, int button, int clickCount);
+  void mouseMove(int x, int y);
+  void mouseUp(int x, int y, int button);
+  // Whether a right click at (x, y) opens the menu: on the free area and the labels.
+  bool menuAt(int x, int y) const;
+  // Whether the pointer at (x, y) shows the hand.
+  bool handAt(int x, int y) const;
+
+ private:
+  void drawControl(const TControlSpec& row);
+  void drawSpeedButton(const TControlSpec& row, const TSpeedButton& button);
+  void drawListBox(const TControlSpec& row);
+  const TControlSpec* controlAt(int x, int y) const;
+  static bool inside(const TControl& control, int x, int y);
+  int listRowAt(int y, bool nearest) const;
+
+  TForm1& form_;
+  PixelCanvas& canvas_;
+  Hooks hooks_;
+  bool listDrawn_;
+
+  // The control a press of the left button began on, and whether a list drag runs.
+  const TControlSpec* pressed_ = nullptr;
+  int pressedButton_ = 0;
+  bool pressedInside_ = false;
+  bool listDragging_ = false;
+  int dragRow_ = -1;
+};

@@ -1,0 +1,569 @@
+// main_window: Form1's widgets, their wiring to TForm1, and the port's services on Qt.
+#include "frontends/qt/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "config/build_info.h"
+#include "solver/generator.h"
+#include "frontends/qt/qt_accessibility.h"
+#include "frontends/qt/qt_widgets.h"
+#include "ui/window_events.h"
+
+namespace {
+
+// Qt keys with a Windows key code; letters and digits share their codes and need no row.
+constexpr std::pair<int, uint16_t> keyCodes[] = {
+    {Qt::Key_Backspace, vkBack}, {Qt::Key_Tab, 9},           {Qt::Key_Backtab, 9},
+    {Qt::Key_Return, vkReturn},  {Qt::Key_Enter, vkReturn},  {Qt::Key_Shift, 16},
+    {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},          {Qt::Key_Pause, 19},
+    {Qt::Key_CapsLock, 20},      {Qt::Key_Escape, vkEscape}, {Qt::Key_Space, vkSpace},
+    {Qt::Key_PageUp, 33},        {Qt::Key_PageDown, 34},     {Qt::Key_End, 35},
+    {Qt::Key_Home, 36},          {Qt::Key_Left, 37},         {Qt::Key_Up, 38},
+    {Qt::Key_Right, 39},         {Qt::Key_Down, 40},         {Qt::Key_Insert, 45},
+    {Qt::Key_Delete, 46}};
+constexpr int functionKeyCode = 112;  // F1
+
+void setTextColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, toQColor(color));
+  widget->setPalette(palette);
+}
+
+// The screen the layout's place lies on, else the primary one; none without screens.
+QScreen* layoutScreen();
+
+}  // namespace
+
+uint16_t virtualKey(int qtKey) {
+  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
+    return static_cast<uint16_t>(qtKey);
+  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
+    return static_cast<uint16_t>(functionKeyCode + (qtKey - Qt::Key_F1));
+  for (const auto& [key, code] : keyCodes)
+    if (key == qtKey) return code;
+  return 0;
+}
+
+int qtKeyOf(uint16_t code) {
+  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return code;
+  if (code >= functionKeyCode && code < functionKeyCode + 24)
+    return Qt::Key_F1 + (code - functionKeyCode);
+  for (const auto& [key, keyCode] : keyCodes)
+    if (keyCode == code) return key;  // the first of the keys that share a code
+  return 0;
+}
+
+QString qtNameFilter(std::string_view filter) {
+  // Pairs of description and pattern, separated by "|"; patterns within a pair by ";".
+  const QStringList parts = qText(filter).split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    QString patterns = parts[i + 1];
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    filters << parts[i] + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+// ---- Building the window ----
+
+MainWindow::MainWindow()
+    : boardCanvas_(controlSpec("gamebox").font.face), formCanvas_(formFont.face) {
+  setObjectName(QStringLiteral("Form1"));
+  setTextColor(this, QPalette::Window, formColor);  // the spare room around a zoomed client too
+  client_ = new ClientArea(this);
+  client_->setObjectName(QStringLiteral("clientArea"));
+  fonts_.emplace_back(client_, layoutFont(formFont));
+  client_->painted = [this](QPainter& painter) {
+    painter.fillRect(client_->rect(), toQColor(formColor));
+    formCanvas_.begin(painter);
+    paintWindow(*form_);
+    formCanvas_.end();
+  };
+
+  form_ = std::make_unique<TForm1>(*this);
+  formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
+  for (const TControlSpec& row : formControls) makeWidget(row);
+
+  makeMenuActions();
+  makeMenuBar();
+  client_->menuAsked = [this](const QPoint& at) { showMenu(at); };
+
+  // The layout at zoom 1 where it was designed to be; fitToScreen makes it fit the screen.
+  setMinimumSize(zoomedClientSize(minimumZoom) + QSize(0, menuBarHeight()));
+  resize(zoomedClientSize(1) + QSize(0, menuBarHeight()));
+  layoutClient();  // a hidden window gets its resize event only when it shows
+  if (const QScreen* screen = layoutScreen())
+    move(placeWithin(QRect(QPoint(formLeft, formTop), size()), screen->availableGeometry()));
+
+  qApp->installEventFilter(this);
+  createWindow(*form_);
+}
+
+// ---- Size, zoom and place ----
+
+QSize zoomedClientSize(double zoom) {
+  return QSize(static_cast<int>(std::lround(formClientWidth * zoom)),
+               static_cast<int>(std::lround(formClientHeight * zoom)));
+}
+
+QPoint placeWithin(const QRect& frame, const QRect& available) {
+  const auto clamped = [](int at, int length, int low, int room) {
+    return length > room ? low : std::clamp(at, low, low + room - length);
+  };
+  return {clamped(frame.x(), frame.width(), available.x(), available.width()),
+          clamped(frame.y(), frame.height(), available.y(), available.height())};
+}
+
+WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight) {
+  const QSize room = available.size().shrunkBy(frame) - QSize(0, barHeight);
+  const double zoom = std::clamp(
+      std::min(double(room.width()) / formClientWidth, double(room.height()) / formClientHeight),
+      minimumZoom, 1.0);
+  // Rounded down, so that the window at this zoom is never a pixel larger than the room.
+  const QSize client(static_cast<int>(formClientWidth * zoom),
+                     static_cast<int>(formClientHeight * zoom));
+  const QSize size = client + QSize(0, barHeight);
+  const QPoint at = placeWithin(QRect(QPoint(formLeft, formTop), size.grownBy(frame)), available);
+  return {zoom, size, at};
+}
+
+QRect zoomedRect(const TControl& control, double zoom) {
+  const auto at = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
+  // Its size scaled on its own, as a control draws itself from its own origin.
+  // Its last pixel, where the board's closing grid line lies, is always inside it.
+  const auto length = [&at](int v) { return std::max(at(v), at(v - 1) + 1); };
+  return QRect(at(control.Left), at(control.Top), length(control.Width), length(control.Height));
+}
+
+int MainWindow::menuBarHeight() const { return menuBar_->sizeHint().height(); }
+
+QMargins MainWindow::frameMargins() const {
+  if (!isVisible()) return {};  // the window system adds its frame once the window shows
+  const QRect outer = frameGeometry(), inner = geometry();
+  return QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                  outer.right() - inner.right(), outer.bottom() - inner.bottom());
+}
+
+namespace {
+
+QScreen* layoutScreen() {
+  QScreen* screen = QGuiApplication::screenAt(QPoint(formLeft, formTop));
+  return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+void MainWindow::fitToScreen() {
+  fitting_ = true;
+  const QScreen* screen = layoutScreen();
+  if (screen == nullptr) return;
+  const WindowFit fit = fitWindow(screen->availableGeometry(), frameMargins(), menuBarHeight());
+  resize(fit.size);
+  move(fit.position);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!fitting_ || placedWithFrame_) return;
+  placedWithFrame_ = true;
+  // Once the window system has put its frame around the window, frame and all must still fit.
+  QTimer::singleShot(0, this, [this] { fitToScreen(); });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutClient();
+}
+
+void MainWindow::layoutClient() {
+  const int bar = menuBarHeight();
+  menuBar_->setGeometry(0, 0, width(), bar);
+  const QSize stage(width(), std::max(1, height() - bar));
+  zoom_ = std::max(minimumZoom, std::min(double(stage.width()) / formClientWidth,
+                                         double(stage.height()) / formClientHeight));
+  const QSize client = zoomedClientSize(zoom_);
+  client_->setGeometry((stage.width() - client.width()) / 2,
+                       bar + (stage.height() - client.height()) / 2, client.width(),
+                       client.height());
+  formCanvas_.setZoom(zoom_);
+  boardCanvas_.setZoom(zoom_);
+  for (auto& [widget, font] : fonts_) {
+    QFont zoomed = font;
+    zoomed.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom_))));
+    widget->setFont(zoomed);
+  }
+  for (TControl* control : followed_) control->changed();
+  client_->update();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  bool allowed = false;  // this port's question is modal: answered before closeWindow returns
+  closeWindow(*form_, [&allowed](bool ok) { allowed = ok; });
+  if (allowed)
+    event->accept();
+  else
+    event->ignore();
+}
+
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  form_.reset();  // which tells background work to stop
+  if (worker_.joinable()) worker_.join();
+}
+
+// ---- The menus ----
+
+namespace {
+
+QKeySequence shortcutKeys(TMenuShortcut shortcut) {
+  switch (shortcut) {
+    case TMenuShortcut::New: return QKeySequence::New;
+    case TMenuShortcut::Open: return QKeySequence::Open;
+    case TMenuShortcut::Save: return QKeySequence::Save;
+    case TMenuShortcut::Paste: return QKeySequence::Paste;
+    case TMenuShortcut::Copy: return QKeySequence::Copy;
+    case TMenuShortcut::Help:
+      return QKeySequence(Qt::Key_F1);  // not every theme binds it
+    // Qt's standard quit key is Ctrl+Q on Linux only; ours is Ctrl+Q everywhere.
+    case TMenuShortcut::Quit: return QKeySequence(Qt::CTRL | Qt::Key_Q);
+    case TMenuShortcut::None: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+void MainWindow::makeMenuActions() {
+  for (const TMenuEntry& entry : menuEntries) {
+    auto* action = new QAction(qText(entry.text), this);
+    action->setObjectName(qText(entry.name));
+    action->setShortcut(shortcutKeys(entry.shortcut));
+    // The menus show the shortcut beside the item, as the menu bar's items do elsewhere.
+    action->setShortcutVisibleInContextMenu(true);
+    const TMenuItem item = entry.item;
+    connect(action, &QAction::triggered, this, [this, item] { chooseMenuItem(*form_, item); });
+    addAction(action);  // its shortcut works while the window is active, menus shown or not
+    actions_.push_back(action);
+  }
+}
+
+void MainWindow::fillMenu(QMenu& menu, TMenu which) {
+  QMenu* newPuzzles = nullptr;
+  for (std::size_t i = 0; i < std::size(menuEntries); ++i) {
+    const TMenuEntry& entry = menuEntries[i];
+    if (entry.menu != which) continue;
+    QMenu* into = &menu;
+    if (entry.inNewPuzzleMenu) {
+      if (newPuzzles == nullptr) {
+        newPuzzles = menu.addMenu(qText(texts::menuNewPuzzle));
+        newPuzzles->setObjectName(QStringLiteral("newPuzzleMenu"));
+      }
+      into = newPuzzles;
+    }
+    if (entry.separatorBefore) into->addSeparator();
+    into->addAction(actions_[i]);
+  }
+}
+
+void MainWindow::makeMenuBar() {
+  menuBar_ = new QMenuBar(this);
+  menuBar_->setObjectName(QStringLiteral("menuBar"));
+  menuBar_->setNativeMenuBar(false);  // in the window, whose height allows for it
+  const std::pair<Text, TMenu> menus[] = {{texts::menuGame, TMenu::Game},
+                                          {texts::menuHelpTitle, TMenu::Help}};
+  for (const auto& [title, which] : menus) {
+    QMenu* menu = menuBar_->addMenu(qText(title));
+    menu->setObjectName(which == TMenu::Game ? QStringLiteral("gameMenu")
+                                             : QStringLiteral("helpMenu"));
+    fillMenu(*menu, which);
+  }
+}
+
+void MainWindow::showMenu(const QPoint& at) {
+  if (menu_ == nullptr) {
+    menu_ = new QMenu(this);
+    menu_->setObjectName(QStringLiteral("puzzleMenu"));
+    fillMenu(*menu_, TMenu::Game);
+    menu_->addSeparator();
+    fillMenu(*menu_, TMenu::Help);
+  }
+  menu_->popup(at);
+}
+
+void MainWindow::runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
+                                 std::function<void(TJobResult)> done) {
+  if (worker_.joinable()) worker_.join();
+  worker_ = std::thread([this, job, stopped = std::move(stopped), done = std::move(done)] {
+    TJobResult result = runJob(job, stopped);
+    QMetaObject::invokeMethod(
+        this, [done, result = std::move(result)] { done(result); }, Qt::QueuedConnection);
+  });
+}
+
+void MainWindow::setBusy(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+  else
+    QApplication::restoreOverrideCursor();
+}
+
+const QImage& MainWindow::boardImage() const { return board_->image(); }
+
+QWidget* MainWindow::makeWidget(const TControlSpec& row) {
+  QWidget* widget = nullptr;
+  switch (row.kind) {
+    case TControlKind::PaintBox: widget = makeBoard(); break;
+    case TControlKind::SpeedButton: widget = makeSpeedButton(row); break;
+    case TControlKind::Label: widget = makeLabel(row); break;
+    case TControlKind::Image: widget = makePicture(row); break;
+    case TControlKind::ListBox: widget = makeListBox(); break;
+  }
+  widget->setObjectName(qText(row.name));
+  makeAccessible(widget, row);
+  // A right click on a control is the control's; the menu opens on the free area and labels.
+  if (row.kind != TControlKind::Label) widget->setContextMenuPolicy(Qt::PreventContextMenu);
+  if (row.font.face.size() > 0) {
+    widget->setFont(layoutFont(row.font));
+    fonts_.emplace_back(widget, layoutFont(row.font));
+  }
+  if (row.handCursor) widget->setCursor(Qt::PointingHandCursor);
+  return widget;
+}
+
+void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()> show) {
+  control.changed = [this, widget, &control, show = std::move(show)] {
+    widget->setEnabled(control.Enabled());
+    widget->setGeometry(zoomedRect(control, zoom_));
+    show();
+    announceChange(widget);
+  };
+  followed_.push_back(&control);
+  control.changed();
+}
+
+QWidget* MainWindow::makeBoard() {
+  board_ = new BoardWidget(client_);
+  BoardWidget* board = board_;
+  boardCanvas_.device = [board]() -> QPaintDevice* { return &board->image(); };
+  boardCanvas_.drawn = [board](const QRect& area) { board->update(area); };
+  board->fullPaint = [this](QImage& image) {
+    QPainter painter(&image);
+    boardCanvas_.begin(painter);
+    paintBoard(*form_);
+    boardCanvas_.end();
+  };
+  board->pressed = [this](int x, int y) { pressBoard(*form_, x, y); };
+  follow(form_->gamebox, board, [this, board] { board->setZoom(zoom_); });
+  return board;
+}
+
+QWidget* MainWindow::makeSpeedButton(const TControlSpec& row) {
+  auto* button = new SpeedButton(client_);
+  auto& model = static_cast<TSpeedButton&>(*form_->control(row.name));
+  button->setText(qText(model.Caption));
+  setTextColor(button, QPalette::ButtonText, row.font.color);
+  // Qt shows a grouped button's state; the group's rules are the port's.
+  button->setCheckable(row.groupIndex != 0);
+  const std::string_view name = row.name;
+  if (row.event == TControlEvent::Click)
+    connect(button, &QAbstractButton::clicked, this, [this, name] { clickControl(*form_, name); });
+  if (row.event == TControlEvent::MouseUp)
+    button->mouseUp = [this, name] { mouseUpControl(*form_, name); };
+  follow(model, button, [button, &model] { button->setChecked(model.Down()); });
+  return button;
+}
+
+QWidget* MainWindow::makeLabel(const TControlSpec& row) {
+  auto* label = new QLabel(client_);
+  auto& model = static_cast<TLabel&>(*form_->control(row.name));
+  label->setTextFormat(Qt::PlainText);  // "<SPACE>" is text, not markup
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setTextColor(label, QPalette::WindowText, row.font.color);
+  if (!row.font.face.empty()) label->setFont(layoutFont(row.font));
+  const bool autoSize = row.autoSize;
+  follow(model, label, [label, &model, autoSize] {
+    label->setText(qText(model.Caption()));
+    // Sized to its text: the layout's width, unless a face of other metrics needs more.
+    if (autoSize && label->sizeHint().width() > label->width())
+      label->resize(label->sizeHint().width(), label->height());
+  });
+  return label;
+}
+
+QWidget* MainWindow::makePicture(const TControlSpec& row) {
+  auto* picture = new PictureWidget(client_);
+  TControl& model = *form_->control(row.name);
+  QList<QImage> drawings;
+  for (const char* scale : {"", "@2x", "@3x"})
+    drawings << readPicture(QStringLiteral(":/pictures/") + qText(row.picture) +
+                            QLatin1String(scale) + QStringLiteral(".bmp"));
+  picture->setPictures(drawings);
+  const std::string_view name = row.name;
+  if (row.event == TControlEvent::Click)
+    picture->clicked = [this, name] { clickControl(*form_, name); };
+  follow(model, picture, [this, picture] { picture->setZoom(zoom_); });
+  return picture;
+}
+
+QWidget* MainWindow::makeListBox() {
+  auto* list = new ListBoxWidget(client_, sizeItemHeight);
+  TListBox& model = form_->sizebox;
+  QStringList items;
+  for (const std::string& text : model.Items) items << qText(text);
+  list->setItems(items);
+  list->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+  list->itemClicked = [this](int row) { chooseSizeRow(*form_, row); };
+  follow(model, list, [this, list, &model] {
+    list->setItemHeight(static_cast<int>(std::lround(sizeItemHeight * zoom_)));
+    list->setCurrentRow(model.ItemIndex());
+  });
+  return list;
+}
+
+// ---- Painting and keys ----
+
+bool MainWindow::ownsKeyTarget(QObject* watched) const {
+  if (auto* widget = qobject_cast<QWidget*>(watched)) return widget->window() == this;
+  auto* window = qobject_cast<QWindow*>(watched);
+  return window != nullptr && window == windowHandle();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  if (!ownsKeyTarget(watched)) return false;  // a dialog's keys are the dialog's
+  if (type == QEvent::KeyPress) pressKey(*form_, virtualKey(static_cast<QKeyEvent*>(event)->key()));
+  return true;
+}
+
+// ---- The port's services ----
+
+void MainWindow::setCaption(std::string_view caption) {
+  caption_ = caption;
+  // Qt reads "[*]" in a title as the place of its modified mark; doubled, it shows as written.
+  QString title = qText(caption);
+  title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  setWindowTitle(title);
+}
+
+std::string MainWindow::caption() const { return caption_; }
+
+void MainWindow::invalidate() {
+  client_->update();
+  board_->requestFullPaint();
+}
+
+void MainWindow::clearFocus() {
+  if (QWidget* focused = focusWidget()) focused->clearFocus();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::openUrl(const std::string& url) {
+  QUrl target(qText(url));
+  // Pages not where the build setting says (a build that is not installed, or an install moved
+  // elsewhere) are looked for as an install lays them out, from the program's own folder.
+  const std::string root = siteRoot();
+  if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile()) && url.starts_with(root)) {
+    const QString beside = QFileInfo(QCoreApplication::applicationDirPath() +
+                                     QStringLiteral("/../share/kwadrix/site") +
+                                     qText(url).mid(static_cast<qsizetype>(root.size())))
+                               .canonicalFilePath();  // empty when there is no such page
+    if (!beside.isEmpty()) target = QUrl::fromLocalFile(beside);
+  }
+  QDesktopServices::openUrl(target);  // a failure shows nothing
+}
+
+std::optional<std::string> MainWindow::runFileDialog(QFileDialog& dialog) {
+  dialog.setFileMode(QFileDialog::AnyFile);  // a typed name that names no file is taken too
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.first().isEmpty()) return std::nullopt;
+  return chosen.first().toStdString();
+}
+
+void MainWindow::openDialog(std::string_view filter,
+                            std::function<void(std::optional<TChosenFile>)> answer) {
+  QFileDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("OpenDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setNameFilter(qtNameFilter(filter));
+  const std::optional<std::string> path = runFileDialog(dialog);
+  answer(path ? std::optional(readChosenFile(*path)) : std::nullopt);
+}
+
+void MainWindow::saveDialog(std::string_view filter,
+                            std::function<void(std::optional<std::string>)> answer) {
+  QFileDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("SaveDialog1"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the form asks its own question
+  dialog.setNameFilter(qtNameFilter(filter));
+  answer(runFileDialog(dialog));
+}
+
+void MainWindow::readClipboard(std::function<void(std::string)> answer) {
+  answer(QGuiApplication::clipboard()->text().toStdString());
+}
+
+void MainWindow::setClipboardText(std::string_view text) {
+  QGuiApplication::clipboard()->setText(qText(text));
+}
+
+void MainWindow::showAbout(std::string_view text) {
+  QMessageBox box(QMessageBox::Information, qText(texts::menuAbout), qText(text), QMessageBox::Ok,
+                  this);
+  box.setObjectName(QStringLiteral("aboutBox"));
+  box.exec();
+}
+
+uint64_t MainWindow::randomSeed() {
+  return QRandomGenerator::system()->generate64() % (uint64_t{1} << 53);
+}
+
+void MainWindow::askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) {
+  QMessageBox box(QMessageBox::Question, windowTitle(), qText(question),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("saveBox"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save: return answer(TSaveChoice::Save);
+    case QMessageBox::Discard: return answer(TSaveChoice::Discard);
+    default: return answer(TSaveChoice::Cancel);
+  }
+}
+
+void MainWindow::requestClose() {
+  // After the menu that asked has closed, so that the question is not shown over it.
+  QTimer::singleShot(0, this, [this] { close(); });
+}
+
+void MainWindow::confirm(std::string_view question, std::function<void(bool)> answer) {
+  QMessageBox box(QMessageBox::Question, windowTitle(), qText(question),
+                  QMessageBox::Ok | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("confirmBox"));
+  box.setDefaultButton(QMessageBox::Ok);
+  answer(box.exec() == QMessageBox::Ok);
+}

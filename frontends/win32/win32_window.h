@@ -1,0 +1,94 @@
+// win32_window: the window Form1 as a native Windows window. The client area is drawn with GDI
+// (the controls as the desktop draws them, the board through the form) at the monitor's
+// resolution; the size list is Windows' own list box; menus, accelerators, the common file
+// dialogs, message boxes, the clipboard and the shell are Windows'. Every message comes in
+// through one door (handleMessage) and goes on to the window logic's events. It decides nothing
+// about the game.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "ui/Unit1.h"
+#include "frontends/drawn/drawn_controls.h"
+#include "ui/puzzle_menu.h"
+#include "frontends/win32/gdi_canvas.h"
+#include "frontends/win32/win32_api.h"
+
+class Win32Window : public WindowPort {
+ public:
+  explicit Win32Window(HINSTANCE instance);
+  ~Win32Window() override;
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
+
+  HWND handle() const { return window_; }
+  TForm1& form() { return *form_; }
+  // The menu shortcuts, for the message loop.
+  HACCEL accelerators() const { return accelerators_; }
+  // For the script driver, which sends the window a user's messages: the list box, the scale of
+  // the client area's pixels, the board's image, a menu item's command.
+  HWND listHandle() const { return list_; }
+  double scale() const { return scale_; }
+  const GdiCanvas& boardImage() const { return boardCanvas_; }
+  static UINT menuCommand(TMenuItem item);
+
+  // ---- WindowPort ----
+  void openDialog(std::string_view filter,
+                  std::function<void(std::optional<TChosenFile>)> answer) override;
+  void saveDialog(std::string_view filter,
+                  std::function<void(std::optional<std::string>)> answer) override;
+  void confirm(std::string_view question, std::function<void(bool)> answer) override;
+  void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override;
+  void setCaption(std::string_view caption) override;
+  std::string caption() const override { return caption_; }
+  Canvas& gameboxCanvas() override { return boardCanvas_; }
+  Canvas& formCanvas() override { return formCanvas_; }
+  void invalidate() override;
+  void clearFocus() override;
+  void openUrl(const std::string& url) override;
+  void readClipboard(std::function<void(std::string)> answer) override;
+  void setClipboardText(std::string_view text) override;
+  void showAbout(std::string_view text) override;
+  uint64_t randomSeed() override;
+  void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
+                       std::function<void(TJobResult)> done) override;
+  void setBusy(bool busy) override;
+  void requestClose() override;
+
+ private:
+  static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM w, LPARAM l);
+  LRESULT handleMessage(UINT message, WPARAM w, LPARAM l);
+
+  void setScale(double scale);
+  void paint(HDC target);
+  void drawPicture(std::string_view picture, const PixelRect& pixels);
+  void makeMenus();
+  // The items of a menu of the menu bar, into a menu made for them or into the context menu.
+  void fillMenu(HMENU menu, TMenu which) const;
+  HMENU menuOf(TMenu which) const;
+  void makeList();
+  void followList();
+  // A mouse message's place in layout pixels.
+  POINT layoutPoint(LPARAM l) const;
+  void mouse(UINT message, LPARAM l);
+
+  HINSTANCE instance_;
+  HWND window_ = nullptr;
+  HWND list_ = nullptr;
+  HFONT listFont_ = nullptr;
+  HACCEL accelerators_ = nullptr;
+  GdiCanvas boardCanvas_;
+  GdiCanvas formCanvas_;
+  std::string caption_;
+  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<DrawnControls> controls_;
+  double scale_ = 1;
+  PixelRect boardSize_{};
+  bool busy_ = false;
+  bool painting_ = false;
+  std::thread worker_;
+};
