@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_language.h"
+#include "frontends/qt/qt_widgets.h"
 #include "i18n/language.h"
 #include "i18n/name_quoting.h"
 #include "i18n/translate.h"
 #include "start/start_options.h"
 #include "storage/io_unit.h"
-#include "frontends/qt/main_window.h"
-#include "frontends/qt/qt_language.h"
-#include "frontends/qt/qt_widgets.h"
 #include "ui/window_events.h"
 
 namespace {

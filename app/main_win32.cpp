@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "frontends/win32/win32_api.h"
+#include "frontends/win32/win32_window.h"
 #include "i18n/language.h"
 #include "i18n/name_quoting.h"
 #include "i18n/translate.h"
@@ -12,8 +14,6 @@
 #include "start/start_options.h"
 #include "storage/file_access.h"
 #include "storage/io_unit.h"
-#include "frontends/win32/win32_api.h"
-#include "frontends/win32/win32_window.h"
 #include "ui/window_events.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <vector>
 
-#include "ui/Unit1.h"
 #include "frontends/headless/headless_port.h"
+#include "ui/Unit1.h"
 #include "ui/layout.h"
 #include "ui/puzzle_menu.h"
 #include "ui/window_events.h"

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "frontends/headless/headless_port.h"
 #include "solver/puzzle_grid.h"
 #include "ui/Unit1.h"
-#include "frontends/headless/headless_port.h"
 
 class WindowSession {
  public:

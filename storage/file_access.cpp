@@ -22,7 +22,6 @@
 #include <optional>
 #include <string_view>
 
-
 namespace {
 
 // A temporary file is ".<name>.XXXXXX.tmp", six random letters or digits in place of the Xs.

@@ -1,6 +1,6 @@
-// font_metrics_table: writes frontends/drawn/font_metrics_table.cpp, the measures of the layout's fonts, from
-// the fonts the Qt window really sets: font_metrics_table OUTPUT.cpp. Offscreen, so it needs no
-// display; run it again when a layout font or extraCharacters changes.
+// font_metrics_table: writes frontends/drawn/font_metrics_table.cpp, the measures of the layout's
+// fonts, from the fonts the Qt window really sets: font_metrics_table OUTPUT.cpp. Offscreen, so it
+// needs no display; run it again when a layout font or extraCharacters changes.
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <algorithm>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frontends/drawn/font_metrics.h"
-#include "ui/layout.h"
 #include "frontends/qt/qt_canvas.h"
+#include "ui/layout.h"
 
 namespace {
 

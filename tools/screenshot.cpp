@@ -10,9 +10,9 @@
 #include <QTextStream>
 #include <array>
 
-#include "i18n/language.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_language.h"
+#include "i18n/language.h"
 #include "ui/window_events.h"
 
 namespace {

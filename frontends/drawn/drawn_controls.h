@@ -8,9 +8,9 @@
 #include <functional>
 #include <string_view>
 
+#include "frontends/drawn/pixel_canvas.h"
 #include "ui/Unit1.h"
 #include "ui/layout.h"
-#include "frontends/drawn/pixel_canvas.h"
 
 class DrawnControls {
  public:

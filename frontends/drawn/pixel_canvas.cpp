@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "i18n/utf8.h"
 #include "frontends/drawn/font_metrics.h"
+#include "i18n/utf8.h"
 
 TFontSpec PixelCanvas::currentFont() const { return {face_, Font.Height, Font.Style, Font.Color}; }
 

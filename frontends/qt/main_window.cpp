@@ -25,9 +25,9 @@
 #include <utility>
 
 #include "config/build_info.h"
-#include "solver/generator.h"
 #include "frontends/qt/qt_accessibility.h"
 #include "frontends/qt/qt_widgets.h"
+#include "solver/generator.h"
 #include "ui/window_events.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include <thread>
 #include <vector>
 
+#include "frontends/qt/qt_canvas.h"
 #include "ui/Unit1.h"
 #include "ui/layout.h"
 #include "ui/puzzle_menu.h"
-#include "frontends/qt/qt_canvas.h"
 
 class BoardWidget;
 class ClientArea;

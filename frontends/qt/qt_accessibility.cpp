@@ -11,9 +11,9 @@
 #include <QVariant>
 #include <map>
 
-#include "ui/layout.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_widgets.h"
+#include "ui/layout.h"
 #include "ui/window_texts.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "i18n/language.h"
 #include "frontends/web/embedded_catalogues.h"
 #include "frontends/web/job_text.h"
 #include "frontends/web/web_window.h"
+#include "i18n/language.h"
 #include "ui/window_events.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "i18n/translate.h"
-#include "solver/text_form.h"
 #include "frontends/drawn/font_metrics.h"
 #include "frontends/web/file_filter.h"
 #include "frontends/web/job_text.h"
+#include "i18n/translate.h"
+#include "solver/text_form.h"
 #include "ui/window_events.h"
 
 // ---- The page's services (page.js) ----

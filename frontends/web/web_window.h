@@ -11,11 +11,11 @@
 #include <string>
 #include <string_view>
 
-#include "ui/Unit1.h"
 #include "frontends/drawn/drawn_controls.h"
+#include "frontends/web/web_canvas.h"
+#include "ui/Unit1.h"
 #include "ui/layout.h"
 #include "ui/puzzle_menu.h"
-#include "frontends/web/web_canvas.h"
 
 class WebWindow : public WindowPort {
  public:

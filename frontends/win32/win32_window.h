@@ -12,11 +12,11 @@
 #include <string>
 #include <thread>
 
-#include "ui/Unit1.h"
 #include "frontends/drawn/drawn_controls.h"
-#include "ui/puzzle_menu.h"
 #include "frontends/win32/gdi_canvas.h"
 #include "frontends/win32/win32_api.h"
+#include "ui/Unit1.h"
+#include "ui/puzzle_menu.h"
 
 class Win32Window : public WindowPort {
  public:

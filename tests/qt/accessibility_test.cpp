@@ -16,11 +16,11 @@
 #include <utility>
 #include <vector>
 
+#include "frontends/qt/qt_language.h"
+#include "frontends/qt/qt_widgets.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
 #include "ui/layout.h"
-#include "frontends/qt/qt_language.h"
-#include "frontends/qt/qt_widgets.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <set>
 #include <vector>
 
+#include "frontends/qt/qt_canvas.h"
 #include "tests/catalogues/po_file.h"
 #include "ui/layout.h"
-#include "frontends/qt/qt_canvas.h"
 #include "ui/window_texts.h"
 
 namespace {

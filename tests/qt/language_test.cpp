@@ -13,11 +13,11 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "frontends/qt/qt_language.h"
 #include "tests/catalogues/po_file.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
 #include "ui/layout.h"
-#include "frontends/qt/qt_language.h"
 #include "ui/window_events.h"
 #include "ui/window_texts.h"
 

@@ -7,8 +7,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
-#include "tests/qt/fresh_window.h"
 #include "frontends/qt/main_window.h"
+#include "tests/qt/fresh_window.h"
 
 class ScreenTest : public QObject {
   Q_OBJECT

@@ -18,11 +18,11 @@
 #include <memory>
 
 #include "config/build_info.h"
+#include "frontends/qt/main_window.h"
+#include "frontends/qt/qt_widgets.h"
 #include "i18n/language.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
-#include "frontends/qt/main_window.h"
-#include "frontends/qt/qt_widgets.h"
 #include "ui/window_events.h"
 
 namespace {

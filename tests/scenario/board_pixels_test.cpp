@@ -16,8 +16,8 @@
 #include <iostream>
 #include <memory>
 
-#include "tests/scenario/script_player.h"
 #include "frontends/drawn/font_metrics.h"
+#include "tests/scenario/script_player.h"
 #include "ui/layout.h"
 
 namespace fs = std::filesystem;

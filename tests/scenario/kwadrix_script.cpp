@@ -28,8 +28,8 @@
 #ifdef KWADRIX_SCRIPT_WINDOW
 #include <QApplication>
 
-#include "tests/scenario/window_player.h"
 #include "frontends/qt/qt_language.h"
+#include "tests/scenario/window_player.h"
 #endif
 
 namespace {

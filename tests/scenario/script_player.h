@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/Unit1.h"
 #include "frontends/headless/headless_port.h"
+#include "ui/Unit1.h"
 #include "ui/puzzle_menu.h"
 
 struct ScriptError {

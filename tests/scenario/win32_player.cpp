@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
+#include "frontends/win32/win32_window.h"
 #include "i18n/utf16.h"
 #include "tests/scenario/answered_window.h"
-#include "frontends/win32/win32_window.h"
 #include "ui/window_events.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.

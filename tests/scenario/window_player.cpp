@@ -10,10 +10,10 @@
 #include <QWindow>
 #include <deque>
 
-#include "tests/scenario/answered_window.h"
 #include "frontends/headless/headless_port.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_widgets.h"
+#include "tests/scenario/answered_window.h"
 #include "ui/window_events.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.

@@ -47,8 +47,8 @@ TEST(LineDeductions, ThePatternHintAndTheLineFitsAgreeOnEveryLine) {
         const uint16_t wantMask = fit.count == 0 ? empty : forced;
         const uint16_t wantValues = fit.count == 0 ? 0 : (fit.all & forced);
         if ((hint.mask != wantMask || hint.values != wantValues) && ++disagreements <= 5)
-          ADD_FAILURE() << "filled " << filled << " ones " << ones << ": hint " << hint.mask
-                        << "/" << hint.values << ", fits " << wantMask << "/" << wantValues;
+          ADD_FAILURE() << "filled " << filled << " ones " << ones << ": hint " << hint.mask << "/"
+                        << hint.values << ", fits " << wantMask << "/" << wantValues;
       });
     }
     EXPECT_EQ(disagreements, 0);

@@ -1,9 +1,9 @@
 // form_fixture: a window as the program starts it, on the headless port.
 #pragma once
 
+#include "frontends/headless/headless_port.h"
 #include "storage/io_unit.h"
 #include "ui/Unit1.h"
-#include "frontends/headless/headless_port.h"
 #include "ui/layout.h"
 #include "ui/window_events.h"
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/binp_unit.h"
+#include "frontends/headless/headless_port.h"
 #include "storage/io_unit.h"
 #include "tests/engine/board_text.h"
-#include "frontends/headless/headless_port.h"
 #include "ui/window_texts.h"
 
 namespace {
