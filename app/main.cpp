@@ -17,7 +17,7 @@
 #include "i18n/translate.h"
 #include "start/start_options.h"
 #include "storage/io_unit.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 namespace {
 

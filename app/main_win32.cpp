@@ -14,7 +14,7 @@
 #include "start/start_options.h"
 #include "storage/file_access.h"
 #include "storage/io_unit.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 namespace {
 

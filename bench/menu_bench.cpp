@@ -8,9 +8,9 @@
 
 #include "frontends/headless/headless_port.h"
 #include "ui/Unit1.h"
+#include "ui/door.h"
 #include "ui/layout.h"
 #include "ui/puzzle_menu.h"
-#include "ui/window_events.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "cli/window_session.h"
 
 #include "storage/io_unit.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_language.h"
 #include "i18n/language.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 namespace {
 

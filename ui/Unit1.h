@@ -145,7 +145,7 @@ class TForm1 {
   TPuzzleRequests puzzleRequests;
 
  private:
-  // The handlers, which only the door (window_events) raises.
+  // The handlers, which only the door (ui/door.h) raises.
   friend struct TFormDoor;
   struct Binding;
   static const Binding bindings[];

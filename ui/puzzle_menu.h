@@ -3,7 +3,7 @@
 // puzzles pasted and copied as text, a solution count, quit, help and about). Its puzzles enter
 // as an opened file does; nothing here changes what the board, the controls or the keys do. The
 // menus are data here, which each front end shows its own way; their items reach the window
-// through the one door (window_events.h).
+// through the one door (ui/door.h).
 #pragma once
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "frontends/drawn/font_metrics.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "frontends/qt/qt_accessibility.h"
 #include "frontends/qt/qt_widgets.h"
 #include "solver/generator.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 namespace {
 

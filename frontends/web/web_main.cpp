@@ -10,7 +10,7 @@
 #include "frontends/web/job_text.h"
 #include "frontends/web/web_window.h"
 #include "i18n/language.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 namespace {
 

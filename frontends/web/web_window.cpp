@@ -11,7 +11,7 @@
 #include "frontends/web/job_text.h"
 #include "i18n/translate.h"
 #include "solver/text_form.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 // ---- The page's services (page.js) ----
 

@@ -14,9 +14,9 @@
 #include "config/build_info.h"
 #include "i18n/translate.h"
 #include "i18n/utf16.h"
+#include "ui/door.h"
 #include "ui/layout.h"
 #include "ui/puzzle_menu.h"
-#include "ui/window_events.h"
 
 namespace {
 

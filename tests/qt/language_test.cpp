@@ -17,8 +17,8 @@
 #include "tests/catalogues/po_file.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
+#include "ui/door.h"
 #include "ui/layout.h"
-#include "ui/window_events.h"
 #include "ui/window_texts.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "i18n/language.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 namespace {
 

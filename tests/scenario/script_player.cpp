@@ -9,8 +9,8 @@
 #include <limits>
 #include <sstream>
 
+#include "ui/door.h"
 #include "ui/layout.h"
-#include "ui/window_events.h"
 
 namespace {
 

@@ -49,7 +49,7 @@ class ScriptWindow {
   virtual void menu(TMenuItem item, const std::optional<std::string>& clipboard) = 0;
   virtual WindowView view() = 0;
   virtual int boardSide() = 0;  // the board area's width and height, in pixels
-  // The game's cells (boardLines in window_events.h).
+  // The game's cells (boardLines in ui/door.h).
   virtual std::string boardLines() = 0;
   // The board area's pixels as the screen shows them, written to a PNG file at path; a window
   // without pixels refuses (ScriptError).

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/build_info.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 using nlohmann::json;
 

@@ -8,7 +8,7 @@
 #include "frontends/win32/win32_window.h"
 #include "i18n/utf16.h"
 #include "tests/scenario/answered_window.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.
 class Win32ScriptWindow::Window : public AnsweredWindow<Win32Window> {

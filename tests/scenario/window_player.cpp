@@ -14,7 +14,7 @@
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_widgets.h"
 #include "tests/scenario/answered_window.h"
-#include "ui/window_events.h"
+#include "ui/door.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.
 class QtScriptWindow::Window : public AnsweredWindow<MainWindow> {

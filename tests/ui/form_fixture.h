@@ -4,8 +4,8 @@
 #include "frontends/headless/headless_port.h"
 #include "storage/io_unit.h"
 #include "ui/Unit1.h"
+#include "ui/door.h"
 #include "ui/layout.h"
-#include "ui/window_events.h"
 
 // The window after FormCreate, with nothing recorded yet. A new form holds a new game: nothing
 // of an earlier test's is left.

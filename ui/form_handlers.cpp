@@ -1,4 +1,5 @@
-// window_handlers: creation, keys, the size list, the pictures, the web links, save and open.
+// form_handlers: the bodies of the form's handlers for creation, keys, the size list, the
+// pictures, the web links, save and open; only the door (ui/door.h) raises them.
 #include <memory>
 #include <utility>
 

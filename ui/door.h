@@ -1,4 +1,4 @@
-// window_events: the one door for every front end's events. The Qt window, the scenario
+// door: the one door for every front end's events. The Qt window, the scenario
 // drivers, kwadrix-cli's window session, the tests and the tools hand a click, a mouse-up, a
 // size-list row, a key, a press on the board, a menu item or a paint request to these routines,
 // which decide what it means (group rules, enabled state, bounds) and raise the form's handler;

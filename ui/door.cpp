@@ -1,5 +1,5 @@
-// window_events: which handler an event reaches, and when it reaches none.
-#include "ui/window_events.h"
+// door: which handler an event reaches, and when it reaches none.
+#include "ui/door.h"
 
 #include <algorithm>
 #include <memory>
