@@ -39,7 +39,7 @@ std::string WindowSession::hintRequest() {
 }
 
 THintOutcome WindowSession::requestHint() {
-  return std::get<THintOutcome>(pressKey(form_, vkSpace));
+  return std::get<THintOutcome>(pressKey(form_, TKey::Hint));
 }
 
 WindowSession::HintRun WindowSession::hintsUntilStuck(std::vector<std::string>* messages) {

@@ -117,7 +117,7 @@ std::string chooseLanguage(std::optional<std::string_view> option, const Environ
   return english;
 }
 
-std::string programLocaleDir() {
+std::filesystem::path shareBesideProgram() {
   std::error_code error;
 #ifdef _WIN32
   const std::string folder = programFolder();
@@ -126,8 +126,15 @@ std::string programLocaleDir() {
   const std::filesystem::path ownFolder =
       std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
 #endif
-  if (!error) {
-    const std::filesystem::path beside = ownFolder.parent_path() / "share" / "locale";
+  if (error || ownFolder.empty()) return {};
+  return ownFolder.parent_path() / "share";
+}
+
+std::string programLocaleDir() {
+  std::error_code error;
+  const std::filesystem::path share = shareBesideProgram();
+  if (!share.empty()) {
+    const std::filesystem::path beside = share / "locale";
     if (std::filesystem::is_directory(beside, error)) {
       const std::u8string name = beside.generic_u8string();
       return std::string(name.begin(), name.end());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
@@ -39,6 +40,10 @@ std::string chooseLanguage(std::optional<std::string_view> option,
 // Where the catalogues are: beside the program as an install lays them out (a build that is
 // not installed has its own there), else where the build says they are installed.
 std::string programLocaleDir();
+// The share folder beside the program's own folder, where an install keeps the catalogues and
+// the help pages (<prefix>/share beside <prefix>/games); empty when the system does not say
+// where the program is.
+std::filesystem::path shareBesideProgram();
 
 // From now on tr() answers in language, from the catalogues under localeDir
 // (localeDir/LANG/LC_MESSAGES/kwadrix.mo). Also sets LANGUAGE for gettext, so programs that

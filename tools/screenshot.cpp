@@ -72,9 +72,9 @@ int main(int argc, char** argv) {
       if (given != '.') pressCell(form, column, row, given == '0' ? 1 : 2);
     }
   clickControl(form, "playBtn");
-  pressCell(form, 2, 1, 1);  // a played 0
-  pressCell(form, 4, 1, 2);  // a played 1
-  pressKey(form, vkSpace);   // the hint, highlighted, with its message
+  pressCell(form, 2, 1, 1);    // a played 0
+  pressCell(form, 4, 1, 2);    // a played 1
+  pressKey(form, TKey::Hint);  // the hint, highlighted, with its message
   QApplication::processEvents();
 
   bool ok = window.grab().toImage().save(out, "PNG");

@@ -14,6 +14,7 @@
 #include "engine/binp_unit.h"
 #include "solver/grader.h"
 #include "storage/io_unit.h"
+#include "ui/keys.h"
 #include "ui/port.h"
 
 enum TPlayMode : uint8_t { pmNew = 0, pmPlay = 1 };
@@ -51,8 +52,6 @@ struct TPuzzleRequests {
 
 inline constexpr int cellPixels = 40;  // a cell with its grid line
 inline constexpr uint8_t startSize = 10;
-// Key codes that FormKeyDown acts on.
-inline constexpr uint16_t vkBack = 8, vkReturn = 13, vkEscape = 27, vkSpace = 32;
 
 class TForm1 {
  public:
@@ -74,6 +73,8 @@ class TForm1 {
   TGameImage keptGame;
   // The game on the board as a file would keep it.
   TGameImage currentGame() const { return TGameImage{game.gameSize, game.board}; }
+  // Whether the game on the board differs from the one last saved or opened.
+  bool changedSinceKept() const { return !(currentGame() == keptGame); }
 
   // ---- Controls ----
   TPaintBox gamebox;
@@ -157,9 +158,11 @@ class TForm1 {
   // was last saved or opened is lost only after the user said so.
   void FormCloseQuery(std::function<void(bool)> decided);
   // Every key is consumed, acted on or not; a hint key tells what its request came to.
-  TEventOutcome FormKeyDown(uint16_t key);
+  TEventOutcome FormKeyDown(TKey key);
   void FormPaint();
   void gameboxMouseDown(int x, int y);  // any button, any modifiers, double clicks too
+  // The press on a cell, counted from 1, that gameboxMouseDown finds at its place.
+  void gameboxCellDown(int column, int row);
   void gameboxPaint();
   // What the file command came to, when its dialogs answered before it returned.
   TEventOutcome openBtnMouseUp();

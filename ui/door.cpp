@@ -39,21 +39,15 @@ struct TFormDoor {
   static void create(TForm1& form) { form.FormCreate(); }
   static void paintWindow(TForm1& form) { form.FormPaint(); }
   static void paintBoard(TForm1& form) { form.gameboxPaint(); }
-  static TEventOutcome key(TForm1& form, uint16_t code) { return form.FormKeyDown(code); }
+  static TEventOutcome key(TForm1& form, TKey key) { return form.FormKeyDown(key); }
   static void pressBoard(TForm1& form, int x, int y) { form.gameboxMouseDown(x, y); }
+  static void pressCell(TForm1& form, int column, int row) { form.gameboxCellDown(column, row); }
   static void sizeRow(TForm1& form) { form.sizeboxClick(); }
   static void help(TForm1& form) { form.helpBtnClick(); }
   static void closeQuery(TForm1& form, std::function<void(bool)> decided) {
     form.FormCloseQuery(std::move(decided));
   }
 };
-
-namespace {
-
-constexpr std::pair<std::string_view, uint16_t> keyNames[] = {
-    {"backspace", vkBack}, {"enter", vkReturn}, {"escape", vkEscape}, {"space", vkSpace}};
-
-}  // namespace
 
 void createWindow(TForm1& form) { TFormDoor::create(form); }
 void paintWindow(TForm1& form) { TFormDoor::paintWindow(form); }
@@ -80,7 +74,15 @@ void chooseSizeRow(TForm1& form, int row) {
   TFormDoor::sizeRow(form);
 }
 
-TEventOutcome pressKey(TForm1& form, uint16_t code) { return TFormDoor::key(form, code); }
+TEventOutcome pressKey(TForm1& form, TKey key) { return TFormDoor::key(form, key); }
+
+TEventOutcome pressKey(TForm1& form, const TKeyRow& key) {
+  if (key.meaning != TKey::MenuItem) return pressKey(form, key.meaning);
+  chooseMenuItem(form, key.item);
+  return {};
+}
+
+void pressCell(TForm1& form, int column, int row) { TFormDoor::pressCell(form, column, row); }
 
 void pressBoard(TForm1& form, int x, int y) {
   // The area reaches to its closing grid line, 40n; a toolkit delivers nothing beyond it.
@@ -116,6 +118,17 @@ TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const 
   return form.openChosen(TChosenFile{std::string(path), true, {bytes.begin(), bytes.end()}});
 }
 
+TFileOutcome reopenKeptGame(TForm1& form, std::string_view path, std::span<const uint8_t> bytes,
+                            bool changedSinceKept) {
+  const TFileOutcome outcome = openFileBytes(form, path, bytes);
+  if (outcome == foDone && changedSinceKept) form.keptGame = TGameImage{};
+  return outcome;
+}
+
+void enterLinkedPuzzle(TForm1& form, std::string_view text) {
+  enterPuzzleTextAsking(form, text, texts::linkedPuzzleName);
+}
+
 void recheckBoard(TForm1& form) {
   form.msglabel.setCaption("");
   form.checkAfterMove();
@@ -124,12 +137,6 @@ void recheckBoard(TForm1& form) {
 void doublePressBoard(TForm1& form, int x, int y) {
   pressBoard(form, x, y);
   pressBoard(form, x, y);
-}
-
-std::optional<uint16_t> namedKey(std::string_view name) {
-  for (const auto& [keyName, code] : keyNames)
-    if (keyName == name) return code;
-  return std::nullopt;
 }
 
 std::optional<std::string_view> clickableControl(std::string_view word) {
@@ -153,11 +160,18 @@ std::string boardLines(const TGame& game) {
   return lines;
 }
 
-bool keyboardSends(uint16_t code) {
-  constexpr uint16_t functionKeys = 112, lastFunctionKey = 135;  // F1 .. F24
-  static constexpr uint16_t others[] = {8,  9,  13, 16, 17, 18, 19, 20, 27, 32,
-                                        33, 34, 35, 36, 37, 38, 39, 40, 45, 46};
-  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return true;
-  if (code >= functionKeys && code <= lastFunctionKey) return true;
-  return std::find(std::begin(others), std::end(others), code) != std::end(others);
+TWindowView windowView(const TForm1& form) {
+  return {form.msglabel.Caption(), form.caption(),
+          form.files.puzzleName,   form.newBtn.Down(),
+          form.playBtn.Down(),     form.sizebox.Enabled(),
+          form.hintBtn.Enabled(),  form.sizebox.ItemIndex(),
+          form.playMode,           form.game.lastMove,
+          form.ringCell,           form.changedSinceKept()};
+}
+
+std::vector<uint8_t> playedGameFile(const TForm1& form) {
+  if (form.playMode != pmPlay) return {};
+  TPuzzleFiles files;
+  files.packBoard(form.game);
+  return files.fileBytes();
 }

@@ -1,9 +1,9 @@
-// door: the one door for every front end's events. The Qt window, the scenario
-// drivers, kwadrix-cli's window session, the tests and the tools hand a click, a mouse-up, a
-// size-list row, a key, a press on the board, a menu item or a paint request to these routines,
-// which decide what it means (group rules, enabled state, bounds) and raise the form's handler;
-// what it came to comes back from here. The handlers are the form's private members: nothing
-// else can call one.
+// door: the one door for every front end's events. The front ends, the scenario drivers,
+// kwadrix-cli's window session, the tests and the tools hand a click, a mouse-up, a size-list
+// row, a key's meaning, a press on a cell of the board, a menu item, a game to reopen or a paint
+// request to these routines, which decide what it means (group rules, enabled state, bounds) and
+// raise the form's handler; what it came to comes back from here. The handlers are the form's
+// private members: nothing else can call one. What the window shows is read through windowView.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "solver/puzzle_grid.h"
 #include "ui/Unit1.h"
+#include "ui/keys.h"
 #include "ui/puzzle_menu.h"
 
 // The window created, as the toolkit shows it for the first time: FormCreate.
@@ -37,10 +39,17 @@ void chooseSizeRow(TForm1& form, int row);
 // A press on row `from` of the size list, dragged to row `to` and released: as a Windows list
 // box, the selection follows the pointer and the release applies the row it ends on.
 void dragSizeList(TForm1& form, int from, int to);
-// A key pressed while the window is active, by its Windows key code.
-TEventOutcome pressKey(TForm1& form, uint16_t code);
-// A press of any mouse button on the board at (x, y) of its area; outside the area it is
-// ignored.
+// A key pressed while the window is active, by what it means (keys.h); a hint request tells what
+// it came to.
+TEventOutcome pressKey(TForm1& form, TKey key);
+// A key of the table: the window's own key, or its menu item.
+TEventOutcome pressKey(TForm1& form, const TKeyRow& key);
+// A press of any mouse button on cell (column, row) of the board, counted from 1, as a front end
+// with cells of any size raises it: the message line and caption are emptied as for every press,
+// and a place off the board's cells changes nothing else.
+void pressCell(TForm1& form, int column, int row);
+// A press of any mouse button at (x, y) of the board area, in the layout's pixels: the press on
+// the cell there. Outside the area it is ignored.
 void pressBoard(TForm1& form, int x, int y);
 // A double click on the board: two presses, the second one the double click's.
 void doublePressBoard(TForm1& form, int x, int y);
@@ -59,22 +68,44 @@ void enterPuzzle(TForm1& form, const PuzzleGrid& givens, std::string_view name);
 // A puzzle file read elsewhere, opened as the "open" button opens it: its first bytes and the
 // path it was read from.
 TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const uint8_t> bytes);
+// A game kept by the front end (the browser keeps the game across visits) opened again as a
+// puzzle file; changedSinceKept: it had changed since it was last saved or opened, so that
+// throwing it away asks first, as it did before.
+TFileOutcome reopenKeptGame(TForm1& form, std::string_view path, std::span<const uint8_t> bytes,
+                            bool changedSinceKept);
+// A puzzle in the text form that a link brought, entered in Play mode as a pasted one is, once a
+// changed game may be thrown away; a text that is no playable puzzle says why and replaces
+// nothing.
+void enterLinkedPuzzle(TForm1& form, std::string_view text);
 // The check that follows every click on the board, on the board as it is, with the message line
 // emptied first as a click empties it.
 void recheckBoard(TForm1& form);
 // The window is about to close: decided(true) lets it, now or once the user has answered.
 void closeWindow(TForm1& form, std::function<void(bool)> decided);
 
+// ---- Reading the window ----
+
+// What the window shows and holds, for the front ends and drivers that read it.
+struct TWindowView {
+  std::string message;  // the message line
+  std::string caption;
+  std::string puzzleName;  // the name of the puzzle last saved, opened or entered
+  bool newDown, playDown;  // the mode buttons
+  bool listEnabled, hintEnabled;
+  int listRow;            // the size list's selected row, -1 for none
+  int mode;               // a TPlayMode
+  int last;               // the head of the move chain, a TPos
+  int ring;               // the ringed cell, a TPos
+  bool changedSinceKept;  // the game differs from the one last saved or opened
+};
+TWindowView windowView(const TForm1& form);
+// The game as a puzzle file keeps it, in Play mode; nothing in New mode, which a file cannot hold.
+std::vector<uint8_t> playedGameFile(const TForm1& form);
+
 // The board's cells as the scenario drivers print them: a line per row, each cell as
 // kind,digit,hintMark,prevMove.
 std::string boardLines(const TGame& game);
 
-// Whether a key of a keyboard sends this Windows key code: letters, digits, F1 to F24, and the
-// editing, moving and modifier keys.
-bool keyboardSends(uint16_t code);
-
-// The key code of a key that the drivers name: "backspace", "enter", "escape", "space".
-std::optional<uint16_t> namedKey(std::string_view name);
 // The name of the control that takes clicks and shows this caption (as written, whatever the
 // language) or picture ("nieuw", "hint", "logo" ...), as the drivers name controls; nothing for
 // any other word.

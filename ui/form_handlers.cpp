@@ -37,17 +37,17 @@ void TForm1::FormCreate() {
   port_.clearFocus();
 }
 
-TEventOutcome TForm1::FormKeyDown(uint16_t key) {
+TEventOutcome TForm1::FormKeyDown(TKey key) {
   switch (key) {
-    case vkBack:
+    case TKey::Undo:
       if (inPlayMode()) undoMove();
       break;
-    case vkReturn:
-    case vkSpace:
+    case TKey::Hint:
       if (inPlayMode()) return hintStep();
       break;
-    case vkEscape: stopHints(); break;
-    default: break;
+    case TKey::StopHints: stopHints(); break;
+    case TKey::None:
+    case TKey::MenuItem: break;  // a menu item reaches the window as the item
   }
   return {};
 }

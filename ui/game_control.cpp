@@ -14,10 +14,15 @@ TCell& cellAt(TGame& game, TPos pos) { return game.board[posColumn(pos)][posRow(
 // ---- Cell input ----
 
 void TForm1::gameboxMouseDown(int x, int y) {
+  // Left of or above the area no cell: division would round towards the first one.
+  if (x < 0 || y < 0) return gameboxCellDown(0, 0);
+  gameboxCellDown(x / cellPixels + 1, y / cellPixels + 1);
+}
+
+void TForm1::gameboxCellDown(int column, int row) {
   msglabel.setCaption("");
   setCaption(captionPrefix);
-  if (x < 0 || y < 0) return;
-  const int column = x / cellPixels + 1, row = y / cellPixels + 1;
+  if (column < 1 || row < 1) return;
   if (column > game.gameSize || row > game.gameSize) return;  // the closing grid line, or beyond
   const auto c = static_cast<uint8_t>(column), r = static_cast<uint8_t>(row);
   const TPos p = makePos(c, r);

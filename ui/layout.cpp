@@ -9,3 +9,30 @@ const TControlSpec& controlSpec(std::string_view name) {
     if (row.name == name) return row;
   throw std::invalid_argument("no control named " + std::string(name));
 }
+
+std::string pictureFile(std::string_view picture, int drawing) {
+  std::string name(picture);
+  if (drawing > 0) {
+    name += '@';
+    name += std::to_string(drawing + 1);
+    name += 'x';
+  }
+  name += ".bmp";
+  return name;
+}
+
+int pictureDrawing(int layoutWidth, double shownWidth) {
+  // A hundredth of a pixel of slack, so that a scale that is a whole number up to its rounding
+  // takes that drawing.
+  for (int drawing = 0; drawing < pictureDrawings; ++drawing)
+    if (layoutWidth * (drawing + 1) >= shownWidth - 0.01) return drawing;
+  return pictureDrawings - 1;
+}
+
+void clearTransparentColour(std::span<uint32_t> pixels, int width, int height) {
+  if (width <= 0 || height <= 0 || pixels.size() < std::size_t(width) * std::size_t(height)) return;
+  const TPixelPlace at = transparentPixel(width, height);
+  const uint32_t key = pixels[std::size_t(at.y) * std::size_t(width) + std::size_t(at.x)];
+  for (uint32_t& pixel : pixels.first(std::size_t(width) * std::size_t(height)))
+    if (pixel == key) pixel = 0;
+}

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/binp_unit.h"
@@ -12,6 +13,8 @@
 
 inline constexpr int formLeft = 1145, formTop = 113;
 inline constexpr int formClientWidth = 706, formClientHeight = 704;
+// The smallest zoom of the client area a front end that scales it shows.
+inline constexpr double minimumZoom = 0.25;
 inline constexpr TColor formColor = clBtnFace;
 
 enum class TControlKind : uint8_t { PaintBox, SpeedButton, Label, Image, ListBox };
@@ -110,3 +113,22 @@ constexpr int sizeOfRow(int row) { return minGameSize + 2 * row; }
 
 // The row of the control with that name; every name used by the window is in the table.
 const TControlSpec& controlSpec(std::string_view name);
+
+// ---- Pictures ----
+// Each picture of the layout (TControlSpec::picture) is drawn at 1, 2 and 3 times the layout's
+// pixels, in 24-bit bitmaps named "logo.bmp", "logo@2x.bmp", "logo@3x.bmp". Every pixel of the
+// colour of a drawing's bottom-left pixel shows the window through it.
+inline constexpr int pictureDrawings = 3;
+// The file name of a picture's drawing (0 for 1x).
+std::string pictureFile(std::string_view picture, int drawing);
+// The drawing that shows a picture `layoutWidth` pixels wide of the layout at `shownWidth` pixels
+// of the screen: the smallest whose pixels cover those shown (the largest when none does).
+int pictureDrawing(int layoutWidth, double shownWidth);
+// The pixel of a drawing whose colour is its transparent colour.
+struct TPixelPlace {
+  int x, y;
+};
+constexpr TPixelPlace transparentPixel(int /*width*/, int height) { return {0, height - 1}; }
+// A drawing's pixels as 0xAARRGGBB, rows from the top: every pixel of the transparent colour
+// made clear (alpha 0), the others left as they are.
+void clearTransparentColour(std::span<uint32_t> pixels, int width, int height);

@@ -79,6 +79,8 @@ class Canvas {
 class TControl {
  public:
   int Left = 0, Top = 0, Width = 0, Height = 0;  // in the window's client area
+  // Left, Top and the right and bottom edges, those two left out.
+  TRect bounds() const { return {Left, Top, Left + Width, Top + Height}; }
   // Set by the toolkit side, which then follows every change of the control's state.
   std::function<void()> changed;
 
@@ -179,6 +181,9 @@ class WindowPort : public FileDialogs {
   // The clipboard's text, answered later or at once, and text put there.
   virtual void readClipboard(std::function<void(std::string)> answer) = 0;
   virtual void setClipboardText(std::string_view text) = 0;
+  // The address that opens a puzzle in the text form in this edition of the window; empty where
+  // the edition has none to give (only a page has an address).
+  virtual std::string puzzleLink(std::string_view /*puzzleText*/) { return {}; }
   // A box with the text and an OK button.
   virtual void showAbout(std::string_view text) = 0;
   // A seed for a new puzzle, each different.

@@ -82,6 +82,14 @@ void copyBoard(TForm1& form, uint16_t kinds, std::string_view message) {
   form.msglabel.setCaption(message);
 }
 
+// The address that opens the givens, where the edition has one (a page does).
+void copyLink(TForm1& form) {
+  const std::string link = form.port().puzzleLink(puzzleText(gridFromBoard(form.game, givenKinds)));
+  if (link.empty()) return;
+  form.port().setClipboardText(link);
+  form.msglabel.setCaption(texts::linkCopied);
+}
+
 }  // namespace
 
 std::optional<Grade> newPuzzleGrade(TMenuItem item) {
@@ -167,19 +175,25 @@ bool enterPuzzleText(TForm1& form, std::string_view text, std::string_view name)
   return givens.has_value();
 }
 
+void enterPuzzleTextAsking(TForm1& form, std::string_view text, std::string_view name) {
+  // A text that is no puzzle replaces nothing, so only a playable one asks about the game.
+  const std::optional<PuzzleGrid> givens = playablePuzzleText(form, text);
+  if (!givens) return;
+  form.keepOrDiscardGame([&form, givens = *givens, name = std::string(name)](bool discard) {
+    if (discard) enterGivens(form, givens, name, texts::puzzleEntered);
+  });
+}
+
 void doMenuItem(TForm1& form, TMenuItem item) {
   switch (item) {
     case TMenuItem::Paste:
-      // A text that is no puzzle replaces nothing, so only a playable one asks about the game.
       form.port().readClipboard([&form](const std::string& text) {
-        if (const auto givens = playablePuzzleText(form, text))
-          form.keepOrDiscardGame([&form, givens = *givens](bool discard) {
-            if (discard) enterGivens(form, givens, texts::pastedName, texts::puzzleEntered);
-          });
+        enterPuzzleTextAsking(form, text, texts::pastedName);
       });
       break;
     case TMenuItem::CopyPuzzle: copyBoard(form, givenKinds, texts::puzzleCopied); break;
     case TMenuItem::CopyPosition: copyBoard(form, filledKinds, texts::positionCopied); break;
+    case TMenuItem::CopyLink: copyLink(form); break;
     case TMenuItem::CountSolutions: countSolutionsOfTheGivens(form); break;
     case TMenuItem::About: form.port().showAbout(aboutText()); break;
     case TMenuItem::NewAgain: askForNewPuzzle(form, form.puzzleRequests.lastGrade); break;

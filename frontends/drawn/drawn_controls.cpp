@@ -18,10 +18,6 @@ TColor portColor(uint32_t rgb) {
   return ((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF);
 }
 
-TRect boundsOf(const TControl& control) {
-  return {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
-}
-
 }  // namespace
 
 DrawnControls::DrawnControls(TForm1& form, PixelCanvas& canvas, Hooks hooks, bool listDrawn)
@@ -42,9 +38,11 @@ void DrawnControls::drawControl(const TControlSpec& row) {
       canvas_.textAt(control.Left, control.Top, row.font,
                      static_cast<const TLabel&>(control).Caption());
       break;
-    case TControlKind::Image:
-      hooks_.picture(row.picture, canvas_.pixelsOf(boundsOf(control)));
+    case TControlKind::Image: {
+      const PixelRect pixels = canvas_.pixelsOf(control.bounds());
+      hooks_.picture(row.picture, pictureDrawing(control.Width, pixels.width), pixels);
       break;
+    }
     case TControlKind::ListBox:
       if (listDrawn_) drawListBox(row);
       break;
@@ -52,7 +50,7 @@ void DrawnControls::drawControl(const TControlSpec& row) {
 }
 
 void DrawnControls::drawSpeedButton(const TControlSpec& row, const TSpeedButton& button) {
-  const TRect r = boundsOf(button);
+  const TRect r = button.bounds();
   const bool sunk = button.Down() || (pressed_ == &row && pressedInside_);
   // Two bevels: the outer light above and left and dark below and right, the inner likewise;
   // sunk, the other way round.
@@ -81,7 +79,7 @@ void DrawnControls::drawSpeedButton(const TControlSpec& row, const TSpeedButton&
 
 void DrawnControls::drawListBox(const TControlSpec& row) {
   const TListBox& list = form_.sizebox;
-  const TRect r = boundsOf(list);
+  const TRect r = list.bounds();
   canvas_.fill(r, portColor(listFrame));
   canvas_.fill({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1}, portColor(listBase));
   const int current = listDragging_ ? dragRow_ : list.ItemIndex();

@@ -17,8 +17,9 @@ class DrawnControls {
   struct Hooks {
     // The controls must be drawn again.
     std::function<void()> invalidate;
-    // A picture of the layout's (its name in formControls) drawn at the canvas's pixels.
-    std::function<void(std::string_view picture, const PixelRect& pixels)> picture;
+    // A picture of the layout's (its name in formControls) drawn from one of its drawings
+    // (pictureDrawing) at the canvas's pixels.
+    std::function<void(std::string_view picture, int drawing, const PixelRect& pixels)> picture;
   };
 
   // listDrawn: this front end draws the size list and takes its mouse; else the toolkit does.

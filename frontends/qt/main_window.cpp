@@ -6,7 +6,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -24,25 +23,13 @@
 #include <cmath>
 #include <utility>
 
-#include "config/build_info.h"
 #include "frontends/qt/qt_accessibility.h"
 #include "frontends/qt/qt_widgets.h"
 #include "solver/generator.h"
 #include "ui/door.h"
+#include "ui/installed_pages.h"
 
 namespace {
-
-// Qt keys with a Windows key code; letters and digits share their codes and need no row.
-constexpr std::pair<int, uint16_t> keyCodes[] = {
-    {Qt::Key_Backspace, vkBack}, {Qt::Key_Tab, 9},           {Qt::Key_Backtab, 9},
-    {Qt::Key_Return, vkReturn},  {Qt::Key_Enter, vkReturn},  {Qt::Key_Shift, 16},
-    {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},          {Qt::Key_Pause, 19},
-    {Qt::Key_CapsLock, 20},      {Qt::Key_Escape, vkEscape}, {Qt::Key_Space, vkSpace},
-    {Qt::Key_PageUp, 33},        {Qt::Key_PageDown, 34},     {Qt::Key_End, 35},
-    {Qt::Key_Home, 36},          {Qt::Key_Left, 37},         {Qt::Key_Up, 38},
-    {Qt::Key_Right, 39},         {Qt::Key_Down, 40},         {Qt::Key_Insert, 45},
-    {Qt::Key_Delete, 46}};
-constexpr int functionKeyCode = 112;  // F1
 
 void setTextColor(QWidget* widget, QPalette::ColorRole role, TColor color) {
   QPalette palette = widget->palette();
@@ -55,23 +42,23 @@ QScreen* layoutScreen();
 
 }  // namespace
 
-uint16_t virtualKey(int qtKey) {
-  if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-    return static_cast<uint16_t>(qtKey);
-  if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F24)
-    return static_cast<uint16_t>(functionKeyCode + (qtKey - Qt::Key_F1));
-  for (const auto& [key, code] : keyCodes)
-    if (key == qtKey) return code;
-  return 0;
+QKeySequence keySequenceOf(const TKeyRow& key) {
+  return QKeySequence(qText(key.keys), QKeySequence::PortableText);
 }
 
-int qtKeyOf(uint16_t code) {
-  if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9')) return code;
-  if (code >= functionKeyCode && code < functionKeyCode + 24)
-    return Qt::Key_F1 + (code - functionKeyCode);
-  for (const auto& [key, keyCode] : keyCodes)
-    if (keyCode == code) return key;  // the first of the keys that share a code
-  return 0;
+const TKeyRow* windowKeyOf(int qtKey) {
+  // The window's own keys as Qt names them, derived once from the key table.
+  static const std::vector<std::pair<int, const TKeyRow*>> keys = [] {
+    std::vector<std::pair<int, const TKeyRow*>> made;
+    for (const TKeyRow* row : windowKeys(edition::qt)) {
+      const QKeySequence sequence = keySequenceOf(*row);
+      if (!sequence.isEmpty()) made.emplace_back(sequence[0].key(), row);
+    }
+    return made;
+  }();
+  for (const auto& [key, row] : keys)
+    if (key == qtKey) return row;
+  return nullptr;
 }
 
 QString qtNameFilter(std::string_view filter) {
@@ -235,55 +222,35 @@ MainWindow::~MainWindow() {
 
 // ---- The menus ----
 
-namespace {
-
-QKeySequence shortcutKeys(TMenuShortcut shortcut) {
-  switch (shortcut) {
-    case TMenuShortcut::New: return QKeySequence::New;
-    case TMenuShortcut::Open: return QKeySequence::Open;
-    case TMenuShortcut::Save: return QKeySequence::Save;
-    case TMenuShortcut::Paste: return QKeySequence::Paste;
-    case TMenuShortcut::Copy: return QKeySequence::Copy;
-    case TMenuShortcut::Help:
-      return QKeySequence(Qt::Key_F1);  // not every theme binds it
-    // Qt's standard quit key is Ctrl+Q on Linux only; ours is Ctrl+Q everywhere.
-    case TMenuShortcut::Quit: return QKeySequence(Qt::CTRL | Qt::Key_Q);
-    case TMenuShortcut::None: break;
-  }
-  return {};
-}
-
-}  // namespace
-
 void MainWindow::makeMenuActions() {
   for (const TMenuEntry& entry : menuEntries) {
+    if ((entry.editions & edition::qt) == 0) continue;
     auto* action = new QAction(qText(entry.text), this);
     action->setObjectName(qText(entry.name));
-    action->setShortcut(shortcutKeys(entry.shortcut));
+    QList<QKeySequence> keys;
+    for (const TKeyRow* key : shortcutsOf(entry.item, edition::qt)) keys << keySequenceOf(*key);
+    action->setShortcuts(keys);
     // The menus show the shortcut beside the item, as the menu bar's items do elsewhere.
     action->setShortcutVisibleInContextMenu(true);
     const TMenuItem item = entry.item;
     connect(action, &QAction::triggered, this, [this, item] { chooseMenuItem(*form_, item); });
     addAction(action);  // its shortcut works while the window is active, menus shown or not
-    actions_.push_back(action);
+    actions_[item] = action;
   }
 }
 
-void MainWindow::fillMenu(QMenu& menu, TMenu which) {
-  QMenu* newPuzzles = nullptr;
-  for (std::size_t i = 0; i < std::size(menuEntries); ++i) {
-    const TMenuEntry& entry = menuEntries[i];
-    if (entry.menu != which) continue;
-    QMenu* into = &menu;
-    if (entry.inNewPuzzleMenu) {
-      if (newPuzzles == nullptr) {
-        newPuzzles = menu.addMenu(qText(texts::menuNewPuzzle));
-        newPuzzles->setObjectName(QStringLiteral("newPuzzleMenu"));
-      }
-      into = newPuzzles;
+void MainWindow::fillMenu(QMenu& menu, const std::vector<TMenuRow>& rows) {
+  QMenu* into = &menu;
+  for (const TMenuRow& row : rows) {
+    switch (row.kind) {
+      case TMenuRowKind::Item: into->addAction(actions_.at(row.entry->item)); break;
+      case TMenuRowKind::Separator: into->addSeparator(); break;
+      case TMenuRowKind::SubmenuBegin:
+        into = menu.addMenu(qText(row.text));
+        into->setObjectName(qText(row.name));
+        break;
+      case TMenuRowKind::SubmenuEnd: into = &menu; break;
     }
-    if (entry.separatorBefore) into->addSeparator();
-    into->addAction(actions_[i]);
   }
 }
 
@@ -291,23 +258,18 @@ void MainWindow::makeMenuBar() {
   menuBar_ = new QMenuBar(this);
   menuBar_->setObjectName(QStringLiteral("menuBar"));
   menuBar_->setNativeMenuBar(false);  // in the window, whose height allows for it
-  const std::pair<Text, TMenu> menus[] = {{texts::menuGame, TMenu::Game},
-                                          {texts::menuHelpTitle, TMenu::Help}};
-  for (const auto& [title, which] : menus) {
-    QMenu* menu = menuBar_->addMenu(qText(title));
-    menu->setObjectName(which == TMenu::Game ? QStringLiteral("gameMenu")
-                                             : QStringLiteral("helpMenu"));
-    fillMenu(*menu, which);
+  for (const TMenuTitle& title : menuBar) {
+    QMenu* menu = menuBar_->addMenu(qText(title.title));
+    menu->setObjectName(qText(title.name));
+    fillMenu(*menu, menuRows(title.menu, edition::qt));
   }
 }
 
 void MainWindow::showMenu(const QPoint& at) {
   if (menu_ == nullptr) {
     menu_ = new QMenu(this);
-    menu_->setObjectName(QStringLiteral("puzzleMenu"));
-    fillMenu(*menu_, TMenu::Game);
-    menu_->addSeparator();
-    fillMenu(*menu_, TMenu::Help);
+    menu_->setObjectName(qText(contextMenuName));
+    fillMenu(*menu_, contextMenuRows(edition::qt));
   }
   menu_->popup(at);
 }
@@ -416,9 +378,9 @@ QWidget* MainWindow::makePicture(const TControlSpec& row) {
   auto* picture = new PictureWidget(client_);
   TControl& model = *form_->control(row.name);
   QList<QImage> drawings;
-  for (const char* scale : {"", "@2x", "@3x"})
-    drawings << readPicture(QStringLiteral(":/pictures/") + qText(row.picture) +
-                            QLatin1String(scale) + QStringLiteral(".bmp"));
+  for (int drawing = 0; drawing < pictureDrawings; ++drawing)
+    drawings << readPicture(QStringLiteral(":/pictures/") +
+                            qText(pictureFile(row.picture, drawing)));
   picture->setPictures(drawings);
   const std::string_view name = row.name;
   if (row.event == TControlEvent::Click)
@@ -454,7 +416,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   if (!ownsKeyTarget(watched)) return false;  // a dialog's keys are the dialog's
-  if (type == QEvent::KeyPress) pressKey(*form_, virtualKey(static_cast<QKeyEvent*>(event)->key()));
+  if (type == QEvent::KeyPress)
+    if (const TKeyRow* key = windowKeyOf(static_cast<QKeyEvent*>(event)->key()))
+      pressKey(*form_, *key);
   return true;
 }
 
@@ -482,15 +446,9 @@ void MainWindow::clearFocus() {
 
 void MainWindow::openUrl(const std::string& url) {
   QUrl target(qText(url));
-  // Pages not where the build setting says (a build that is not installed, or an install moved
-  // elsewhere) are looked for as an install lays them out, from the program's own folder.
-  const std::string root = siteRoot();
-  if (target.isLocalFile() && !QFileInfo::exists(target.toLocalFile()) && url.starts_with(root)) {
-    const QString beside = QFileInfo(QCoreApplication::applicationDirPath() +
-                                     QStringLiteral("/../share/kwadrix/site") +
-                                     qText(url).mid(static_cast<qsizetype>(root.size())))
-                               .canonicalFilePath();  // empty when there is no such page
-    if (!beside.isEmpty()) target = QUrl::fromLocalFile(beside);
+  if (const auto page = pageBesideProgram(url)) {
+    const std::u8string path = page->u8string();
+    target = QUrl::fromLocalFile(QString::fromUtf8(reinterpret_cast<const char*>(path.c_str())));
   }
   QDesktopServices::openUrl(target);  // a failure shows nothing
 }

@@ -4,7 +4,9 @@
 // about the game.
 #pragma once
 
+#include <QKeySequence>
 #include <QWidget>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +16,9 @@
 
 #include "frontends/qt/qt_canvas.h"
 #include "ui/Unit1.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
+#include "ui/menus.h"
 #include "ui/puzzle_menu.h"
 
 class BoardWidget;
@@ -24,10 +28,11 @@ class QMenu;
 class QMenuBar;
 class QAction;
 
-// The Windows-style key code of a Qt key, 0 for keys the window has no code for.
-uint16_t virtualKey(int qtKey);
-// The Qt key of a Windows-style key code, 0 for codes no key of ours sends.
-int qtKeyOf(uint16_t code);
+// A key of the table as Qt's key sequence.
+QKeySequence keySequenceOf(const TKeyRow& key);
+// The row of one of the window's own keys by its Qt key, whatever the modifiers; none for a key
+// the window only consumes.
+const TKeyRow* windowKeyOf(int qtKey);
 
 // "Binary puzzles|BIN_*" as a Qt name filter: "Binary puzzles (BIN_*)".
 QString qtNameFilter(std::string_view filter);
@@ -36,8 +41,6 @@ QString qtNameFilter(std::string_view filter);
 // nearest place that fits; the top-left corner of `available` for a frame larger than it.
 QPoint placeWithin(const QRect& frame, const QRect& available);
 
-// The smallest zoom a window is made or resized to.
-inline constexpr double minimumZoom = 0.25;
 // The client area's size at a zoom.
 QSize zoomedClientSize(double zoom);
 // A control's place at a zoom: its corner and its size each rounded to whole pixels, never less
@@ -112,8 +115,8 @@ class MainWindow : public QWidget, public WindowPort {
   // The menus' actions, one per item; the menu bar and the context menu share them.
   void makeMenuActions();
   void makeMenuBar();
-  // The items of one of the bar's menus, in their order, into menu.
-  void fillMenu(QMenu& menu, TMenu which);
+  // A menu's rows rendered into menu, its submenu made there.
+  void fillMenu(QMenu& menu, const std::vector<TMenuRow>& rows);
   void showMenu(const QPoint& at);
   QWidget* makeWidget(const TControlSpec& row);
   QWidget* makeBoard();
@@ -137,8 +140,8 @@ class MainWindow : public QWidget, public WindowPort {
   std::vector<std::pair<QWidget*, QFont>> fonts_;  // each at the layout's size
   QMenuBar* menuBar_ = nullptr;
   QMenu* menu_ = nullptr;  // made at the first right click; its actions exist from the start
-  std::vector<QAction*> actions_;  // by menuEntries' order
-  std::thread worker_;             // the background work, if any
+  std::map<TMenuItem, QAction*> actions_;  // each item this edition shows
+  std::thread worker_;                     // the background work, if any
   std::string caption_;
   std::unique_ptr<TForm1> form_;
 };

@@ -9,6 +9,9 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <span>
+
+#include "ui/layout.h"
 
 // ---- Client area ----
 
@@ -192,13 +195,11 @@ QImage readPicture(const QString& path) {
 
 QImage transparentByCorner(const QImage& picture) {
   if (picture.isNull()) return picture;
+  // 32 bits a pixel, 0xAARRGGBB, rows without padding: the layout's pixels as it takes them.
   QImage image = picture.convertToFormat(QImage::Format_ARGB32);
-  const QRgb key = image.pixel(0, image.height() - 1);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x)
-      if (line[x] == key) line[x] = qRgba(0, 0, 0, 0);
-  }
+  clearTransparentColour(std::span(reinterpret_cast<uint32_t*>(image.bits()),
+                                   std::size_t(image.width()) * image.height()),
+                         image.width(), image.height());
   return image;
 }
 
@@ -213,9 +214,9 @@ void PictureWidget::setPictures(const QList<QImage>& pictures) {
 }
 
 const QPixmap& PictureWidget::pixmapFor(double pixelsPerLayoutPixel) const {
-  for (const QPixmap& pixmap : pixmaps_)
-    if (pixmap.width() >= pixmaps_.front().width() * pixelsPerLayoutPixel - 0.01) return pixmap;
-  return pixmaps_.back();
+  const int width = pixmaps_.front().width();
+  const int drawing = pictureDrawing(width, width * pixelsPerLayoutPixel);
+  return pixmaps_[std::min<qsizetype>(drawing, pixmaps_.size() - 1)];
 }
 
 void PictureWidget::paintEvent(QPaintEvent*) {

@@ -2,15 +2,23 @@
 // in the page's worker, a new puzzle made. The page holds the window; nothing here keeps state.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "frontends/web/bitmap.h"
 #include "frontends/web/embedded_catalogues.h"
 #include "frontends/web/job_text.h"
 #include "frontends/web/web_window.h"
 #include "i18n/language.h"
+#include "storage/io_unit.h"
 #include "ui/door.h"
+#include "ui/layout.h"
+#include "ui/menus.h"
 
 namespace {
 
@@ -44,23 +52,39 @@ EMSCRIPTEN_KEEPALIVE void kw_mouse_up(WebWindow* w, int x, int y, int button) {
 }
 EMSCRIPTEN_KEEPALIVE int kw_menu_at(WebWindow* w, int x, int y) { return w->menuAt(x, y); }
 EMSCRIPTEN_KEEPALIVE int kw_hand_at(WebWindow* w, int x, int y) { return w->handAt(x, y); }
-EMSCRIPTEN_KEEPALIVE void kw_key(WebWindow* w, int code) {
-  if (code > 0 && code < 0x10000) w->key(static_cast<uint16_t>(code));
+// Whether the page keeps the key from the browser.
+EMSCRIPTEN_KEEPALIVE int kw_key(WebWindow* w, int code, int ctrl, int shift, int alt) {
+  if (code <= 0 || code >= 0x10000) return 0;
+  return w->key(static_cast<uint16_t>(code), ctrl != 0, shift != 0, alt != 0) ? 1 : 0;
 }
+// item: as the menus' rows (kw_menus) name it.
 EMSCRIPTEN_KEEPALIVE void kw_menu(WebWindow* w, int item) {
-  chooseMenuItem(w->form(), static_cast<TMenuItem>(item));
+  for (const TMenuEntry& entry : menuEntries)
+    if (static_cast<int>(entry.item) == item) return w->menu(entry.item);
+}
+EMSCRIPTEN_KEEPALIVE void kw_paste(WebWindow* w, const char* text) {
+  w->paste(text == nullptr ? "" : text);
 }
 
 // ---- Answers ----
 
-// A file chosen and read, or one that could not be read (error: why); no name: cancelled.
+// A file chosen and read (its first bytes, as many as an open reads at most: kw_facts); no name:
+// cancelled.
 EMSCRIPTEN_KEEPALIVE void kw_file_chosen(WebWindow* w, const char* name, const uint8_t* bytes,
-                                         int length, int error) {
+                                         int length) {
   if (name == nullptr) return w->fileChosen(std::nullopt);
-  TChosenFile file{name, error == fileDone, {}, static_cast<FileError>(error)};
+  TChosenFile file{name, true, {}, fileDone};
   const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(length), maxChosenBytes);
   file.bytes.assign(bytes, bytes + kept);
   w->fileChosen(std::move(file));
+}
+// A file chosen that the browser could not read, which says no more than that: an input error.
+EMSCRIPTEN_KEEPALIVE void kw_file_unreadable(WebWindow* w, const char* name) {
+  w->fileChosen(TChosenFile{name == nullptr ? "" : name, false, {}, EIO});
+}
+// A file chosen that could not be read, for the reason (FileError) that a test gives.
+EMSCRIPTEN_KEEPALIVE void kw_file_failed(WebWindow* w, const char* name, int error) {
+  w->fileChosen(TChosenFile{name == nullptr ? "" : name, false, {}, error});
 }
 EMSCRIPTEN_KEEPALIVE void kw_save_name(WebWindow* w, const char* name) {
   w->saveNameChosen(name == nullptr ? std::nullopt : std::optional<std::string>(name));
@@ -76,27 +100,61 @@ EMSCRIPTEN_KEEPALIVE void kw_job_done(WebWindow* w, const char* text) { w->jobDo
 
 // ---- Kept games, links, state ----
 
-// The kept game's bytes: their length in *length, whether it changed since it was last saved or
-// opened in *changed, the bytes handed over.
+// The game the browser keeps: the puzzle file's bytes of a Play-mode game (none in New mode),
+// their length in *length, and in *changed whether it changed since it was last saved or
+// opened; the bytes handed over.
 EMSCRIPTEN_KEEPALIVE char* kw_kept_game(WebWindow* w, int* length, int* changed) {
-  const std::string bytes = w->keptGameBytes();
+  const std::vector<uint8_t> bytes = playedGameFile(w->form());
   *length = static_cast<int>(bytes.size());
-  *changed = w->gameChanged() ? 1 : 0;
+  *changed = windowView(w->form()).changedSinceKept ? 1 : 0;
   char* copy = static_cast<char*>(std::malloc(bytes.size() + 1));
   if (copy != nullptr) std::memcpy(copy, bytes.data(), bytes.size());
   return copy;
 }
+// A game kept at an earlier visit, under the puzzle's name, opened again.
 EMSCRIPTEN_KEEPALIVE void kw_restore_game(WebWindow* w, const char* name, const uint8_t* bytes,
                                           int length, int changed) {
-  w->restoreGame(name, std::string(reinterpret_cast<const char*>(bytes), length), changed != 0);
+  const std::string path = std::string(namePrefix) + (name == nullptr ? "" : name);
+  reopenKeptGame(w->form(), path, {bytes, static_cast<std::size_t>(length)}, changed != 0);
 }
 EMSCRIPTEN_KEEPALIVE void kw_enter_link(WebWindow* w, const char* text) {
-  w->enterLinkedPuzzle(text);
+  enterLinkedPuzzle(w->form(), text == nullptr ? "" : text);
 }
-EMSCRIPTEN_KEEPALIVE char* kw_link_text(WebWindow* w) { return handOver(w->linkText()); }
 EMSCRIPTEN_KEEPALIVE char* kw_state(WebWindow* w) { return handOver(w->stateJson()); }
-EMSCRIPTEN_KEEPALIVE void kw_link_copied(WebWindow* w) { w->linkCopied(); }
-EMSCRIPTEN_KEEPALIVE char* kw_menu_json(WebWindow* w) { return handOver(w->menuJson()); }
+EMSCRIPTEN_KEEPALIVE char* kw_menus(WebWindow* w) { return handOver(w->menusJson()); }
+
+// The values the page and its tests take from the program rather than write again: the layout's
+// measures, how much of a chosen file an open reads, the canvases' targets, the modes and the kinds
+// of cell as the state names them.
+EMSCRIPTEN_KEEPALIVE char* kw_facts() {
+  std::string json = "{\"layoutWidth\":" + std::to_string(formClientWidth);
+  json += ",\"layoutHeight\":" + std::to_string(formClientHeight);
+  json += ",\"minimumZoom\":" + std::to_string(minimumZoom);
+  json += ",\"cellPixels\":" + std::to_string(cellPixels);
+  json += ",\"listRowHeight\":" + std::to_string(sizeItemHeight);
+  json += ",\"maxChosenBytes\":" + std::to_string(maxChosenBytes);
+  json += ",\"targets\":{\"client\":" + std::to_string(static_cast<int>(WebTarget::Client)) +
+          ",\"board\":" + std::to_string(static_cast<int>(WebTarget::Board)) + "}";
+  json +=
+      ",\"modes\":{\"new\":" + std::to_string(pmNew) + ",\"play\":" + std::to_string(pmPlay) + "}";
+  json += ",\"cellKinds\":{\"empty\":" + std::to_string(ckEmpty) +
+          ",\"given\":" + std::to_string(ckGiven) + ",\"played\":" + std::to_string(ckPlayed) +
+          ",\"hint\":" + std::to_string(ckHint) + "}}";
+  return handOver(json);
+}
+
+// A picture's file read into RGBA pixels: *width and *height set, the pixels handed over; none
+// for a file that is not one.
+EMSCRIPTEN_KEEPALIVE uint8_t* kw_picture(const uint8_t* bytes, int length, int* width,
+                                         int* height) {
+  const std::optional<RgbaPicture> picture = readBitmap({bytes, static_cast<std::size_t>(length)});
+  if (!picture) return nullptr;
+  *width = picture->width;
+  *height = picture->height;
+  auto* copy = static_cast<uint8_t*>(std::malloc(picture->rgba.size()));
+  if (copy != nullptr) std::memcpy(copy, picture->rgba.data(), picture->rgba.size());
+  return copy;
+}
 
 // ---- The worker ----
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 #include "frontends/drawn/font_metrics.h"
 #include "frontends/web/file_filter.h"
@@ -12,14 +14,20 @@
 #include "i18n/translate.h"
 #include "solver/text_form.h"
 #include "ui/door.h"
+#include "ui/keys.h"
+#include "ui/layout.h"
+#include "ui/menus.h"
 
 // ---- The page's services (page.js) ----
 
 EM_JS(void, pageRequestPaint, (), { Module.page.requestPaint(); });
 EM_JS(void, pageBoardSize, (int width, int height), { Module.page.draw.boardSize(width, height); });
 EM_JS(void, pageShowBoard, (int x, int y), { Module.page.draw.showBoard(x, y); });
-EM_JS(void, pagePicture, (const char* name, int x, int y, int width, int height),
-      { Module.page.draw.picture(UTF8ToString(name), x, y, width, height); });
+EM_JS(void, pagePicture,
+      (const char* name, int drawing, const char* file, int x, int y, int width, int height), {
+        Module.page.draw.picture(UTF8ToString(name), drawing, UTF8ToString(file), x, y, width,
+                                 height);
+      });
 EM_JS(void, pageSetCaption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, pageOpenFile, (const char* accept), { Module.page.files.open(UTF8ToString(accept)); });
 EM_JS(void, pageAskSaveName,
@@ -38,15 +46,22 @@ EM_JS(int, pageDownload, (const char* path, const uint8_t* bytes, int length), {
 EM_JS(void, pageConfirm, (const char* question, const char* ok, const char* cancel), {
   Module.page.dialogs.confirm(UTF8ToString(question), UTF8ToString(ok), UTF8ToString(cancel));
 });
-EM_JS(void, pageAskToSave,
-      (const char* question, const char* save, const char* discard, const char* cancel), {
-        Module.page.dialogs.askToSave(UTF8ToString(question), UTF8ToString(save),
-                                      UTF8ToString(discard), UTF8ToString(cancel));
-      });
+// buttons: [label, value] pairs as JSON, in their order; Escape answers cancel.
+EM_JS(void, pageAskToSave, (const char* question, const char* buttons, int cancel), {
+  Module.page.dialogs.askToSave(UTF8ToString(question), JSON.parse(UTF8ToString(buttons)), cancel);
+});
 EM_JS(void, pageShowAbout, (const char* text, const char* ok),
       { Module.page.dialogs.about(UTF8ToString(text), UTF8ToString(ok)); });
 EM_JS(void, pageOpenUrl, (const char* url), { Module.page.openUrl(UTF8ToString(url)); });
 EM_JS(void, pageReadClipboard, (), { Module.page.clipboard.read(); });
+// The page's address for a puzzle's text, handed over in memory the program frees.
+EM_JS(char*, pageLinkTo, (const char* text), {
+  const link = Module.page.linkTo(UTF8ToString(text));
+  const length = lengthBytesUTF8(link) + 1;
+  const pointer = _malloc(length);
+  if (pointer) stringToUTF8(link, pointer, length);
+  return pointer;
+});
 EM_JS(void, pageWriteClipboard, (const char* text),
       { Module.page.clipboard.write(UTF8ToString(text)); });
 EM_JS(void, pageRandomSeed, (uint32_t * words), {
@@ -58,10 +73,6 @@ EM_JS(void, pageRunJob, (const char* job), { Module.page.runJob(UTF8ToString(job
 EM_JS(void, pageSetBusy, (int busy), { Module.page.setBusy(busy != 0); });
 
 namespace {
-
-TRect boundsOf(const TControl& control) {
-  return {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
-}
 
 void jsonString(std::string& out, std::string_view text) {
   out += '"';
@@ -85,71 +96,94 @@ void jsonString(std::string& out, std::string_view text) {
 WebWindow::WebWindow()
     : boardCanvas_(controlSpec("gamebox").font.face, WebTarget::Board),
       formCanvas_(formFont.face, WebTarget::Client),
-      form_(std::make_unique<TForm1>(*this)),
-      controls_(*form_, formCanvas_,
-                {[this] { invalidate(); },
-                 [](std::string_view picture, const PixelRect& pixels) {
-                   pagePicture(std::string(picture).c_str(), pixels.x, pixels.y, pixels.width,
-                               pixels.height);
-                 }},
-                true) {
-  boardCanvas_.drawn = [this] { invalidate(); };
-  formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
-  for (const TControlSpec& row : formControls)
-    if (TControl* control = form_->control(row.name)) control->changed = [this] { invalidate(); };
-  createWindow(*form_);
+      window_(
+          *this, boardCanvas_, formCanvas_,
+          {[this] { invalidate(); }, [](int width, int height) { pageBoardSize(width, height); },
+           [](int x, int y) { pageShowBoard(x, y); },
+           [](std::string_view picture, int drawing, const PixelRect& pixels) {
+             pagePicture(std::string(picture).c_str(), drawing,
+                         pictureFile(picture, drawing).c_str(), pixels.x, pixels.y, pixels.width,
+                         pixels.height);
+           }},
+          true) {
+  createWindow(form());
 }
 
-WebWindow::~WebWindow() { form_.reset(); }
-
 void WebWindow::setScale(double scale) {
-  if (scale == scale_ && boardSize_.width > 0) return paint();
-  boardCanvas_.setScale(scale);
-  formCanvas_.setScale(scale);
-  scale_ = scale;
-  boardSize_ = {};  // a new image at the new scale, painted whole
+  if (scale != window_.scale()) window_.setScale(scale);
   paint();
 }
 
 // ---- Drawing ----
 
 void WebWindow::invalidate() {
-  if (paintAsked_ || painting_) return;
+  if (paintAsked_ || window_.painting()) return;
   paintAsked_ = true;
   pageRequestPaint();
 }
 
 void WebWindow::paint() {
-  // The board's image, made anew and painted whole when its size changed, as the desktop's
-  // backing image is; otherwise it keeps what was drawn since (the ring, hint marks).
-  painting_ = true;
-  const TPaintBox& board = form_->gamebox;
-  const PixelRect size = PixelMap(scale_).span(0, 0, board.Width, board.Height);
-  if (size.width != boardSize_.width || size.height != boardSize_.height) {
-    boardSize_ = size;
-    pageBoardSize(size.width, size.height);
-    paintBoard(*form_);
-  }
-  formCanvas_.fill({0, 0, formClientWidth, formClientHeight}, formColor);
-  paintWindow(*form_);
-  controls_.paint();
-  const PixelRect place = formCanvas_.pixelsOf(boundsOf(board));
-  pageShowBoard(place.x, place.y);
-  painting_ = false;
+  window_.paint();
   paintAsked_ = false;
 }
 
 // ---- Input ----
 
-void WebWindow::mouseDown(int x, int y, int button, int clickCount) {
-  controls_.mouseDown(x, y, button, clickCount);
+bool WebWindow::awaitingAnswer() const {
+  // The file picker is left out: a browser may never say that it was closed.
+  return nameAnswer_ || confirmAnswer_ || choiceAnswer_ || clipboardAnswer_;
 }
-void WebWindow::mouseMove(int x, int y) { controls_.mouseMove(x, y); }
-void WebWindow::mouseUp(int x, int y, int button) { controls_.mouseUp(x, y, button); }
-bool WebWindow::menuAt(int x, int y) const { return controls_.menuAt(x, y); }
-bool WebWindow::handAt(int x, int y) const { return controls_.handAt(x, y); }
 
-void WebWindow::key(uint16_t code) { pressKey(*form_, code); }
+void WebWindow::deliver(std::function<void()> event, bool isMove) {
+  if (!awaitingAnswer() && waiting_.empty()) return event();
+  // Of moves one after the other, only the last counts.
+  if (isMove && !waiting_.empty() && waiting_.back().isMove)
+    waiting_.back().event = std::move(event);
+  else
+    waiting_.push_back({std::move(event), isMove});
+}
+
+void WebWindow::deliverWaiting() {
+  while (!waiting_.empty() && !awaitingAnswer()) {
+    const std::function<void()> event = std::move(waiting_.front().event);
+    waiting_.pop_front();
+    event();
+  }
+}
+
+void WebWindow::mouseDown(int x, int y, int button, int clickCount) {
+  deliver([=, this] { window_.controls().mouseDown(x, y, button, clickCount); });
+}
+void WebWindow::mouseMove(int x, int y) {
+  deliver([=, this] { window_.controls().mouseMove(x, y); }, true);
+}
+void WebWindow::mouseUp(int x, int y, int button) {
+  deliver([=, this] { window_.controls().mouseUp(x, y, button); });
+}
+bool WebWindow::menuAt(int x, int y) const { return window_.controls().menuAt(x, y); }
+bool WebWindow::handAt(int x, int y) const { return window_.controls().handAt(x, y); }
+
+bool WebWindow::key(uint16_t code, bool ctrl, bool shift, bool alt) {
+  const TKeyModifiers held = (ctrl ? modifier::ctrl : modifier::none) |
+                             (shift ? modifier::shift : modifier::none) |
+                             (alt ? modifier::alt : modifier::none);
+  const TKeyRow* row = keyPressed(code, held, edition::browser);
+  if (row == nullptr) return false;
+  if (row->meaning == TKey::MenuItem && row->item == TMenuItem::Paste) return false;
+  deliver([this, row] { pressKey(form(), *row); });
+  return true;
+}
+
+void WebWindow::menu(TMenuItem item) {
+  deliver([this, item] { chooseMenuItem(form(), item); });
+}
+
+void WebWindow::paste(std::string text) {
+  deliver([this, text = std::move(text)] {
+    pasted_ = text;
+    chooseMenuItem(form(), TMenuItem::Paste);
+  });
+}
 
 // ---- Dialogs and services ----
 
@@ -161,6 +195,7 @@ void WebWindow::openDialog(std::string_view filter,
 
 void WebWindow::fileChosen(std::optional<TChosenFile> file) {
   if (auto answer = std::exchange(fileAnswer_, nullptr)) answer(std::move(file));
+  deliverWaiting();
 }
 
 void WebWindow::saveDialog(std::string_view filter,
@@ -174,6 +209,7 @@ void WebWindow::saveDialog(std::string_view filter,
 
 void WebWindow::saveNameChosen(std::optional<std::string> name) {
   if (auto answer = std::exchange(nameAnswer_, nullptr)) answer(std::move(name));
+  deliverWaiting();
 }
 
 void WebWindow::confirm(std::string_view question, std::function<void(bool)> answer) {
@@ -184,18 +220,29 @@ void WebWindow::confirm(std::string_view question, std::function<void(bool)> ans
 
 void WebWindow::confirmed(bool ok) {
   if (auto answer = std::exchange(confirmAnswer_, nullptr)) answer(ok);
+  deliverWaiting();
 }
 
 void WebWindow::askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) {
   choiceAnswer_ = std::move(answer);
-  pageAskToSave(std::string(question).c_str(),
-                std::string(std::string_view(texts::buttonSave)).c_str(),
-                std::string(std::string_view(texts::buttonDiscard)).c_str(),
-                std::string(std::string_view(texts::buttonCancel)).c_str());
+  std::string buttons = "[";
+  const std::pair<Text, TSaveChoice> choices[] = {{texts::buttonSave, TSaveChoice::Save},
+                                                  {texts::buttonDiscard, TSaveChoice::Discard},
+                                                  {texts::buttonCancel, TSaveChoice::Cancel}};
+  for (const auto& [label, choice] : choices) {
+    if (buttons.size() > 1) buttons += ',';
+    buttons += '[';
+    jsonString(buttons, label);
+    buttons += ',' + std::to_string(static_cast<int>(choice)) + ']';
+  }
+  buttons += ']';
+  pageAskToSave(std::string(question).c_str(), buttons.c_str(),
+                static_cast<int>(TSaveChoice::Cancel));
 }
 
 void WebWindow::saveChoiceMade(TSaveChoice choice) {
   if (auto answer = std::exchange(choiceAnswer_, nullptr)) answer(choice);
+  deliverWaiting();
 }
 
 void WebWindow::setCaption(std::string_view caption) {
@@ -206,12 +253,23 @@ void WebWindow::setCaption(std::string_view caption) {
 void WebWindow::openUrl(const std::string& url) { pageOpenUrl(url.c_str()); }
 
 void WebWindow::readClipboard(std::function<void(std::string)> answer) {
+  // A paste into the page brought its text; the paste item asks for it.
+  if (pasted_) return answer(*std::exchange(pasted_, std::nullopt));
   clipboardAnswer_ = std::move(answer);
   pageReadClipboard();
 }
 
 void WebWindow::clipboardRead(std::string text) {
   if (auto answer = std::exchange(clipboardAnswer_, nullptr)) answer(std::move(text));
+  deliverWaiting();
+}
+
+std::string WebWindow::puzzleLink(std::string_view puzzleText) {
+  char* link = pageLinkTo(std::string(puzzleText).c_str());
+  if (link == nullptr) return {};
+  std::string made(link);
+  std::free(link);
+  return made;
 }
 
 void WebWindow::setClipboardText(std::string_view text) {
@@ -250,96 +308,108 @@ TFileOutcome WebWindow::writeBytes(const std::string& path, std::span<const uint
              : foFileError;
 }
 
-// ---- Kept games and links ----
+// ---- What the page shows ----
 
-std::string WebWindow::keptGameBytes() const {
-  if (form_->playMode != pmPlay) return {};
-  TPuzzleFiles files;
-  files.packBoard(form_->game);
-  const std::vector<uint8_t> bytes = files.fileBytes();
-  return std::string(bytes.begin(), bytes.end());
-}
+namespace {
 
-bool WebWindow::gameChanged() const { return !(form_->currentGame() == form_->keptGame); }
-
-void WebWindow::restoreGame(const std::string& name, const std::string& bytes, bool changed) {
-  const std::vector<uint8_t> data(bytes.begin(), bytes.end());
-  if (openFileBytes(*form_, name, data) == foDone && changed) form_->keptGame = TGameImage{};
-}
-
-void WebWindow::enterLinkedPuzzle(std::string_view text) {
-  // Only a puzzle asks before the game goes: a link that holds none costs nothing.
-  if (!playablePuzzleText(*form_, text)) return;
-  form_->keepOrDiscardGame([this, text = std::string(text)](bool discard) {
-    if (discard) enterPuzzleText(*form_, text, texts::linkedPuzzleName);
-  });
-}
-
-std::string WebWindow::linkText() const {
-  return puzzleText(gridFromBoard(form_->game, givenKinds));
-}
-
-void WebWindow::linkCopied() { form_->msglabel.setCaption(texts::linkCopied); }
-
-std::string WebWindow::menuJson() const {
-  std::string json = "{\"game\":";
-  jsonString(json, texts::menuGame);
-  json += ",\"help\":";
-  jsonString(json, texts::menuHelpTitle);
-  json += ",\"newPuzzle\":";
-  jsonString(json, texts::menuNewPuzzle);
-  json += ",\"copyLink\":";
-  jsonString(json, texts::menuCopyLink);
-  json += ",\"items\":[";
+void rowsJson(std::string& json, const std::vector<TMenuRow>& rows) {
+  json += '[';
   bool first = true;
-  for (const TMenuEntry& entry : menuEntries) {
+  for (const TMenuRow& row : rows) {
     json += first ? "{" : ",{";
     first = false;
-    json += "\"item\":" + std::to_string(static_cast<int>(entry.item)) + ",\"text\":";
-    jsonString(json, entry.text);
-    json += ",\"name\":";
-    jsonString(json, entry.name);
-    json += ",\"shortcut\":" + std::to_string(static_cast<int>(entry.shortcut)) +
-            ",\"menu\":" + std::to_string(static_cast<int>(entry.menu)) +
-            ",\"sub\":" + (entry.inNewPuzzleMenu ? "true" : "false") +
-            ",\"separator\":" + (entry.separatorBefore ? "true" : "false") + "}";
+    switch (row.kind) {
+      case TMenuRowKind::Item:
+        json += "\"kind\":\"item\",\"item\":" + std::to_string(static_cast<int>(row.entry->item)) +
+                ",\"keys\":";
+        jsonString(json, row.keys);
+        break;
+      case TMenuRowKind::Separator: json += "\"kind\":\"separator\""; break;
+      case TMenuRowKind::SubmenuBegin: json += "\"kind\":\"submenu\""; break;
+      case TMenuRowKind::SubmenuEnd: json += "\"kind\":\"end\""; break;
+    }
+    if (row.kind == TMenuRowKind::Item || row.kind == TMenuRowKind::SubmenuBegin) {
+      json += ",\"text\":";
+      jsonString(json, row.text);
+      json += ",\"name\":";
+      jsonString(json, row.name);
+    }
+    json += '}';
   }
-  json += "]}";
+  json += ']';
+}
+
+std::string_view roleOf(TControlKind kind) {
+  switch (kind) {
+    case TControlKind::PaintBox: return "board";
+    case TControlKind::SpeedButton: return "button";
+    case TControlKind::Label: return "label";
+    case TControlKind::Image: return "picture";
+    case TControlKind::ListBox: return "list";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string WebWindow::menusJson() const {
+  std::string json = "{\"bar\":[";
+  bool first = true;
+  for (const TMenuTitle& title : menuBar) {
+    json += first ? "{" : ",{";
+    first = false;
+    json += "\"title\":";
+    jsonString(json, title.title);
+    json += ",\"name\":";
+    jsonString(json, title.name);
+    json += ",\"rows\":";
+    rowsJson(json, menuRows(title.menu, edition::browser));
+    json += '}';
+  }
+  json += "],\"context\":{\"name\":";
+  jsonString(json, contextMenuName);
+  json += ",\"rows\":";
+  rowsJson(json, contextMenuRows(edition::browser));
+  json += "}}";
   return json;
 }
 
 std::string WebWindow::stateJson() {
+  TForm1& form = this->form();
+  const TWindowView view = windowView(form);
   std::string json = "{\"message\":";
-  jsonString(json, form_->msglabel.Caption());
+  jsonString(json, view.message);
   json += ",\"caption\":";
-  jsonString(json, caption_);
+  jsonString(json, view.caption);
   json += ",\"puzzleName\":";
-  jsonString(json, form_->files.puzzleName);
+  jsonString(json, view.puzzleName);
   const auto flag = [&json](const char* name, bool value) {
     json += std::string(",\"") + name + "\":" + (value ? "true" : "false");
   };
   const auto number = [&json](const char* name, long value) {
     json += std::string(",\"") + name + "\":" + std::to_string(value);
   };
-  flag("newDown", form_->newBtn.Down());
-  flag("playDown", form_->playBtn.Down());
-  flag("listEnabled", form_->sizebox.Enabled());
-  flag("hintEnabled", form_->hintBtn.Enabled());
-  number("listRow", form_->sizebox.ItemIndex());
-  number("mode", form_->playMode);
-  number("last", form_->game.lastMove);
-  number("ring", form_->ringCell);
+  flag("newDown", view.newDown);
+  flag("playDown", view.playDown);
+  flag("listEnabled", view.listEnabled);
+  flag("hintEnabled", view.hintEnabled);
+  number("listRow", view.listRow);
+  number("mode", view.mode);
+  number("last", view.last);
+  number("ring", view.ring);
+  flag("changed", view.changedSinceKept);
   json += ",\"board\":";
-  jsonString(json, boardLines(form_->game));
+  jsonString(json, boardLines(form.game));
   json += ",\"controls\":[";
   bool first = true;
   for (const TControlSpec& row : formControls) {
-    const TControl& control = *form_->control(row.name);
+    const TControl& control = *form.control(row.name);
     json += first ? "{" : ",{";
     first = false;
     json += "\"name\":";
     jsonString(json, row.name);
-    json += ",\"kind\":" + std::to_string(static_cast<int>(row.kind));
+    json += ",\"role\":";
+    jsonString(json, roleOf(row.kind));
     number("left", control.Left);
     number("top", control.Top);
     number("width", control.Width);

@@ -1,28 +1,25 @@
 // web_window: the window Form1 in a browser page. It draws the client area on the page's canvas
-// (the controls as the desktop draws them, the board through the form), turns the page's mouse,
-// touch and keys into the door's events, and offers the port's services through the page
-// (page.js): dialogs, downloads, the clipboard, a worker for new puzzles. It decides nothing
-// about the game.
+// (drawn_window: the controls as the desktop draws them, the board through the form), turns the
+// page's mouse, touch and keys into the door's events, and offers the port's services through the
+// page (page.js): dialogs, downloads, the clipboard, links, a worker for new puzzles. It decides
+// nothing about the game.
 #pragma once
 
+#include <deque>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "frontends/drawn/drawn_controls.h"
+#include "frontends/drawn/drawn_window.h"
 #include "frontends/web/web_canvas.h"
 #include "ui/Unit1.h"
-#include "ui/layout.h"
-#include "ui/puzzle_menu.h"
 
 class WebWindow : public WindowPort {
  public:
   WebWindow();
-  ~WebWindow() override;
 
-  TForm1& form() { return *form_; }
+  TForm1& form() { return window_.form(); }
 
   // Canvas pixels per layout pixel (the page's zoom times the screen's pixel ratio).
   void setScale(double scale);
@@ -31,7 +28,9 @@ class WebWindow : public WindowPort {
 
   // The page's mouse in layout pixels: buttons as the DOM numbers them (0 left, 2 right); a
   // press's click count tells the second press of a double click. A touch comes as the left
-  // button.
+  // button. While the window waits for the answer to a question it asked, input waits too, and
+  // reaches the window in its order once the answer is in: a question is answered before the
+  // next event, as the desktop's modal dialogs are.
   void mouseDown(int x, int y, int button, int clickCount);
   void mouseMove(int x, int y);
   void mouseUp(int x, int y, int button);
@@ -39,7 +38,14 @@ class WebWindow : public WindowPort {
   bool menuAt(int x, int y) const;
   // Whether the pointer at (x, y) shows the hand.
   bool handAt(int x, int y) const;
-  void key(uint16_t code);
+  // A key pressed, by its code (KeyboardEvent.keyCode, Windows' codes) and the modifiers held
+  // (the Command key as Ctrl); whether the page keeps it from the browser. The paste shortcut is
+  // left to the browser, whose paste event brings the text (paste).
+  bool key(uint16_t code, bool ctrl, bool shift, bool alt);
+  // A menu item chosen from the page's menus.
+  void menu(TMenuItem item);
+  // Text pasted into the page: the paste item, with that text as the clipboard's.
+  void paste(std::string text);
 
   // The answers of the page's dialogs and services to the questions asked last.
   void fileChosen(std::optional<TChosenFile> file);
@@ -50,26 +56,8 @@ class WebWindow : public WindowPort {
   // The worker's result (job_text) of the work handed to it last.
   void jobDone(std::string_view text);
 
-  // The game kept across visits: the BIN_ bytes of a Play-mode game and its name; empty in New
-  // mode.
-  std::string keptGameBytes() const;
-  // Whether the game differs from the one last saved or opened.
-  bool gameChanged() const;
-  // A game kept at an earlier visit opened again; changed: it had changed since it was last
-  // saved or opened, so that throwing it away asks first, as it did before.
-  void restoreGame(const std::string& name, const std::string& bytes, bool changed);
-  // A puzzle of a shared link, in the text form, entered in Play mode, once a changed game may
-  // be thrown away (the question is asked as for a paste).
-  void enterLinkedPuzzle(std::string_view text);
-  // The givens as a link's text; empty while there are none.
-  std::string linkText() const;
-
-  // The link is on the clipboard: the message line says so.
-  void linkCopied();
-  // The menus for the page's menu bar and context menu: titles, and every item with its text,
-  // object name, shortcut, menu, submenu and separator, in their order.
-  std::string menuJson() const;
-
+  // The menus for the page's menu bar and context menu, as rows to render.
+  std::string menusJson() const;
   // What the window shows, for the page's mirror of the controls and the scenario driver.
   std::string stateJson();
 
@@ -89,6 +77,7 @@ class WebWindow : public WindowPort {
   void openUrl(const std::string& url) override;
   void readClipboard(std::function<void(std::string)> answer) override;
   void setClipboardText(std::string_view text) override;
+  std::string puzzleLink(std::string_view puzzleText) override;
   void showAbout(std::string_view text) override;
   uint64_t randomSeed() override;
   // In the page's worker; newer work stops the work before by ending its worker.
@@ -104,15 +93,18 @@ class WebWindow : public WindowPort {
                           const std::function<void(const std::string&)>& tempWritten) override;
 
  private:
+  // An input event, now or, while a question waits for its answer, once it has one.
+  void deliver(std::function<void()> event, bool isMove = false);
+  bool awaitingAnswer() const;
+  // The events that waited, in their order, until one of them asks a question again.
+  void deliverWaiting();
+
   WebCanvas boardCanvas_;
   WebCanvas formCanvas_;
   std::string caption_;
-  std::unique_ptr<TForm1> form_;
-  DrawnControls controls_;
+  DrawnWindow window_;
   bool paintAsked_ = false;
-  bool painting_ = false;
-  double scale_ = 1;
-  PixelRect boardSize_{};  // the board image's size in the canvas's pixels
+  std::optional<std::string> pasted_;  // the text of a paste into the page, for the paste item
 
   std::function<void(std::optional<TChosenFile>)> fileAnswer_;
   std::function<void(std::optional<std::string>)> nameAnswer_;
@@ -121,4 +113,10 @@ class WebWindow : public WindowPort {
   std::function<void(std::string)> clipboardAnswer_;
   std::function<void(TJobResult)> jobAnswer_;
   TJobKind jobKind_ = TJobKind::MakePuzzle;
+
+  struct Waiting {
+    std::function<void()> event;
+    bool isMove;
+  };
+  std::deque<Waiting> waiting_;
 };

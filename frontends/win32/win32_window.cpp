@@ -7,15 +7,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cwctype>
-#include <filesystem>
 #include <random>
 #include <vector>
 
-#include "config/build_info.h"
 #include "i18n/translate.h"
 #include "i18n/utf16.h"
 #include "ui/door.h"
+#include "ui/installed_pages.h"
+#include "ui/keys.h"
 #include "ui/layout.h"
+#include "ui/menus.h"
 #include "ui/puzzle_menu.h"
 
 namespace {
@@ -35,27 +36,6 @@ struct FinishedJob {
 
 std::wstring wide(std::string_view text) { return utf16Of(text).value_or(std::wstring()); }
 
-// The pages that help and the logo open, where the installer puts them: beside the program (its
-// folder's parent, share\kwadrix\site), as the desktop looks for them when they are not at the
-// build setting's root, which is a Linux path. A page not there opens at its address all the same.
-std::wstring pageToOpen(const std::string& url) {
-  const std::string root = siteRoot();
-  if (!root.starts_with("file://") || !url.starts_with(root)) return wide(url);
-  const std::string folder = programFolder();
-  const std::string page =
-      url.substr(std::min(url.find_first_not_of('/', root.size()), url.size()));
-  const std::filesystem::path beside =
-      std::filesystem::path(std::u8string(folder.begin(), folder.end())).parent_path() / "share" /
-      "kwadrix" / "site" / std::filesystem::path(std::u8string(page.begin(), page.end()));
-  std::error_code error;
-  return std::filesystem::is_regular_file(beside, error) ? beside.lexically_normal().wstring()
-                                                         : wide(url);
-}
-
-TRect boundsOf(const TControl& control) {
-  return {control.Left, control.Top, control.Left + control.Width, control.Top + control.Height};
-}
-
 // "description|pattern|..." as the common dialogs take it: NUL after each part, one more at the
 // end.
 std::wstring dialogFilter(std::string_view filter) {
@@ -67,35 +47,22 @@ std::wstring dialogFilter(std::string_view filter) {
   return parts;
 }
 
-std::wstring shortcutText(TMenuShortcut shortcut) {
-  switch (shortcut) {
-    case TMenuShortcut::New: return L"\tCtrl+N";
-    case TMenuShortcut::Open: return L"\tCtrl+O";
-    case TMenuShortcut::Save: return L"\tCtrl+S";
-    case TMenuShortcut::Paste: return L"\tCtrl+V";
-    case TMenuShortcut::Copy: return L"\tCtrl+C";
-    case TMenuShortcut::Help: return L"\tF1";
-    case TMenuShortcut::Quit: return L"\tCtrl+Q";
-    case TMenuShortcut::None: break;
-  }
-  return {};
+// The accelerator of a shortcut of the key table.
+ACCEL acceleratorOf(const TKeyRow& key, WORD command) {
+  BYTE flags = FVIRTKEY;
+  if ((key.modifiers & modifier::ctrl) != 0) flags |= FCONTROL;
+  if ((key.modifiers & modifier::shift) != 0) flags |= FSHIFT;
+  if ((key.modifiers & modifier::alt) != 0) flags |= FALT;
+  return ACCEL{flags, key.windowsCode, command};
 }
 
-std::optional<ACCEL> acceleratorOf(TMenuShortcut shortcut, WORD command) {
-  const auto ctrl = [command](char key) {
-    return ACCEL{FVIRTKEY | FCONTROL, static_cast<WORD>(key), command};
-  };
-  switch (shortcut) {
-    case TMenuShortcut::New: return ctrl('N');
-    case TMenuShortcut::Open: return ctrl('O');
-    case TMenuShortcut::Save: return ctrl('S');
-    case TMenuShortcut::Paste: return ctrl('V');
-    case TMenuShortcut::Copy: return ctrl('C');
-    case TMenuShortcut::Help: return ACCEL{FVIRTKEY, VK_F1, command};
-    case TMenuShortcut::Quit: return ctrl('Q');
-    case TMenuShortcut::None: break;
-  }
-  return std::nullopt;
+// The modifier keys held while a key message is handled.
+TKeyModifiers heldModifiers() {
+  TKeyModifiers held = modifier::none;
+  if (GetKeyState(VK_CONTROL) < 0) held |= modifier::ctrl;
+  if (GetKeyState(VK_SHIFT) < 0) held |= modifier::shift;
+  if (GetKeyState(VK_MENU) < 0) held |= modifier::alt;
+  return held;
 }
 
 // The pictures, each drawn at 1x, 2x and 3x, as the resources name them ("LOGO2").
@@ -124,22 +91,23 @@ Win32Window::Win32Window(HINSTANCE instance)
   RegisterClassExW(&kind);  // a second window finds it registered
   window_ = CreateWindowExW(0, windowClass, L"", windowStyle, CW_USEDEFAULT, CW_USEDEFAULT, 100,
                             100, nullptr, nullptr, instance, this);
-  form_ = std::make_unique<TForm1>(*this);
-  controls_ = std::make_unique<DrawnControls>(
-      *form_, formCanvas_,
-      DrawnControls::Hooks{[this] { invalidate(); },
-                           [this](std::string_view picture, const PixelRect& pixels) {
-                             drawPicture(picture, pixels);
-                           }},
+  // Made once the window is: its messages until then are Windows' own.
+  client_ = std::make_unique<DrawnWindow>(
+      *this, boardCanvas_, formCanvas_,
+      DrawnWindow::Target{[this] { invalidate(); },
+                          [this](int width, int height) { boardCanvas_.resize(width, height); },
+                          [this](int x, int y) {
+                            BitBlt(formCanvas_.dc(), x, y, boardCanvas_.width(),
+                                   boardCanvas_.height(), boardCanvas_.dc(), 0, 0, SRCCOPY);
+                          },
+                          [this](std::string_view picture, int drawing, const PixelRect& pixels) {
+                            drawPicture(picture, drawing, pixels);
+                          }},
       false);
-  boardCanvas_.drawn = [this] { invalidate(); };
-  formCanvas_.Font = TFont{formFont.color, formFont.height, formFont.style};
-  for (const TControlSpec& row : formControls)
-    if (TControl* control = form_->control(row.name)) control->changed = [this] { invalidate(); };
   makeList();
   makeMenus();
   setScale(GetDpiForWindow(window_) / defaultDpi);
-  createWindow(*form_);
+  createWindow(form());
 }
 
 Win32Window::~Win32Window() {
@@ -159,8 +127,7 @@ LRESULT CALLBACK Win32Window::windowProc(HWND window, UINT message, WPARAM w, LP
   }
   auto* self = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   // Before the form is made (the window's own creation) and after it is gone: Windows' own.
-  if (self == nullptr || self->form_ == nullptr || self->controls_ == nullptr)
-    return DefWindowProcW(window, message, w, l);
+  if (self == nullptr || self->client_ == nullptr) return DefWindowProcW(window, message, w, l);
   return self->handleMessage(message, w, l);
 }
 
@@ -186,42 +153,44 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
       const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
       POINT client = at;
       ScreenToClient(window_, &client);
-      const int x = static_cast<int>(client.x / scale_), y = static_cast<int>(client.y / scale_);
-      if (reinterpret_cast<HWND>(w) != window_ || !controls_->menuAt(x, y)) return 0;
-      // The game's items, a separator, the help's: the menu bar's items in one menu.
+      const double scale = client_->scale();
+      const int x = static_cast<int>(client.x / scale), y = static_cast<int>(client.y / scale);
+      if (reinterpret_cast<HWND>(w) != window_ || !client_->controls().menuAt(x, y)) return 0;
       HMENU menu = CreatePopupMenu();
-      fillMenu(menu, TMenu::Game);
-      AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-      fillMenu(menu, TMenu::Help);
+      fillMenu(menu, contextMenuRows(edition::windows));
       const int chosen =
           TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
       DestroyMenu(menu);
       if (chosen >= static_cast<int>(firstMenuId))
-        chooseMenuItem(*form_, menuEntries[chosen - firstMenuId].item);
+        chooseMenuItem(form(), menuEntries[chosen - firstMenuId].item);
       return 0;
     }
     case WM_KEYDOWN:
-      if (keyboardSends(static_cast<uint16_t>(w))) pressKey(*form_, static_cast<uint16_t>(w));
+      // A shortcut comes as its menu command through the accelerators, unless the message was
+      // sent past the message loop.
+      if (const TKeyRow* key =
+              keyPressed(static_cast<uint16_t>(w), heldModifiers(), edition::windows))
+        pressKey(form(), *key);
       return 0;
     case WM_COMMAND:
       if (LOWORD(w) == listId) {
         if (HIWORD(w) == LBN_SELCHANGE) {
           const int row = static_cast<int>(SendMessageW(list_, LB_GETCURSEL, 0, 0));
           SetFocus(window_);  // the keys stay the window's
-          chooseSizeRow(*form_, row);
+          chooseSizeRow(form(), row);
         }
         return 0;
       }
       if (const UINT id = LOWORD(w); id >= firstMenuId && id < firstMenuId + std::size(menuEntries))
-        chooseMenuItem(*form_, menuEntries[id - firstMenuId].item);
+        chooseMenuItem(form(), menuEntries[id - firstMenuId].item);
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(l) == HTCLIENT && reinterpret_cast<HWND>(w) == window_) {
         POINT at;
         GetCursorPos(&at);
         ScreenToClient(window_, &at);
-        const bool hand =
-            controls_->handAt(static_cast<int>(at.x / scale_), static_cast<int>(at.y / scale_));
+        const bool hand = client_->controls().handAt(static_cast<int>(at.x / client_->scale()),
+                                                     static_cast<int>(at.y / client_->scale()));
         SetCursor(LoadCursorW(nullptr, busy_ ? IDC_WAIT : hand ? IDC_HAND : IDC_ARROW));
         return TRUE;
       }
@@ -239,7 +208,7 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
       return 0;
     }
     case WM_CLOSE:
-      closeWindow(*form_, [this](bool allowed) {
+      closeWindow(form(), [this](bool allowed) {
         if (allowed) DestroyWindow(window_);
       });
       return 0;
@@ -254,7 +223,8 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
 
 POINT Win32Window::layoutPoint(LPARAM l) const {
   const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
-  return {static_cast<LONG>(std::floor(x / scale_)), static_cast<LONG>(std::floor(y / scale_))};
+  const double scale = client_->scale();
+  return {static_cast<LONG>(std::floor(x / scale)), static_cast<LONG>(std::floor(y / scale))};
 }
 
 void Win32Window::mouse(UINT message, LPARAM l) {
@@ -267,15 +237,15 @@ void Win32Window::mouse(UINT message, LPARAM l) {
       SetFocus(window_);
       SetCapture(window_);
       const int button = message == WM_RBUTTONDOWN ? 2 : message == WM_MBUTTONDOWN ? 1 : 0;
-      controls_->mouseDown(at.x, at.y, button, message == WM_LBUTTONDBLCLK ? 2 : 1);
+      client_->controls().mouseDown(at.x, at.y, button, message == WM_LBUTTONDBLCLK ? 2 : 1);
       break;
     }
-    case WM_MOUSEMOVE: controls_->mouseMove(at.x, at.y); break;
+    case WM_MOUSEMOVE: client_->controls().mouseMove(at.x, at.y); break;
     default: {
       const int button = message == WM_RBUTTONUP ? 2 : message == WM_MBUTTONUP ? 1 : 0;
       if ((GetKeyState(VK_LBUTTON) | GetKeyState(VK_RBUTTON) | GetKeyState(VK_MBUTTON)) >= 0)
         ReleaseCapture();
-      controls_->mouseUp(at.x, at.y, button);
+      client_->controls().mouseUp(at.x, at.y, button);
     }
   }
 }
@@ -283,12 +253,9 @@ void Win32Window::mouse(UINT message, LPARAM l) {
 // ---- Drawing ----
 
 void Win32Window::setScale(double scale) {
-  scale_ = scale;
-  boardCanvas_.setScale(scale);
-  formCanvas_.setScale(scale);
+  client_->setScale(scale);
   const PixelRect client = PixelMap(scale).span(0, 0, formClientWidth, formClientHeight);
   formCanvas_.resize(client.width, client.height);
-  boardSize_ = {};  // a new board image at the new scale, painted whole
   RECT frame{0, 0, client.width, client.height};
   AdjustWindowRectExForDpi(&frame, windowStyle, TRUE, 0,
                            static_cast<UINT>(std::lround(scale * defaultDpi)));
@@ -299,52 +266,30 @@ void Win32Window::setScale(double scale) {
 }
 
 void Win32Window::invalidate() {
-  if (!painting_ && window_ != nullptr) InvalidateRect(window_, nullptr, FALSE);
+  if (window_ != nullptr && (client_ == nullptr || !client_->painting()))
+    InvalidateRect(window_, nullptr, FALSE);
 }
 
 void Win32Window::paint(HDC target) {
-  // The board's image, made anew and painted whole when its size changed, as the desktop's
-  // backing image is; otherwise it keeps what was drawn since (the ring, hint marks).
-  painting_ = true;
-  const TPaintBox& board = form_->gamebox;
-  const PixelRect size = PixelMap(scale_).span(0, 0, board.Width, board.Height);
-  if (size.width != boardSize_.width || size.height != boardSize_.height) {
-    boardSize_ = size;
-    boardCanvas_.resize(size.width, size.height);
-    paintBoard(*form_);
-  }
-  formCanvas_.fill({0, 0, formClientWidth, formClientHeight}, formColor);
-  paintWindow(*form_);
-  controls_->paint();
-  const PixelRect place = formCanvas_.pixelsOf(boundsOf(board));
-  BitBlt(formCanvas_.dc(), place.x, place.y, size.width, size.height, boardCanvas_.dc(), 0, 0,
-         SRCCOPY);
+  client_->paint();
   BitBlt(target, 0, 0, formCanvas_.width(), formCanvas_.height(), formCanvas_.dc(), 0, 0, SRCCOPY);
-  painting_ = false;
 }
 
-void Win32Window::drawPicture(std::string_view picture, const PixelRect& pixels) {
-  // The smallest drawing with at least the pixels shown; its bottom-left colour is clear.
-  for (int set = 0; set < 3; ++set) {
-    const HBITMAP bitmap = loadPicture(instance_, picture, set);
-    if (bitmap == nullptr) continue;
-    BITMAP shape{};
-    GetObjectW(bitmap, sizeof shape, &shape);
-    if (shape.bmWidth < pixels.width && set < 2) {
-      DeleteObject(bitmap);
-      continue;
-    }
-    const HDC source = CreateCompatibleDC(formCanvas_.dc());
-    const HGDIOBJ before = SelectObject(source, bitmap);
-    const COLORREF key = GetPixel(source, 0, shape.bmHeight - 1);
-    SetStretchBltMode(formCanvas_.dc(), HALFTONE);
-    TransparentBlt(formCanvas_.dc(), pixels.x, pixels.y, pixels.width, pixels.height, source, 0, 0,
-                   shape.bmWidth, shape.bmHeight, key);
-    SelectObject(source, before);
-    DeleteDC(source);
-    DeleteObject(bitmap);
-    return;
-  }
+void Win32Window::drawPicture(std::string_view picture, int drawing, const PixelRect& pixels) {
+  const HBITMAP bitmap = loadPicture(instance_, picture, drawing);
+  if (bitmap == nullptr) return;
+  BITMAP shape{};
+  GetObjectW(bitmap, sizeof shape, &shape);
+  const HDC source = CreateCompatibleDC(formCanvas_.dc());
+  const HGDIOBJ before = SelectObject(source, bitmap);
+  const TPixelPlace clear = transparentPixel(shape.bmWidth, shape.bmHeight);
+  const COLORREF key = GetPixel(source, clear.x, clear.y);
+  SetStretchBltMode(formCanvas_.dc(), HALFTONE);
+  TransparentBlt(formCanvas_.dc(), pixels.x, pixels.y, pixels.width, pixels.height, source, 0, 0,
+                 shape.bmWidth, shape.bmHeight, key);
+  SelectObject(source, before);
+  DeleteDC(source);
+  DeleteObject(bitmap);
 }
 
 // ---- The list and the menus ----
@@ -360,68 +305,63 @@ void Win32Window::makeList() {
                           WS_CHILD | WS_VISIBLE | WS_BORDER | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT, 0,
                           0, 10, 10, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(listId)),
                           instance_, nullptr);
-  for (const std::string& item : form_->sizebox.Items)
+  for (const std::string& item : form().sizebox.Items)
     SendMessageW(list_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide(item).c_str()));
-  form_->sizebox.changed = [this] { followList(); };
+  form().sizebox.changed = [this] { followList(); };
 }
 
 void Win32Window::followList() {
   if (list_ == nullptr) return;
-  const TListBox& model = form_->sizebox;
-  const PixelRect place = formCanvas_.pixelsOf(boundsOf(model));
+  const TListBox& model = form().sizebox;
+  const PixelRect place = formCanvas_.pixelsOf(model.bounds());
   MoveWindow(list_, place.x, place.y, place.width, place.height, TRUE);
   const TFontSpec& font = controlSpec("sizebox").font;
-  const HFONT made =
-      CreateFontW(-std::max(1, PixelMap(scale_).at(font.height < 0 ? -font.height : font.height)),
-                  0, 0, 0, font.style == fsBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                  DEFAULT_CHARSET, OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
-                  DEFAULT_PITCH, wide(font.face.empty() ? formFont.face : font.face).c_str());
+  const HFONT made = CreateFontW(
+      -std::max(1, PixelMap(client_->scale()).at(font.height < 0 ? -font.height : font.height)), 0,
+      0, 0, font.style == fsBold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+      OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH,
+      wide(font.face.empty() ? formFont.face : font.face).c_str());
   SendMessageW(list_, WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
   if (listFont_ != nullptr) DeleteObject(listFont_);
   listFont_ = made;
-  SendMessageW(list_, LB_SETITEMHEIGHT, 0, PixelMap(scale_).at(sizeItemHeight));
+  SendMessageW(list_, LB_SETITEMHEIGHT, 0, PixelMap(client_->scale()).at(sizeItemHeight));
   SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(model.ItemIndex()), 0);
   EnableWindow(list_, model.Enabled());
 }
 
-void Win32Window::fillMenu(HMENU menu, TMenu which) const {
-  HMENU newPuzzles = nullptr;
-  for (std::size_t i = 0; i < std::size(menuEntries); ++i) {
-    const TMenuEntry& entry = menuEntries[i];
-    if (entry.menu != which) continue;
-    HMENU into = menu;
-    if (entry.inNewPuzzleMenu) {
-      if (newPuzzles == nullptr) {
-        newPuzzles = CreatePopupMenu();
-        AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(newPuzzles),
-                    wide(texts::menuNewPuzzle).c_str());
+void Win32Window::fillMenu(HMENU menu, const std::vector<TMenuRow>& rows) const {
+  HMENU into = menu;
+  for (const TMenuRow& row : rows) {
+    switch (row.kind) {
+      case TMenuRowKind::Item: {
+        std::wstring text = wide(row.text);
+        if (!row.keys.empty()) text += L"\t" + wide(row.keys);
+        AppendMenuW(into, MF_STRING, menuCommand(row.entry->item), text.c_str());
+        break;
       }
-      into = newPuzzles;
+      case TMenuRowKind::Separator: AppendMenuW(into, MF_SEPARATOR, 0, nullptr); break;
+      case TMenuRowKind::SubmenuBegin:
+        into = CreatePopupMenu();
+        AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(into), wide(row.text).c_str());
+        break;
+      case TMenuRowKind::SubmenuEnd: into = menu; break;
     }
-    if (entry.separatorBefore && GetMenuItemCount(into) > 0)
-      AppendMenuW(into, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(into, MF_STRING, firstMenuId + i,
-                (wide(entry.text) + shortcutText(entry.shortcut)).c_str());
   }
-}
-
-HMENU Win32Window::menuOf(TMenu which) const {
-  HMENU menu = CreatePopupMenu();
-  fillMenu(menu, which);
-  return menu;
 }
 
 void Win32Window::makeMenus() {
   HMENU bar = CreateMenu();
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menuOf(TMenu::Game)),
-              wide(texts::menuGame).c_str());
-  AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menuOf(TMenu::Help)),
-              wide(texts::menuHelpTitle).c_str());
+  for (const TMenuTitle& title : menuBar) {
+    HMENU menu = CreatePopupMenu();
+    fillMenu(menu, menuRows(title.menu, edition::windows));
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), wide(title.title).c_str());
+  }
   SetMenu(window_, bar);
   std::vector<ACCEL> keys;
-  for (std::size_t i = 0; i < std::size(menuEntries); ++i)
-    if (const auto key = acceleratorOf(menuEntries[i].shortcut, static_cast<WORD>(firstMenuId + i)))
-      keys.push_back(*key);
+  for (const TMenuEntry& entry : menuEntries)
+    if ((entry.editions & edition::windows) != 0)
+      for (const TKeyRow* key : shortcutsOf(entry.item, edition::windows))
+        keys.push_back(acceleratorOf(*key, static_cast<WORD>(menuCommand(entry.item))));
   accelerators_ = CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
 }
 
@@ -483,7 +423,10 @@ void Win32Window::setCaption(std::string_view caption) {
 void Win32Window::clearFocus() { SetFocus(window_); }
 
 void Win32Window::openUrl(const std::string& url) {
-  ShellExecuteW(window_, L"open", pageToOpen(url).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // The pages where the installer puts them, beside the program: the build's root is a Linux path.
+  const auto page = pageBesideProgram(url);
+  ShellExecuteW(window_, L"open", page ? page->wstring().c_str() : wide(url).c_str(), nullptr,
+                nullptr, SW_SHOWNORMAL);
 }
 
 void Win32Window::readClipboard(std::function<void(std::string)> answer) {

@@ -11,11 +11,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
-#include "frontends/drawn/drawn_controls.h"
+#include "frontends/drawn/drawn_window.h"
 #include "frontends/win32/gdi_canvas.h"
 #include "frontends/win32/win32_api.h"
 #include "ui/Unit1.h"
+#include "ui/menus.h"
 #include "ui/puzzle_menu.h"
 
 class Win32Window : public WindowPort {
@@ -26,13 +28,13 @@ class Win32Window : public WindowPort {
   Win32Window& operator=(const Win32Window&) = delete;
 
   HWND handle() const { return window_; }
-  TForm1& form() { return *form_; }
+  TForm1& form() { return client_->form(); }
   // The menu shortcuts, for the message loop.
   HACCEL accelerators() const { return accelerators_; }
   // For the script driver, which sends the window a user's messages: the list box, the scale of
   // the client area's pixels, the board's image, a menu item's command.
   HWND listHandle() const { return list_; }
-  double scale() const { return scale_; }
+  double scale() const { return client_->scale(); }
   const GdiCanvas& boardImage() const { return boardCanvas_; }
   static UINT menuCommand(TMenuItem item);
 
@@ -65,11 +67,10 @@ class Win32Window : public WindowPort {
 
   void setScale(double scale);
   void paint(HDC target);
-  void drawPicture(std::string_view picture, const PixelRect& pixels);
+  void drawPicture(std::string_view picture, int drawing, const PixelRect& pixels);
   void makeMenus();
-  // The items of a menu of the menu bar, into a menu made for them or into the context menu.
-  void fillMenu(HMENU menu, TMenu which) const;
-  HMENU menuOf(TMenu which) const;
+  // A menu's rows rendered into menu, its submenu made there.
+  void fillMenu(HMENU menu, const std::vector<TMenuRow>& rows) const;
   void makeList();
   void followList();
   // A mouse message's place in layout pixels.
@@ -84,11 +85,7 @@ class Win32Window : public WindowPort {
   GdiCanvas boardCanvas_;
   GdiCanvas formCanvas_;
   std::string caption_;
-  std::unique_ptr<TForm1> form_;
-  std::unique_ptr<DrawnControls> controls_;
-  double scale_ = 1;
-  PixelRect boardSize_{};
+  std::unique_ptr<DrawnWindow> client_;  // the form and the client area's drawing
   bool busy_ = false;
-  bool painting_ = false;
   std::thread worker_;
 };

@@ -1,5 +1,4 @@
-// canvas_test: the Qt canvas keeps the pixel rules the board view counts on, and the small
-// translations of the Qt side (key codes, dialog filters) say what the form expects.
+// canvas_test: the Qt canvas keeps the pixel rules the board view counts on.
 #include <QImage>
 #include <QtTest>
 
@@ -41,10 +40,6 @@ class CanvasTest : public QObject {
   void cellHeightIsMeasuredWithLeading_data();
   void cellHeightIsMeasuredWithLeading();
   void textIsSetAtAdvanceWidths();
-  void keysGetTheirWindowsCodes_data();
-  void keysGetTheirWindowsCodes();
-  void dialogFiltersAreTranslated_data();
-  void dialogFiltersAreTranslated();
 };
 
 void CanvasTest::fillRectLeavesRightAndBottomOut() {
@@ -150,45 +145,6 @@ void CanvasTest::textIsSetAtAdvanceWidths() {
     QCOMPARE(sheet.canvas.TextWidth(text),
              sheet.canvas.TextWidth(text.substr(0, 1)) + sheet.canvas.TextWidth(text.substr(1)));
   }
-}
-
-void CanvasTest::keysGetTheirWindowsCodes_data() {
-  QTest::addColumn<int>("key");
-  QTest::addColumn<int>("code");
-  QTest::newRow("Backspace") << int(Qt::Key_Backspace) << 8;
-  QTest::newRow("Return") << int(Qt::Key_Return) << 13;
-  QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << 13;
-  QTest::newRow("Escape") << int(Qt::Key_Escape) << 27;
-  QTest::newRow("Space") << int(Qt::Key_Space) << 32;
-  QTest::newRow("Tab") << int(Qt::Key_Tab) << 9;
-  QTest::newRow("Left") << int(Qt::Key_Left) << 37;
-  QTest::newRow("letter") << int(Qt::Key_H) << int('H');
-  QTest::newRow("digit") << int(Qt::Key_8) << int('8');
-  QTest::newRow("F1") << int(Qt::Key_F1) << 112;
-  QTest::newRow("no code") << int(Qt::Key_Eacute) << 0;
-}
-
-void CanvasTest::keysGetTheirWindowsCodes() {
-  QFETCH(int, key);
-  QFETCH(int, code);
-  QCOMPARE(int(virtualKey(key)), code);
-}
-
-void CanvasTest::dialogFiltersAreTranslated_data() {
-  QTest::addColumn<QString>("filter");
-  QTest::addColumn<QString>("qt");
-  QTest::newRow("open") << "Binary puzzles|BIN_*"
-                        << "Binary puzzles (BIN_*)";
-  QTest::newRow("save") << "Binary puzzle|BIN_*"
-                        << "Binary puzzle (BIN_*)";
-  QTest::newRow("two pairs, two patterns") << "Puzzles|BIN_*;bin_*|All|*"
-                                           << "Puzzles (BIN_* bin_*);;All (*)";
-}
-
-void CanvasTest::dialogFiltersAreTranslated() {
-  QFETCH(QString, filter);
-  QFETCH(QString, qt);
-  QCOMPARE(qtNameFilter(filter.toStdString()), qt);
 }
 
 QTEST_MAIN(CanvasTest)

@@ -190,9 +190,14 @@ std::string playEvent(ScriptWindow& window, const std::vector<std::string>& w,
         window.press(at->first, at->second);
   } else if (verb == "key") {
     expectWords(w, 2, 2);
-    const std::optional<uint16_t> named = namedKey(w[1]);
-    const uint64_t code = named ? *named : number(w[1]);
-    if (code <= std::numeric_limits<uint16_t>::max()) window.key(static_cast<uint16_t>(code));
+    // A word of the key table, or a Windows key code; a key the window does not know is typed
+    // nowhere, as it would change nothing.
+    const TKeyRow* key = keyNamed(w[1]);
+    if (key == nullptr) {
+      const uint64_t code = number(w[1]);
+      if (code <= std::numeric_limits<uint16_t>::max()) key = plainKey(static_cast<uint16_t>(code));
+    }
+    if (key != nullptr) window.key(*key);
   } else if (verb == "click") {
     expectWords(w, 2, 2);
     return urlLine(window.click(controlNamed(w[1])));
@@ -265,7 +270,7 @@ void HeadlessWindow::press(int x, int y) { pressBoard(form_, x, y); }
 
 void HeadlessWindow::doublePress(int x, int y) { doublePressBoard(form_, x, y); }
 
-void HeadlessWindow::key(uint16_t code) { pressKey(form_, code); }
+void HeadlessWindow::key(const TKeyRow& key) { pressKey(form_, key); }
 
 std::optional<std::string> HeadlessWindow::urlOpenedSince(std::size_t count) const {
   if (port_.openedUrls.size() == count) return std::nullopt;

@@ -13,6 +13,7 @@
 
 #include "frontends/headless/headless_port.h"
 #include "ui/Unit1.h"
+#include "ui/keys.h"
 #include "ui/puzzle_menu.h"
 
 struct ScriptError {
@@ -36,7 +37,8 @@ class ScriptWindow {
   // (x, y) lies on the board area.
   virtual void press(int x, int y) = 0;
   virtual void doublePress(int x, int y) = 0;
-  virtual void key(uint16_t code) = 0;
+  // A key of the key table, pressed without modifiers.
+  virtual void key(const TKeyRow& key) = 0;
   // control takes clicks. The address of a web page that the click opened, if any.
   virtual std::optional<std::string> click(std::string_view control) = 0;
   virtual std::optional<std::string> doubleClick(std::string_view control) = 0;
@@ -88,7 +90,7 @@ class HeadlessWindow : public ScriptWindow {
 
   void press(int x, int y) override;
   void doublePress(int x, int y) override;
-  void key(uint16_t code) override;
+  void key(const TKeyRow& key) override;
   std::optional<std::string> click(std::string_view control) override;
   std::optional<std::string> doubleClick(std::string_view control) override;
   void chooseSizeRow(int row) override;

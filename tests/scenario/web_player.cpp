@@ -5,12 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "config/build_info.h"
 #include "ui/door.h"
+#include "ui/menus.h"
 
 using nlohmann::json;
 
@@ -141,7 +143,7 @@ std::string WebScriptWindow::answer(const std::string& line) {
     if (!file) return "null";
     return json{{"path", file->path},
                 {"bytes", base64(file->bytes)},
-                {"error", file->readable ? 0 : (file->error == 0 ? 5 : file->error)}}
+                {"error", file->readable ? 0 : (file->error == fileDone ? EIO : file->error)}}
         .dump();
   }
   if (kind == "path") {
@@ -180,9 +182,8 @@ void WebScriptWindow::doublePress(int x, int y) {
   request(json{{"op", "press"}, {"x", x}, {"y", y}, {"count", 2}}.dump());
 }
 
-void WebScriptWindow::key(uint16_t code) {
-  if (!keyboardSends(code)) return;  // no key of a keyboard sends it
-  request(json{{"op", "key"}, {"code", code}}.dump());
+void WebScriptWindow::key(const TKeyRow& key) {
+  request(json{{"op", "key"}, {"code", key.windowsCode}, {"key", key.domKey}}.dump());
 }
 
 std::optional<std::string> WebScriptWindow::clickOn(std::string_view control, int count) {
@@ -213,9 +214,7 @@ void WebScriptWindow::fileButton(std::string_view control) {
 }
 
 void WebScriptWindow::menu(TMenuItem item, const std::optional<std::string>& clipboard) {
-  const auto entry = std::find_if(std::begin(menuEntries), std::end(menuEntries),
-                                  [item](const TMenuEntry& e) { return e.item == item; });
-  json message{{"op", "menu"}, {"name", entry->name}};
+  json message{{"op", "menu"}, {"name", menuEntry(item).name}};
   if (clipboard) message["clipboard"] = *clipboard;
   request(message.dump());
 }

@@ -69,10 +69,9 @@ void Win32ScriptWindow::doublePress(int x, int y) {
   clickAt(board.Left + x, board.Top + y, true);
 }
 
-void Win32ScriptWindow::key(uint16_t code) {
-  if (!keyboardSends(code)) return;  // no key of a keyboard sends it
-  SendMessageW(window_->handle(), WM_KEYDOWN, code, 1);
-  SendMessageW(window_->handle(), WM_KEYUP, code, 1 | (1u << 30) | (1u << 31));
+void Win32ScriptWindow::key(const TKeyRow& key) {
+  SendMessageW(window_->handle(), WM_KEYDOWN, key.windowsCode, 1);
+  SendMessageW(window_->handle(), WM_KEYUP, key.windowsCode, 1 | (1u << 30) | (1u << 31));
   settle(window_->handle());
 }
 

@@ -55,10 +55,9 @@ void QtScriptWindow::doublePress(int x, int y) {
   settle();
 }
 
-void QtScriptWindow::key(uint16_t code) {
-  const int qtKey = qtKeyOf(code);
-  if (qtKey == 0) return;  // no key of a keyboard sends it
-  QTest::keyClick(window_->windowHandle(), Qt::Key(qtKey));
+void QtScriptWindow::key(const TKeyRow& key) {
+  const QKeySequence sequence = keySequenceOf(key);
+  QTest::keyClick(window_->windowHandle(), sequence[0].key(), sequence[0].keyboardModifiers());
   settle();
 }
 

@@ -15,7 +15,7 @@ class QtScriptWindow : public ScriptWindow {
 
   void press(int x, int y) override;
   void doublePress(int x, int y) override;
-  void key(uint16_t code) override;
+  void key(const TKeyRow& key) override;
   std::optional<std::string> click(std::string_view control) override;
   std::optional<std::string> doubleClick(std::string_view control) override;
   void chooseSizeRow(int row) override;

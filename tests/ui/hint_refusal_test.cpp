@@ -40,7 +40,7 @@ TEST(HintRefusal, NothingIsPlacedAndTheMessageSaysWhere) {
     enterPuzzle(w.form, grid(c.puzzle), "case");
     const TGameImage before = w.form.currentGame();
     const TPos head = w.form.game.lastMove;
-    EXPECT_EQ(std::get<THintOutcome>(pressKey(w.form, vkSpace)), THintOutcome::NoSolution);
+    EXPECT_EQ(std::get<THintOutcome>(pressKey(w.form, TKey::Hint)), THintOutcome::NoSolution);
     EXPECT_EQ(w.form.msglabel.Caption(), c.message);
     EXPECT_TRUE(w.form.currentGame() == before);
     EXPECT_EQ(w.form.game.lastMove, head);
@@ -50,7 +50,7 @@ TEST(HintRefusal, NothingIsPlacedAndTheMessageSaysWhere) {
 TEST(HintRefusal, ASolvablePositionStillGetsItsHint) {
   Window w;
   enterPuzzle(w.form, grid("0.0...\n......\n......\n......\n......\n......\n"), "case");
-  EXPECT_EQ(std::get<THintOutcome>(pressKey(w.form, vkSpace)), THintOutcome::Placed);
+  EXPECT_EQ(std::get<THintOutcome>(pressKey(w.form, TKey::Hint)), THintOutcome::Placed);
   EXPECT_EQ(w.form.game.board[2][1].kind, ckHint);
   EXPECT_EQ(w.form.game.board[2][1].digit, 1);
 }

@@ -17,16 +17,6 @@ import { launchChromium, openPage, serveSite } from './site.mjs';
 
 // ---- The driver ----
 
-const keyNames = { 8: 'Backspace', 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: ' ', 37: 'ArrowLeft', 38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown' };
-
-function keyName(code) {
-  if (keyNames[code]) return keyNames[code];
-  if ((code >= 48 && code <= 57)) return String.fromCharCode(code);
-  if (code >= 65 && code <= 90) return String.fromCharCode(code + 32);
-  if (code >= 112 && code <= 135) return `F${code - 111}`;
-  return '';
-}
-
 // Replaces the page's service calls with the driver's, which ask the script.
 function takeOverServices() {
   const k = window.kwadrix, m = k.module;
@@ -39,11 +29,12 @@ function takeOverServices() {
   const answered = (deliver) => (value) => { d.pending++; deliver(value); k.afterEvent(); d.pending--; };
   k.randomSeed = () => { d.seeds += 1; return [Math.floor(d.seeds / 4294967296), d.seeds >>> 0]; };
   k.openUrl = (url) => d.urls.push(url);
+  // A file the script names is read, or fails for the system's reason that kwadrix-script found.
   k.files.open = (accept) => {
     ask('open', accept).then(answered((file) => {
-      if (!file) return m._kw_file_chosen(k.win, 0, 0, 0, 0);
-      const bytes = Uint8Array.from(atob(file.bytes), (c) => c.charCodeAt(0));
-      k.fileRead(file.path, bytes, file.error);
+      if (!file) return m._kw_file_chosen(k.win, 0, 0, 0);
+      if (file.error) return k.withString(file.path, (p) => m._kw_file_failed(k.win, p, file.error));
+      k.fileRead(file.path, Uint8Array.from(atob(file.bytes), (c) => c.charCodeAt(0)));
     }));
   };
   k.files.taken = (path) => d.existing.has(path);
@@ -127,8 +118,9 @@ class Driver {
     await this.page.mouse.click(x, y, { count });
   }
 
-  async key(code) {
-    const key = keyName(code);
+  // A key of the window's key table, by its Windows code and its DOM name (kwadrix-script
+  // sends both).
+  async key(code, key) {
     await this.cdp.send('Input.dispatchKeyEvent', { type: 'rawKeyDown', windowsVirtualKeyCode: code, nativeVirtualKeyCode: code, key, code: '' });
     await this.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', windowsVirtualKeyCode: code, nativeVirtualKeyCode: code, key, code: '' });
   }
@@ -136,17 +128,29 @@ class Driver {
   // The centre of a list row, as the desktop's list places its rows inside its frame.
   async rowPoint(row) {
     const { x, y, control } = await this.place('sizebox');
-    return [x + Math.floor((control.width - 1) / 2), y + 1 + row * 16 + 7];
+    const height = await this.page.evaluate(() => window.kwadrix.facts.listRowHeight);
+    return [x + Math.floor((control.width - 1) / 2), y + 1 + row * height + Math.floor((height - 1) / 2)];
   }
 
+  // A menu item chosen with the mouse: its menu of the bar opened, and its submenu if it has one.
   async menu(name, clipboard) {
     if (clipboard !== null && clipboard !== undefined)
       await this.page.evaluate((text) => { window.kwadrix.driver.clipboard = text; }, clipboard);
-    await this.page.click('#menubar button[data-name=menuGame]');
-    const item = `#menubar .menu button[data-name=${name}]`;
-    const inSubmenu = await this.page.$eval(item, (element) => element.closest('.sub') !== null).catch(() => false);
-    if (inSubmenu) await this.page.hover('#menubar .menu button[data-name=menuNewPuzzle]');
-    await this.page.click(item);
+    const [menu, submenu] = await this.page.evaluate((item) => {
+      for (const bar of window.kwadrix.menus.bar) {
+        let open = null;
+        for (const row of bar.rows) {
+          if (row.kind === 'submenu') open = row.name;
+          else if (row.kind === 'end') open = null;
+          else if (row.name === item) return [bar.name, open];
+        }
+      }
+      return [null, null];
+    }, name);
+    if (menu === null) throw new Error(`no menu item ${name}`);
+    await this.page.click(`#menubar button[data-name=${menu}]`);
+    if (submenu !== null) await this.page.hover(`#menubar .menu button[data-name=${submenu}]`);
+    await this.page.click(`#menubar .menu button[data-name=${name}]`);
   }
 
   async view() {
@@ -170,7 +174,7 @@ class Driver {
         await this.clickAt(x + request.x, y + request.y, request.count || 1);
         break;
       }
-      case 'key': await this.key(request.code); break;
+      case 'key': await this.key(request.code, request.key); break;
       case 'click': {
         const { x, y, control } = await this.place(request.control);
         await this.clickAt(x + Math.floor((control.width - 1) / 2), y + Math.floor((control.height - 1) / 2), request.count || 1);

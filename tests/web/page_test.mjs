@@ -19,7 +19,6 @@ const scriptPlayer = process.env.KWADRIX_SCRIPT;
 if (!site || !fs.existsSync(path.join(site, 'index.html')) || !scriptPlayer || !fs.existsSync(scriptPlayer))
   throw new Error('KWADRIX_WEB_SITE must name the built site and KWADRIX_SCRIPT kwadrix-script (ctest sets both)');
 
-const layoutWidth = 706, cellPixels = 40, listRowHeight = 16;
 const waitMs = 30000;  // generous: the machine is shared
 
 // One game for the files: givens in New mode, then moves in Play mode, in kwadrix-script's words,
@@ -31,11 +30,16 @@ const savedName = 'mygame';
 // A 6 x 6 puzzle in the text form that breaks no rule.
 const puzzleText = '1....1\n.0..0.\n0.....\n.....0\n....1.\n..1...\n';
 
+// The values the page takes from the program (kw_facts): the layout's measures, the modes and
+// the kinds of cell as the state names them. The same for every page of the site.
+let facts;
+
 // The board's lines (kind,digit,hint,previous per cell) that a puzzle text gives: a digit is a
-// given (kind 1), a dot an empty cell.
+// given, a dot an empty cell.
 function givenCells(text) {
+  const { empty, given } = facts.cellKinds;
   return text.trim().split('\n')
-    .map((line) => [...line].map((ch) => (ch === '.' ? '0,0,0,0' : `1,${ch},0,0`)).join(' '))
+    .map((line) => [...line].map((ch) => (ch === '.' ? `${empty},0,0,0` : `${given},${ch},0,0`)).join(' '))
     .join('\n') + '\n';
 }
 
@@ -65,10 +69,10 @@ async function state(page) {
 
 // The canvas's place on the page and its layout pixels per CSS pixel, with the controls.
 async function layout(page) {
-  return page.evaluate((width) => {
+  return page.evaluate(() => {
     const box = document.getElementById('client').getBoundingClientRect();
-    return { left: box.left, top: box.top, zoom: box.width / width, controls: window.kwadrix.state().controls };
-  }, layoutWidth);
+    return { left: box.left, top: box.top, zoom: box.width / window.kwadrix.facts.layoutWidth, controls: window.kwadrix.state().controls };
+  });
 }
 
 // A layout point as the page's CSS pixels.
@@ -78,7 +82,7 @@ async function pagePoint(page, x, y) {
 }
 
 async function control(page, name) {
-  const found = (await layout(page)).controls.find((c) => c.name === name || (c.kind === 1 && c.text === name));
+  const found = (await layout(page)).controls.find((c) => c.name === name || (c.role === 'button' && c.text === name));
   assert.ok(found, `no control ${name}`);
   return found;
 }
@@ -86,6 +90,7 @@ async function control(page, name) {
 // The centre of cell (column, row), counted from 1, in layout pixels.
 async function cellPoint(page, column, row) {
   const board = await control(page, 'gamebox');
+  const { cellPixels } = facts;
   return [board.left + cellPixels * (column - 1) + cellPixels / 2, board.top + cellPixels * (row - 1) + cellPixels / 2];
 }
 
@@ -103,8 +108,9 @@ async function playLine(page, line) {
   const [verb, a, b] = line.split(' ');
   if (verb === 'size') {
     const list = await control(page, 'sizebox');
-    const row = (Number(a) - 4) / 2;
-    await clickAt(page, list.left + Math.floor((list.width - 1) / 2), list.top + 1 + row * listRowHeight + listRowHeight / 2);
+    const row = (Number(a) - 4) / 2;  // the list's rows are the sizes from 4 up, two apart
+    const height = facts.listRowHeight;
+    await clickAt(page, list.left + Math.floor((list.width - 1) / 2), list.top + 1 + row * height + height / 2);
   } else if (verb === 'cell') {
     await clickAt(page, ...(await cellPoint(page, Number(a), Number(b))));
   } else if (verb === 'click') {
@@ -159,7 +165,11 @@ let server, browser;
 before(async () => {
   server = await serveSite(path.resolve(site));
   browser = await launchChromium();
+  const page = await openPage(browser, siteAddress(server, dutch));
+  facts = await page.evaluate(() => window.kwadrix.facts);
+  await page.close();
 });
+const play = () => facts.modes.play;
 after(async () => {
   await browser?.close();
   server?.close();
@@ -194,12 +204,12 @@ describe('files', () => {
     const puzzleCells = givenCells(puzzleText);
     // In order, on one page: a file that is refused, or a cancelled picker, replaces nothing.
     const cases = [
-      { file: `BIN_${savedName}`, message: 'Puzzel geopend', caption: `Kwadrix: ${savedName}`, mode: 1, board: scripted.board },
-      { file: 'puzzle.txt', message: 'Puzzel ingevoerd', caption: 'Kwadrix: puzzle.txt', mode: 1, board: puzzleCells },
-      { file: 'broken.txt', message: 'Geen puzzel: regel 2', caption: 'Kwadrix: broken.txt', mode: 1, board: puzzleCells },
-      { file: 'threes.txt', message: 'fout in rij 1: 000 gevonden', caption: 'Kwadrix: threes.txt', mode: 1, board: puzzleCells },
-      { file: 'BIN_cut', message: 'Data fout.', caption: 'Kwadrix: cut', mode: 1, board: puzzleCells },
-      { file: null, message: 'Openen afgebroken', mode: 1, board: puzzleCells },
+      { file: `BIN_${savedName}`, message: 'Puzzel geopend', caption: `Kwadrix: ${savedName}`, mode: 'play', board: scripted.board },
+      { file: 'puzzle.txt', message: 'Puzzel ingevoerd', caption: 'Kwadrix: puzzle.txt', mode: 'play', board: puzzleCells },
+      { file: 'broken.txt', message: 'Geen puzzel: regel 2', caption: 'Kwadrix: broken.txt', mode: 'play', board: puzzleCells },
+      { file: 'threes.txt', message: 'fout in rij 1: 000 gevonden', caption: 'Kwadrix: threes.txt', mode: 'play', board: puzzleCells },
+      { file: 'BIN_cut', message: 'Data fout.', caption: 'Kwadrix: cut', mode: 'play', board: puzzleCells },
+      { file: null, message: 'Openen afgebroken', mode: 'play', board: puzzleCells },
     ];
     await inContext(async (context) => {
       const page = await openPage(context, siteAddress(server, dutch));
@@ -212,7 +222,7 @@ describe('files', () => {
         const what = `opening ${c.file ?? 'nothing'}`;
         assert.equal(shown.message, c.message, what);
         if (c.caption) assert.equal(shown.caption, c.caption, what);
-        assert.equal(shown.mode, c.mode, what);
+        assert.equal(shown.mode, facts.modes[c.mode], what);
         assert.equal(shown.board, c.board, what);
       }
       assert.deepEqual(errors, []);
@@ -231,7 +241,7 @@ describe('files', () => {
         }));
         const page = await openPage(context, siteAddress(server, dutch));
         await playLines(page, moves);
-        assert.equal((await state(page)).mode, 1);
+        assert.equal((await state(page)).mode, play());
 
         // Cancelled first: no file, and the game is not called saved.
         await clickControl(page, 'saveBtn');
@@ -265,10 +275,10 @@ describe('the game kept in the browser', () => {
       const played = await state(page);
       await reopen(page);
       const restored = await state(page);
-      assert.equal(restored.mode, 1);
+      assert.equal(restored.mode, play());
       assert.equal(restored.playDown, true);
       assert.equal(restored.board, played.board);
-      assert.match(played.board, /(^| )2,[01],0,\d+/, 'the moves were played');
+      assert.match(played.board, new RegExp(`(^| )${facts.cellKinds.played},[01],0,\\d+`), 'the moves were played');
     });
   });
 
@@ -288,7 +298,7 @@ describe('the game kept in the browser', () => {
         await page.waitForSelector('body[data-ready=true]', { timeout: waitMs }).catch(() => {});
         assert.equal(await page.$eval('body', (body) => body.dataset.ready), 'true', `${what}: the page did not start`);
         const before = await state(page);
-        assert.equal(before.mode, 0, what);
+        assert.equal(before.mode, facts.modes.new, what);
         await clickAt(page, ...(await cellPoint(page, 1, 1)));
         assert.notEqual((await state(page)).board, before.board, `${what}: a press changed nothing`);
       }
@@ -304,7 +314,7 @@ describe('shared links', () => {
       const entered = await state(page);
       assert.equal(entered.message, 'Puzzel ingevoerd');
       assert.equal(entered.caption, 'Kwadrix: gedeelde puzzel');
-      assert.equal(entered.mode, 1);
+      assert.equal(entered.mode, play());
       assert.equal(entered.board, givenCells(puzzleText));
       assert.equal(await page.evaluate(() => location.hash), '', 'the link is taken off the address, so a reload does not enter it again');
 
@@ -315,7 +325,7 @@ describe('shared links', () => {
       const restored = await state(page);
       assert.equal(restored.board, played.board);
       assert.equal(restored.caption, 'Kwadrix: gedeelde puzzel');
-      assert.equal(restored.mode, 1);
+      assert.equal(restored.mode, play());
     });
   });
 
@@ -336,7 +346,7 @@ describe('shared links', () => {
         await page.waitForSelector('body[data-ready=true]', { timeout: waitMs });
         const shown = await state(page);
         assert.equal(shown.message, message, what);
-        assert.equal(shown.mode, 1, what);
+        assert.equal(shown.mode, play(), what);
         assert.equal(shown.board, kept.board, what);
         assert.equal(await page.evaluate(() => location.hash), '', what);
       }
@@ -392,7 +402,7 @@ describe('background work', () => {
       const shown = await stateShowing(page, 'Rekenen lukte niet; probeer het opnieuw');
       assert.equal(shown.message, 'Rekenen lukte niet; probeer het opnieuw');
       assert.equal(await page.$eval('#client', (canvas) => canvas.getAttribute('aria-busy')), 'false');
-      assert.equal(shown.mode, 0);
+      assert.equal(shown.mode, facts.modes.new);
       await clickAt(page, ...(await cellPoint(page, 1, 1)));
       assert.notEqual((await state(page)).board, shown.board);
     });
@@ -417,17 +427,17 @@ describe('without a network', () => {
         await clickAt(page, ...(await cellPoint(page, 3, 4)));
         const pressed = await state(page);
         assert.notEqual(pressed.board, before.board, 'a press changed nothing');
-        assert.match(pressed.board.split('\n')[3], /^(\S+ ){2}1,0,0,0 /, 'the press is a given 0 in column 3, row 4');
+        assert.match(pressed.board.split('\n')[3], new RegExp(`^(\\S+ ){2}${facts.cellKinds.given},0,0,0 `), 'the press is a given 0 in column 3, row 4');
 
         // New puzzles come from a worker, which needs its own files from the cache.
-        await page.click('#menubar button[data-name=menuGame]');
-        await page.hover('#menubar .menu button[data-name=menuNewPuzzle]');
+        await page.click('#menubar button[data-name=gameMenu]');
+        await page.hover('#menubar .menu button[data-name=newPuzzleMenu]');
         await page.click('#menubar .menu button[data-name=menuNewEasy]');
-        await page.waitForFunction(() => window.kwadrix.state().mode === 1, { timeout: 120000 }).catch(() => {});
+        await page.waitForFunction((mode) => window.kwadrix.state().mode === mode, { timeout: 120000 }, play()).catch(() => {});
         const made = await state(page);
-        assert.equal(made.mode, 1, 'no new puzzle came');
+        assert.equal(made.mode, play(), 'no new puzzle came');
         assert.match(made.message, /^Nieuwe puzzel: makkelijk/);
-        assert.match(made.board, /1,[01],0,0/, 'the new puzzle has givens');
+        assert.match(made.board, new RegExp(`${facts.cellKinds.given},[01],0,0`), 'the new puzzle has givens');
         assert.deepEqual(errors, []);
       });
     } finally {
@@ -497,7 +507,7 @@ describe('touch', () => {
       await touch(await pagePoint(page, ...(await cellPoint(page, 2, 3))), 0);
       await page.waitForFunction((board) => window.kwadrix.state().board !== board, { timeout: waitMs }, before.board).catch(() => {});
       const tapped = (await state(page)).board.split('\n');
-      assert.equal(tapped[2].split(' ')[1], '1,0,0,0', 'one press: a given 0 in column 2, row 3');
+      assert.equal(tapped[2].split(' ')[1], `${facts.cellKinds.given},0,0,0`, 'one press: a given 0 in column 2, row 3');
       assert.deepEqual(tapped.filter((line, row) => row !== 2), before.board.split('\n').filter((line, row) => row !== 2));
       assert.equal(await page.$eval('#popup', (popup) => popup.hidden), true, 'the tap closed the menu');
       assert.deepEqual(errors, []);
@@ -520,9 +530,9 @@ describe('pictures', () => {
         window.hintPlaces = [];
         addEventListener('DOMContentLoaded', () => {
           const draw = window.kwadrix.draw, picture = draw.picture;
-          draw.picture = (name, ...place) => {
+          draw.picture = (name, drawing, file, ...place) => {
             if (name === 'hint') window.hintPlaces.push(place);
-            picture(name, ...place);
+            picture(name, drawing, file, ...place);
           };
         });
       });
@@ -540,7 +550,7 @@ describe('pictures', () => {
       assert.equal(await colours(), 1, 'no picture: the face of the window only');
       refused = false;
       await page.evaluate(async () => {
-        await window.kwadrix.loadPictures(window.kwadrix.scale);
+        await window.kwadrix.loadPictures();
         await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
       });
       assert.ok(await colours() > 2, 'the picture drawn once it came');
@@ -559,7 +569,7 @@ describe('pictures', () => {
         const page = await openPage(context, siteAddress(server, c.query), c.view);
         // The page's own requests: its service worker later fetches every file for its copy.
         const pictures = await page.evaluate(async () => {
-          await window.kwadrix.loadPictures(window.kwadrix.scale);
+          await window.kwadrix.loadPictures();
           return performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname)
             .filter((file) => file.endsWith('.bmp'));
         });
@@ -581,7 +591,7 @@ describe('pictures', () => {
           decoder.height = image.height;
           decoder.getContext('2d').drawImage(image, 0, 0);
           const want = decoder.getContext('2d').getImageData(0, 0, image.width, image.height).data;
-          const read = await loadPicture(url);
+          const read = await window.kwadrix.readPicture(url);
           if (read.width !== image.width || read.height !== image.height) {
             found.push(`${file}: ${read.width} x ${read.height} for ${image.width} x ${image.height}`);
             continue;

@@ -21,7 +21,8 @@ try {
     const point = await page.evaluate((c, r) => {
       const k = window.kwadrix, box = k.canvas.getBoundingClientRect();
       const board = k.state().controls.find((control) => control.name === 'gamebox');
-      return [box.left + (board.left + 40 * (c - 1) + 20) * k.zoom, box.top + (board.top + 40 * (r - 1) + 20) * k.zoom];
+      const cell = k.facts.cellPixels;
+      return [box.left + (board.left + cell * (c - 1) + cell / 2) * k.zoom, box.top + (board.top + cell * (r - 1) + cell / 2) * k.zoom];
     }, column, row);
     await page.touchscreen.tap(point[0], point[1]);
   };
@@ -30,7 +31,7 @@ try {
   await tap(4, 1);
   await page.keyboard.press('Space');
   // The pictures, which the window does not wait for, drawn before the picture is taken.
-  await page.evaluate(() => window.kwadrix.loadPictures(window.kwadrix.scale));
+  await page.evaluate(() => window.kwadrix.loadPictures());
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   await page.screenshot({ path: out });
   console.log(`wrote ${out}`);

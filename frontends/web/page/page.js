@@ -1,16 +1,14 @@
-// page.js: the page around the program. It loads the fonts and pictures, makes the window
-// (kwadrix.wasm) in the page's language, sizes its canvas to the browser's window and the
-// screen's pixels, hands the mouse, touch and keys to it, and offers it the page's services:
-// drawing, dialogs, file picker and downloads, clipboard, a worker for new puzzles, the game kept
-// in the browser, shared links. Every rule of the game is the program's.
+// page.js: the page around the program. It loads the fonts, makes the window (kwadrix.wasm) in
+// the page's language, sizes its canvas to the browser's window and the screen's pixels, hands
+// the mouse, touch and keys to it, and offers it the page's services: drawing (the pictures it
+// asks for too), dialogs, file picker and downloads, clipboard, links, a worker for new puzzles,
+// the game kept in the browser. Every rule of the game is the program's, and every value the
+// page shares with it (the layout's size, the menus, the keys) comes from it.
 'use strict';
 
-const layoutWidth = 706, layoutHeight = 704;
 const languages = ['nl', 'en'];
 const keptGameKey = 'kwadrix.game';
-const maxChosenBytes = 64 * 1024 + 1;
 const longPressMs = 500;
-const unreadableFile = 5;  // EIO: the browser could not read the file chosen
 
 // The language: ?lang= first, then the browser's languages, else English.
 function pageLanguage() {
@@ -25,7 +23,7 @@ function pageLanguage() {
 
 function cssColor(rgb) { return '#' + (rgb >>> 0).toString(16).padStart(6, '0'); }
 
-// ---- Fonts and pictures ----
+// ---- Fonts ----
 
 const fontFiles = [
   ['Liberation Sans', 'LiberationSans-Regular', '400'], ['Liberation Sans', 'LiberationSans-Bold', '700'],
@@ -39,74 +37,26 @@ function loadFonts() {
   }));
 }
 
-// A picture's pixels from its file, a Windows bitmap of 24 bits a pixel as the desktop's are,
-// with the colour of its bottom-left pixel made transparent, as the desktop shows it. Read here
-// rather than by the browser's decoder: the picture is ready at once, and its key colour is
-// found without reading a canvas back.
-function bitmapPixels(bytes) {
-  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-  const fail = () => { throw new Error('not a 24-bit bitmap'); };
-  if (bytes.length < 54 || view.getUint16(0) !== 0x424d) fail();  // "BM"
-  const offset = view.getUint32(10, true), width = view.getInt32(18, true);
-  const rows = view.getInt32(22, true), height = Math.abs(rows);
-  if (view.getUint16(28, true) !== 24 || view.getUint32(30, true) !== 0 || width <= 0 || height === 0) fail();
-  const stride = Math.ceil((width * 3) / 4) * 4;
-  if (offset + stride * height > bytes.length) fail();
-  const pixels = new ImageData(width, height), data = pixels.data;
-  const rowAt = (y) => offset + stride * (rows > 0 ? height - 1 - y : y);  // bottom row first
-  const key = rowAt(height - 1);
-  for (let y = 0; y < height; ++y) {
-    for (let x = 0, from = rowAt(y), to = y * width * 4; x < width; ++x, from += 3, to += 4) {
-      data[to] = bytes[from + 2];
-      data[to + 1] = bytes[from + 1];
-      data[to + 2] = bytes[from];
-      const keyed = bytes[from] === bytes[key] && bytes[from + 1] === bytes[key + 1] && bytes[from + 2] === bytes[key + 2];
-      data[to + 3] = keyed ? 0 : 255;
-    }
-  }
-  return pixels;
-}
-
-async function loadPicture(url) {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  const pixels = bitmapPixels(new Uint8Array(await response.arrayBuffer()));
-  const canvas = document.createElement('canvas');
-  canvas.width = pixels.width;
-  canvas.height = pixels.height;
-  canvas.getContext('2d').putImageData(pixels, 0, 0);
-  return canvas;
-}
-
-// Each picture is drawn at 1x, 2x and 3x; a page loads only the set its scale shows.
-const pictureNames = ['logo', 'hint'], pictureScales = ['', '@2x', '@3x'];
-
-// The set a scale needs: the smallest whose drawings have at least the pixels shown.
-function pictureSet(scale) {
-  return Math.min(pictureScales.length - 1, Math.max(0, Math.ceil(scale - 1 - 1e-6)));
-}
-
 // ---- The page ----
 
 class Page {
   constructor(language) {
     this.language = language;
-    this.pictures = {};  // each picture's drawings by set, those loaded
-    this.pictureLoads = [];  // each set's load, once started
+    this.pictures = {};  // each picture's drawings by their number, those loaded
+    this.pictureLoads = {};  // each drawing's load by its file, once started; null after a failure
     this.canvas = document.getElementById('client');
     this.context = this.canvas.getContext('2d', { alpha: false });
     // The board's own image, kept between paints as the desktop keeps it.
     this.board = document.createElement('canvas');
-    this.contexts = [this.context, this.board.getContext('2d', { alpha: false })];
+    this.contexts = {};  // by the program's drawing targets
     // Each context's font and fill colour as last set: the canvas parses either anew at every
     // setting, and a canvas given a size forgets both.
-    this.settings = [{}, {}];
+    this.settings = {};
     this.zoom = 0;  // none yet: the first fit sizes the canvas
     this.scale = 0;
     this.windowScale = 0;  // the scale the window was last given
     this.fixedZoom = Number(new URLSearchParams(location.search).get('zoom')) || 0;
     this.pressedButton = -1;
-    this.pendingPaste = null;
     this.worker = null;  // the worker at work
     this.spare = null;   // one waiting, with the program loaded
     this.keptBytes = '';
@@ -119,11 +69,17 @@ class Page {
 
   start(module, kept) {
     this.module = module;
+    this.facts = JSON.parse(this.take(module._kw_facts()));
+    const targets = this.facts.targets;
+    this.contexts[targets.client] = this.context;
+    this.contexts[targets.board] = this.board.getContext('2d', { alpha: false });
+    this.settings[targets.client] = {};
+    this.settings[targets.board] = {};
     const language = this.string(this.language);
     this.win = module._kw_create(language);
     module._free(language);
     document.documentElement.lang = this.language;
-    this.menus = JSON.parse(this.take(module._kw_menu_json(this.win)));
+    this.menus = JSON.parse(this.take(module._kw_menus(this.win)));
     this.buildMenuBar();
     this.fit();
     addEventListener('resize', () => this.fit());
@@ -165,14 +121,16 @@ class Page {
   // canvas's pixels per layout pixel at it.
   fitting() {
     const stage = document.getElementById('stage');
+    const { layoutWidth, layoutHeight } = this.facts;
     const fitting = Math.min(stage.clientWidth / layoutWidth, stage.clientHeight / layoutHeight);
-    const zoom = this.fixedZoom || Math.max(0.25, fitting);
+    const zoom = this.fixedZoom || Math.max(this.facts.minimumZoom, fitting);
     return { stage, zoom, scale: zoom * devicePixelRatio };
   }
 
   // The canvas placed and sized to the stage; whether its size changed, which clears it.
   sizeCanvas() {
     const { stage, zoom, scale } = this.fitting();
+    const { layoutWidth, layoutHeight } = this.facts;
     const width = layoutWidth * zoom, height = layoutHeight * zoom;
     this.canvas.style.left = `${Math.max(0, Math.floor((stage.clientWidth - width) / 2))}px`;
     this.canvas.style.top = '0px';  // under the menu bar, as in the desktop's window
@@ -181,12 +139,12 @@ class Page {
     if (zoom === this.zoom && scale === this.scale && this.canvas.width > 0) return false;
     this.zoom = zoom;
     this.scale = scale;
-    this.loadPictures(scale).catch(() => {});  // drawn from another set meanwhile
     this.canvas.style.width = `${width}px`;
     this.canvas.style.height = `${height}px`;
     this.canvas.width = Math.round(layoutWidth * this.scale);
     this.canvas.height = Math.round(layoutHeight * this.scale);
-    this.settings[0] = {};
+    this.settings[this.facts.targets.client] = {};
+    this.forgetFailedPictures();  // a new size asks for them again
     return true;
   }
 
@@ -197,19 +155,60 @@ class Page {
     }
   }
 
-  // The pictures' drawings for a scale, each set loaded once. A set that arrives after the window
-  // was made is shown by painting it again; one that failed is tried again at the next fit.
-  loadPictures(scale) {
-    const set = pictureSet(scale);
-    this.pictureLoads[set] ||= Promise.all(pictureNames.map((name) => loadPicture(`pictures/${name}${pictureScales[set]}.bmp`)))
-      .then((drawings) => {
-        pictureNames.forEach((name, i) => { (this.pictures[name] ||= [])[set] = drawings[i]; });
-        if (this.win) this.requestPaint();
+  // ---- Pictures ----
+
+  // One drawing of a picture, loaded once and read by the program; the window is painted again
+  // when it comes. One that failed is tried again once the canvas changes size.
+  loadPicture(name, drawing, file) {
+    if (!(file in this.pictureLoads)) {
+      const load = this.readPicture(`pictures/${file}`).then((canvas) => {
+        (this.pictures[name] ||= [])[drawing] = canvas;
+        this.requestPaint();
+        return canvas;
       }, (error) => {
-        this.pictureLoads[set] = null;
+        this.pictureLoads[file] = null;
         throw error;
       });
-    return this.pictureLoads[set];
+      load.catch(() => {});  // the window is drawn without it meanwhile
+      this.pictureLoads[file] = load;
+    }
+    return this.pictureLoads[file];
+  }
+
+  forgetFailedPictures() {
+    for (const [file, load] of Object.entries(this.pictureLoads)) if (load === null) delete this.pictureLoads[file];
+  }
+
+  // The pictures that failed asked for again, and every load settled: for the tests, and for a
+  // picture taken of the page.
+  async loadPictures() {
+    this.forgetFailedPictures();
+    this.requestPaint();
+    await new Promise((resolve) => requestAnimationFrame(resolve));
+    await Promise.allSettled(Object.values(this.pictureLoads).filter(Boolean));
+  }
+
+  // A picture file's pixels, as the program reads its bitmap, on a canvas of their own.
+  async readPicture(url) {
+    const response = await fetch(url);
+    if (!response.ok) throw new Error(`${url}: ${response.status}`);
+    const array = new Uint8Array(await response.arrayBuffer());
+    const m = this.module, bytes = this.bytes(array), size = m._malloc(8);
+    try {
+      const pixels = m._kw_picture(bytes, array.length, size, size + 4);
+      if (!pixels) throw new Error(`${url}: not a picture`);
+      const width = m.HEAP32[size >> 2], height = m.HEAP32[(size >> 2) + 1];
+      const rgba = new Uint8ClampedArray(m.HEAPU8.slice(pixels, pixels + width * height * 4));
+      m._kw_free(pixels);
+      const canvas = document.createElement('canvas');
+      canvas.width = width;
+      canvas.height = height;
+      canvas.getContext('2d').putImageData(new ImageData(rgba, width, height), 0, 0);
+      return canvas;
+    } finally {
+      m._free(size);
+      m._free(bytes);
+    }
   }
 
   requestPaint() {
@@ -230,7 +229,7 @@ class Page {
 
   makeDrawing() {
     return {
-      // target: 0 the client area's canvas, 1 the board's image.
+      // target: the client area's canvas or the board's image, as facts.targets name them.
       fill: (target, x, y, width, height, rgb) => {
         this.filling(target, rgb).fillRect(x, y, width, height);
       },
@@ -246,17 +245,19 @@ class Page {
       boardSize: (width, height) => {
         this.board.width = width;
         this.board.height = height;
-        this.settings[1] = {};
+        this.settings[this.facts.targets.board] = {};
       },
       showBoard: (x, y) => this.context.drawImage(this.board, x, y),
-      picture: (name, x, y, width, height) => {
-        const drawings = (this.pictures[name] || []).filter(Boolean);
-        if (drawings.length === 0) return;
-        // The smallest drawing with at least the pixels shown, shrunk smoothly.
-        const drawing = drawings.find((d) => d.width >= width - 0.01) || drawings[drawings.length - 1];
+      // The drawing the program chose for the pixels shown, shrunk smoothly; until it is
+      // loaded, the largest drawing of the picture that is.
+      picture: (name, drawing, file, x, y, width, height) => {
+        this.loadPicture(name, drawing, file);
+        const drawings = this.pictures[name] || [];
+        const shown = drawings[drawing] || drawings.filter(Boolean).at(-1);
+        if (!shown) return;
         this.context.imageSmoothingEnabled = true;
         this.context.imageSmoothingQuality = 'high';
-        this.context.drawImage(drawing, x, y, width, height);
+        this.context.drawImage(shown, x, y, width, height);
       },
     };
   }
@@ -302,8 +303,9 @@ class Page {
     document.addEventListener('paste', (event) => {
       if (this.dialogOpen()) return;
       event.preventDefault();
-      this.pendingPaste = event.clipboardData ? event.clipboardData.getData('text/plain') : '';
-      this.menu(this.itemNamed('menuPaste'));
+      this.closePopups();
+      this.withString(event.clipboardData ? event.clipboardData.getData('text/plain') : '', (p) => m._kw_paste(this.win, p));
+      this.afterEvent();
     });
     addEventListener('hashchange', () => this.openLink());
   }
@@ -346,35 +348,16 @@ class Page {
     c.addEventListener('touchend', (event) => { if (longPressed) event.preventDefault(); });
   }
 
-  // The menus' keys first, as the desktop's shortcuts come before its keys; then the window's.
+  // Every key goes to the program, which says which it keeps from the browser (the Command key
+  // counts as Ctrl); a menu that is open takes the keys first.
   keyDown(event) {
     // Keys typed in a dialog are its own, the Enter that closes it included.
     if (this.dialogOpen() || event.target.closest?.('#dialog')) return;
     if (event.key === 'Escape' && this.closePopups()) return;
     if (!document.getElementById('popup').hidden || document.querySelector('#menubar .menu')) return;
-    const shortcut = this.shortcutOf(event);
-    if (shortcut !== 0) {
-      const entry = this.menus.items.find((item) => item.shortcut === shortcut);
-      if (entry && entry.name !== 'menuPaste') {
-        event.preventDefault();
-        this.menu(entry);
-      }
-      return;  // Ctrl+V comes as the page's paste event, which carries the text
-    }
-    if ([8, 9, 13, 32, 33, 34, 35, 36, 37, 38, 39, 40].includes(event.keyCode)) event.preventDefault();
-    this.module._kw_key(this.win, event.keyCode);
+    const kept = this.module._kw_key(this.win, event.keyCode, event.ctrlKey || event.metaKey, event.shiftKey, event.altKey);
+    if (kept) event.preventDefault();
     this.afterEvent();
-  }
-
-  // TMenuShortcut: None, New, Open, Save, Paste, Copy, Help, Quit.
-  shortcutOf(event) {
-    if (event.key === 'F1' && !event.ctrlKey && !event.altKey) return 6;
-    if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return 0;
-    return { n: 1, o: 2, s: 3, v: 4, c: 5, q: 7 }[event.key.toLowerCase()] || 0;
-  }
-
-  shortcutText(shortcut) {
-    return ['', 'Ctrl+N', 'Ctrl+O', 'Ctrl+S', 'Ctrl+V', 'Ctrl+C', 'F1', 'Ctrl+Q'][shortcut] || '';
   }
 
   // After every event: the game kept, the controls' mirror brought up to date.
@@ -383,54 +366,51 @@ class Page {
     this.updateMirror();
   }
 
-  // ---- Menus ----
+  // ---- Menus: the program's rows, rendered ----
 
-  itemNamed(name) { return this.menus.items.find((item) => item.name === name); }
-
-  menu(entry) {
+  menu(item) {
     this.closePopups();
-    if (!entry) return;
-    if (entry.name === 'menuCopyLink') this.copyLink();
-    else this.module._kw_menu(this.win, entry.item);
+    this.module._kw_menu(this.win, item);
     this.afterEvent();
   }
 
-  // The items of one menu (0 Game, 1 Help) as the page shows them: the desktop's, less Quit (a
-  // tab closes with the browser), with "copy link" after the copies.
-  itemsOf(menu) {
-    const items = [];
-    for (const item of this.menus.items) {
-      if (item.menu !== menu || item.name === 'menuQuit') continue;
-      items.push(item);
-      if (item.name === 'menuCopyPosition')
-        items.push({ name: 'menuCopyLink', text: this.menus.copyLink, shortcut: 0, sub: false, separator: false });
+  // The item of the menu row with that object name, for the console and the tests.
+  itemNamed(name) {
+    for (const menu of this.menus.bar) {
+      const row = menu.rows.find((r) => r.kind === 'item' && r.name === name);
+      if (row) return row.item;
     }
-    return items;
+    return undefined;
   }
 
-  fillMenu(box, items) {
-    let submenu = null;
-    for (const item of items) {
-      if (item.separator && box.childElementCount > 0 && !(item.sub && submenu)) box.append(document.createElement('hr'));
-      if (item.sub) {
-        if (!submenu) {
-          const holder = this.menuButton(this.menus.newPuzzle, '▸', 'menuNewPuzzle');
-          holder.style.position = 'relative';
-          submenu = document.createElement('div');
-          submenu.className = 'menu sub';
-          submenu.hidden = true;
-          submenu.setAttribute('role', 'menu');
-          holder.addEventListener('mouseenter', () => { submenu.hidden = false; });
-          holder.addEventListener('mouseleave', () => { submenu.hidden = true; });
-          holder.addEventListener('click', (event) => { event.stopPropagation(); submenu.hidden = !submenu.hidden; });
-          holder.append(submenu);
-          box.append(holder);
-        } else if (item.separator) {
-          submenu.append(document.createElement('hr'));
-        }
-        submenu.append(this.itemButton(item));
+  // A menu's rows into box: items, separators, and the submenu that opens beside its holder.
+  fillMenu(box, rows) {
+    let into = box;
+    for (const row of rows) {
+      if (row.kind === 'separator') {
+        into.append(document.createElement('hr'));
+      } else if (row.kind === 'submenu') {
+        const holder = this.menuButton(row.text, '▸', row.name);
+        holder.style.position = 'relative';
+        const submenu = document.createElement('div');
+        submenu.className = 'menu sub';
+        submenu.hidden = true;
+        submenu.setAttribute('role', 'menu');
+        holder.addEventListener('mouseenter', () => { submenu.hidden = false; });
+        holder.addEventListener('mouseleave', () => { submenu.hidden = true; });
+        holder.addEventListener('click', (event) => { event.stopPropagation(); submenu.hidden = !submenu.hidden; });
+        holder.append(submenu);
+        box.append(holder);
+        into = submenu;
+      } else if (row.kind === 'end') {
+        into = box;
       } else {
-        box.append(this.itemButton(item));
+        const button = this.menuButton(row.text, row.keys, row.name);
+        button.addEventListener('click', (event) => {
+          event.stopPropagation();
+          this.menu(row.item);
+        });
+        into.append(button);
       }
     }
   }
@@ -449,22 +429,13 @@ class Page {
     return button;
   }
 
-  itemButton(item) {
-    const button = this.menuButton(item.text, this.shortcutText(item.shortcut), item.name);
-    button.addEventListener('click', (event) => {
-      event.stopPropagation();
-      this.menu(item);
-    });
-    return button;
-  }
-
   buildMenuBar() {
     const bar = document.getElementById('menubar');
-    [[this.menus.game, 0, 'menuGame'], [this.menus.help, 1, 'menuHelpTitle']].forEach(([title, menu, name]) => {
+    for (const menu of this.menus.bar) {
       const button = document.createElement('button');
       button.type = 'button';
-      button.textContent = title.replace('&', '');
-      button.dataset.name = name;
+      button.textContent = menu.title.replace('&', '');
+      button.dataset.name = menu.name;
       button.setAttribute('aria-haspopup', 'true');
       button.addEventListener('click', (event) => {
         event.stopPropagation();
@@ -474,7 +445,7 @@ class Page {
         const box = document.createElement('div');
         box.className = 'menu';
         box.setAttribute('role', 'menu');
-        this.fillMenu(box, this.itemsOf(menu));
+        this.fillMenu(box, menu.rows);
         const place = button.getBoundingClientRect();
         box.style.left = `${place.left}px`;
         box.style.top = `${place.bottom}px`;
@@ -482,16 +453,15 @@ class Page {
         button.setAttribute('aria-expanded', 'true');
       });
       bar.append(button);
-    });
+    }
     document.addEventListener('click', () => this.closePopups());
   }
 
   showPopup(x, y) {
     const popup = document.getElementById('popup');
     popup.replaceChildren();
-    this.fillMenu(popup, this.itemsOf(0));
-    popup.append(document.createElement('hr'));
-    this.fillMenu(popup, this.itemsOf(1));
+    popup.dataset.name = this.menus.context.name;
+    this.fillMenu(popup, this.menus.context.rows);
     popup.hidden = false;
     popup.style.left = `${Math.min(x, innerWidth - popup.offsetWidth)}px`;
     popup.style.top = `${Math.min(y, innerHeight - popup.offsetHeight)}px`;
@@ -547,9 +517,9 @@ class Page {
     return {
       confirm: (question, ok, cancel) =>
         this.ask(question, [[ok, 1], [cancel, 0]], 0, (value) => m()._kw_confirmed(this.win, value)),
-      // TSaveChoice: Save, Discard, Cancel.
-      askToSave: (question, save, discard, cancel) =>
-        this.ask(question, [[save, 0], [discard, 1], [cancel, 2]], 2, (value) => m()._kw_save_choice(this.win, value)),
+      // buttons: [label, value] in their order, as the program gives them.
+      askToSave: (question, buttons, cancel) =>
+        this.ask(question, buttons, cancel, (value) => m()._kw_save_choice(this.win, value)),
       about: (text, ok) => this.ask(text, [[ok, 0]], 0, () => {}),
       saveName: (title, hint, ok, cancel) =>
         this.ask(`${title}\n${hint}`, [[ok, 1], [cancel, 0]], 0, (value, name) => {
@@ -568,13 +538,16 @@ class Page {
       if (!waiting) return;
       waiting = false;
       if (!file) {
-        this.module._kw_file_chosen(this.win, 0, 0, 0, 0);
+        this.module._kw_file_chosen(this.win, 0, 0, 0);
         this.afterEvent();
         return;
       }
-      file.slice(0, maxChosenBytes).arrayBuffer().then(
-        (buffer) => this.fileRead(file.name, new Uint8Array(buffer), 0),
-        () => this.fileRead(file.name, new Uint8Array(0), unreadableFile));
+      file.slice(0, this.facts.maxChosenBytes).arrayBuffer().then(
+        (buffer) => this.fileRead(file.name, new Uint8Array(buffer)),
+        () => {
+          this.withString(file.name, (p) => this.module._kw_file_unreadable(this.win, p));
+          this.afterEvent();
+        });
     };
     input.addEventListener('change', () => answer(input.files[0]));
     input.addEventListener('click', (event) => event.stopPropagation());
@@ -601,10 +574,10 @@ class Page {
     };
   }
 
-  // A chosen file's bytes (or the reason it could not be read) handed to the program.
-  fileRead(name, array, error) {
+  // A chosen file's bytes handed to the program.
+  fileRead(name, array) {
     const bytes = this.bytes(array);
-    this.withString(name, (p) => this.module._kw_file_chosen(this.win, p, bytes, array.length, error));
+    this.withString(name, (p) => this.module._kw_file_chosen(this.win, p, bytes, array.length));
     this.module._free(bytes);
     this.afterEvent();
   }
@@ -618,11 +591,7 @@ class Page {
           this.withString(text, (p) => this.module._kw_clipboard(this.win, p));
           this.afterEvent();
         };
-        if (this.pendingPaste !== null) {
-          const text = this.pendingPaste;
-          this.pendingPaste = null;
-          answer(text);
-        } else if (navigator.clipboard && navigator.clipboard.readText) {
+        if (navigator.clipboard && navigator.clipboard.readText) {
           navigator.clipboard.readText().then(answer, () => answer(''));
         } else {
           answer('');
@@ -634,12 +603,8 @@ class Page {
     };
   }
 
-  copyLink() {
-    const text = this.take(this.module._kw_link_text(this.win));
-    const link = `${location.origin}${location.pathname}${location.search}#${encodeURIComponent(text)}`;
-    this.clipboard.write(link);
-    this.module._kw_link_copied(this.win);
-  }
+  // The address that opens a puzzle's text on this page.
+  linkTo(text) { return `${location.origin}${location.pathname}${location.search}#${encodeURIComponent(text)}`; }
 
   // ---- Services ----
 
@@ -751,7 +716,7 @@ class Page {
     const parts = this.mirrorParts;
     if (parts.status.textContent !== state.message) parts.status.textContent = state.message;
     for (const control of state.controls) {
-      if (control.text === undefined || control.kind === 2) continue;  // labels show as text only
+      if (control.text === undefined || control.role === 'label') continue;  // labels show as text only
       let element = parts.buttons.get(control.name);
       if (!element) {
         element = document.createElement('span');
@@ -777,7 +742,7 @@ function readKeptGame() {
     if (!kept || typeof kept.bytes !== 'string') return null;
     return {
       array: Uint8Array.from(atob(kept.bytes), (ch) => ch.charCodeAt(0)),
-      name: `BIN_${kept.name || ''}`,
+      name: String(kept.name || ''),
       changed: kept.changed !== false,  // unknown: ask before it is thrown away
     };
   } catch (error) {
@@ -798,13 +763,11 @@ function loadProgram(page) {
   });
 }
 
-// The program, the fonts and the pictures the screen needs all load at once; the window is made
-// once the program and the fonts are in. It does not wait for the two pictures: they are drawn
-// when they come, mostly in the first frame or the next.
+// The program and the fonts load at once; the window is made once both are in. Its pictures are
+// loaded as it first draws them, and drawn when they come.
 async function start() {
   const page = new Page(pageLanguage());
   window.kwadrix = page;  // for the scenario driver and the console
-  page.sizeCanvas();  // which starts loading the pictures for its scale
   const loads = Promise.all([loadProgram(page), loadFonts()]);
   // Read while the rest loads: the first use of the browser's storage can take a while.
   const kept = readKeptGame();

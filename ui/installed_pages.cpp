@@ -1,0 +1,26 @@
+// installed_pages: the look-up beside the program.
+#include "ui/installed_pages.h"
+
+#include <algorithm>
+#include <string>
+#include <system_error>
+
+#include "config/build_info.h"
+#include "i18n/language.h"
+#include "storage/file_access.h"
+
+std::optional<std::filesystem::path> pageBesideProgram(std::string_view url) {
+  constexpr std::string_view fileScheme = "file://";
+  const std::string root = siteRoot();
+  if (!root.starts_with(fileScheme) || !url.starts_with(root)) return std::nullopt;
+  std::error_code error;
+  if (std::filesystem::is_regular_file(pathOf(url.substr(fileScheme.size())), error))
+    return std::nullopt;  // where the build says it is
+  const std::filesystem::path share = shareBesideProgram();
+  if (share.empty()) return std::nullopt;
+  const std::string_view page =
+      url.substr(std::min(url.find_first_not_of('/', root.size()), url.size()));
+  const std::filesystem::path beside = share / "kwadrix" / "site" / pathOf(page);
+  if (!std::filesystem::is_regular_file(beside, error)) return std::nullopt;
+  return beside.lexically_normal();
+}

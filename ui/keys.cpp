@@ -1,0 +1,45 @@
+// keys: look-ups in the key table.
+#include "ui/keys.h"
+
+namespace {
+
+bool isShortcut(const TKeyRow& row) { return row.meaning == TKey::MenuItem; }
+
+}  // namespace
+
+const TKeyRow* keyPressed(uint16_t windowsCode, TKeyModifiers held, TEditions in) {
+  for (const TKeyRow& row : keyTable)
+    if (isShortcut(row) && (row.editions & in) != 0 && row.windowsCode == windowsCode &&
+        row.modifiers == held)
+      return &row;
+  for (const TKeyRow& row : keyTable)
+    if (!isShortcut(row) && (row.editions & in) != 0 && row.windowsCode == windowsCode) return &row;
+  return nullptr;
+}
+
+const TKeyRow* plainKey(uint16_t windowsCode) {
+  for (const TKeyRow& row : keyTable)
+    if (row.windowsCode == windowsCode && row.modifiers == modifier::none) return &row;
+  return nullptr;
+}
+
+const TKeyRow* keyNamed(std::string_view name) {
+  if (name.empty()) return nullptr;
+  for (const TKeyRow& row : keyTable)
+    if (row.name == name) return &row;
+  return nullptr;
+}
+
+std::vector<const TKeyRow*> shortcutsOf(TMenuItem item, TEditions in) {
+  std::vector<const TKeyRow*> rows;
+  for (const TKeyRow& row : keyTable)
+    if (isShortcut(row) && row.item == item && (row.editions & in) != 0) rows.push_back(&row);
+  return rows;
+}
+
+std::vector<const TKeyRow*> windowKeys(TEditions in) {
+  std::vector<const TKeyRow*> rows;
+  for (const TKeyRow& row : keyTable)
+    if (!isShortcut(row) && (row.editions & in) != 0) rows.push_back(&row);
+  return rows;
+}

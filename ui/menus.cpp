@@ -1,0 +1,60 @@
+// menus: the walk of the menu table into the rows of one menu.
+#include "ui/menus.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/keys.h"
+
+namespace {
+
+void addRows(std::vector<TMenuRow>& rows, TMenu menu, TEditions shownIn) {
+  // Rows so far in the menu and in the open submenu: a separator stands only between two.
+  int inMenu = 0, inSubmenu = 0;
+  bool submenuOpen = false;
+  for (const TMenuEntry& entry : menuEntries) {
+    if (entry.menu != menu || (entry.editions & shownIn) == 0) continue;
+    if (submenuOpen && !entry.inNewPuzzleMenu) {
+      rows.push_back({TMenuRowKind::SubmenuEnd});
+      submenuOpen = false;
+    }
+    if (entry.separatorBefore && (submenuOpen ? inSubmenu : inMenu) > 0)
+      rows.push_back({TMenuRowKind::Separator});
+    if (entry.inNewPuzzleMenu && !submenuOpen) {
+      rows.push_back(
+          {TMenuRowKind::SubmenuBegin, nullptr, texts::menuNewPuzzle, newPuzzleMenuName});
+      submenuOpen = true;
+      inSubmenu = 0;
+      ++inMenu;
+    }
+    const std::vector<const TKeyRow*> keys = shortcutsOf(entry.item, shownIn);
+    rows.push_back({TMenuRowKind::Item, &entry, entry.text, entry.name,
+                    keys.empty() ? std::string_view() : keys.front()->keys});
+    ++(submenuOpen ? inSubmenu : inMenu);
+  }
+  if (submenuOpen) rows.push_back({TMenuRowKind::SubmenuEnd});
+}
+
+}  // namespace
+
+std::vector<TMenuRow> menuRows(TMenu menu, TEditions shownIn) {
+  std::vector<TMenuRow> rows;
+  addRows(rows, menu, shownIn);
+  return rows;
+}
+
+std::vector<TMenuRow> contextMenuRows(TEditions shownIn) {
+  std::vector<TMenuRow> rows;
+  for (const TMenuTitle& bar : menuBar) {
+    if (!rows.empty()) rows.push_back({TMenuRowKind::Separator});
+    addRows(rows, bar.menu, shownIn);
+  }
+  return rows;
+}
+
+const TMenuEntry& menuEntry(TMenuItem item) {
+  const auto* found = std::find_if(std::begin(menuEntries), std::end(menuEntries),
+                                   [item](const TMenuEntry& entry) { return entry.item == item; });
+  if (found == std::end(menuEntries)) throw std::invalid_argument("no such menu item");
+  return *found;
+}
