@@ -82,37 +82,44 @@ void fileCommand(ScriptWindow& window, const std::vector<std::string>& w,
   window.fileButton(w[0] == "save" ? "saveBtn" : "openBtn");
 }
 
-// The words after an event that throws a changed game away, which answer the question it asks:
-// "discard", "cancel", or "save" with the name to save under (without one the save dialog is
-// cancelled). They are taken off the event's words; without them the script discards.
-void takeSaveChoice(std::vector<std::string>& w, std::size_t eventWords, ScriptWindow& window,
-                    const std::string& folder) {
-  if (w.size() <= eventWords) return;
+// The words after an event that throws a changed game away, which answer the questions it asks
+// (a double click on "nieuw" may ask twice), in order: "discard", "cancel", or "save" with the
+// name to save under (without one the save dialog is cancelled). They are taken off the event's
+// words; a question with no answer left is answered Discard.
+void takeSaveChoices(std::vector<std::string>& w, std::size_t eventWords, std::size_t most,
+                     ScriptWindow& window, const std::string& folder) {
   static const std::pair<std::string_view, TSaveChoice> choices[] = {
       {"save", TSaveChoice::Save},
       {"discard", TSaveChoice::Discard},
       {"cancel", TSaveChoice::Cancel}};
-  const std::string& word = w[eventWords];
-  const auto choice = std::find_if(std::begin(choices), std::end(choices),
-                                   [&word](const auto& pair) { return pair.first == word; });
-  const std::size_t allowed = eventWords + (word == "save" ? 2 : 1);
-  if (choice == std::end(choices) || w.size() > allowed)
-    throw ScriptError{"save, discard or cancel expected: " + word};
+  const auto choiceOf = [](const std::string& word) {
+    return std::find_if(std::begin(choices), std::end(choices),
+                        [&word](const auto& pair) { return pair.first == word; });
+  };
   ScriptedAnswers& answers = window.answers();
-  answers.saveChoices.push_back(choice->second);
-  if (choice->second == TSaveChoice::Save)
-    answers.dialogAnswers.push_back(w.size() == allowed ? std::optional(inFolder(folder, w.back()))
-                                                        : std::nullopt);
+  std::size_t taken = 0;
+  for (std::size_t at = eventWords; at < w.size(); ++taken) {
+    const auto choice = choiceOf(w[at]);
+    if (choice == std::end(choices) || taken == most)
+      throw ScriptError{"save, discard or cancel expected: " + w[at]};
+    answers.saveChoices.push_back(choice->second);
+    ++at;
+    if (choice->second != TSaveChoice::Save) continue;
+    const bool named = at < w.size() && choiceOf(w[at]) == std::end(choices);
+    answers.dialogAnswers.push_back(named ? std::optional(inFolder(folder, w[at++]))
+                                          : std::nullopt);
+  }
   w.resize(eventWords);
 }
 
-// How many words an event has before the answer to the question about a changed game: only
-// the events that may throw one away take an answer.
-std::size_t wordsBeforeSaveChoice(const std::vector<std::string>& w) {
-  if (w[0] == "click" && w.size() >= 2 && w[1] == "nieuw") return 2;
-  if (w[0] == "open" && w.size() >= 2) return 2;
-  if (w[0] == "menu" && w.size() >= 3 && (w[1] == "new" || w[1] == "paste")) return 3;
-  return w.size();
+// How many words an event has before the answers to the questions about a changed game, and how
+// many questions it may ask: only the events that may throw one away take answers.
+std::pair<std::size_t, std::size_t> wordsBeforeSaveChoices(const std::vector<std::string>& w) {
+  if (w[0] == "click" && w.size() >= 2 && w[1] == "nieuw") return {2, 1};
+  if (w[0] == "dblclick" && w.size() >= 2 && w[1] == "nieuw") return {2, 2};
+  if (w[0] == "open" && w.size() >= 2) return {2, 1};
+  if (w[0] == "menu" && w.size() >= 3 && (w[1] == "new" || w[1] == "paste")) return {3, 1};
+  return {w.size(), 0};
 }
 
 // "menu new LEVEL", "menu paste TEXTFILE" (beside the script), "menu count", "menu copy",
@@ -168,7 +175,8 @@ std::string playLine(ScriptWindow& window, const std::vector<std::string>& words
   } forget{window.answers()};
   forget.answers.clearAnswers();
   std::vector<std::string> w = words;
-  takeSaveChoice(w, wordsBeforeSaveChoice(w), window, folders.files);
+  const auto [eventWords, questions] = wordsBeforeSaveChoices(w);
+  takeSaveChoices(w, eventWords, questions, window, folders.files);
   return playEvent(window, w, folders);
 }
 
