@@ -9,15 +9,12 @@
 
 namespace {
 
-// The game every test here lays out and checks.
-TGame game;
-
 void expectLine(const TLine& line, uint16_t ones, uint16_t filled) {
   EXPECT_EQ(line.ones, ones);
   EXPECT_EQ(line.filled, filled);
 }
 
-void expectAllMasksZero() {
+void expectAllMasksZero(const TGame& game) {
   for (uint8_t i = 1; i <= maxGameSize; ++i) {
     expectLine(game.rows[i], 0, 0);
     expectLine(game.cols[i], 0, 0);
@@ -25,6 +22,7 @@ void expectAllMasksZero() {
 }
 
 TEST(BoardMasks, SetLineBitsFollowsOneCellThroughGivenOneGivenZeroAndClear) {
+  TGame game;
   resetEngine(game, 4);
   game.board[2][3] = TCell{ckGiven, 1, 0, 0};
   game.setLineBits(2, 3);
@@ -43,7 +41,7 @@ TEST(BoardMasks, SetLineBitsFollowsOneCellThroughGivenOneGivenZeroAndClear) {
   game.board[2][3].prevMove = makePos(1, 1);
   game.board[2][3].hintMark = 1;
   game.clearCell(2, 3);
-  expectAllMasksZero();
+  expectAllMasksZero(game);
   const TCell& cell = game.board[2][3];
   EXPECT_EQ(cell.kind, ckEmpty);
   EXPECT_EQ(cell.digit, 0);
@@ -65,6 +63,7 @@ struct StrayBitCase {
 class StrayBits : public testing::TestWithParam<StrayBitCase> {};
 
 TEST_P(StrayBits, RowMasksOfSizeFourAfterSetLineBitsOnColumnOne) {
+  TGame game;
   const StrayBitCase& c = GetParam();
   resetEngine(game, 4);
   game.rows[1] = c.before;
@@ -84,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(BoardMasks, RebuildLinesSetsBitsOfGivenPlayedAndHintCells) {
+  TGame game;
   loadBoard(game, 4, {"1 . . .", ". . . .", ". . . .", ". . . ."});
   game.board[2][2] = TCell{ckPlayed, 1, 0, 0};
   game.board[4][4] = TCell{ckHint, 0, 0, 1};
@@ -107,6 +107,7 @@ TEST(BoardMasks, RebuildLinesSetsBitsOfGivenPlayedAndHintCells) {
 }
 
 TEST(BoardMasks, ClearBoardEmptiesOnlyTheSquareOfTheNewSize) {
+  TGame game;
   resetEngine(game, 14);
   for (uint8_t r = 1; r <= 14; ++r)
     for (uint8_t c = 1; c <= 14; ++c) game.board[c][r] = TCell{ckGiven, uint8_t((c + r) % 2), 0, 0};
@@ -159,6 +160,7 @@ TEST(BoardMasks, SizesAndTheirMasks) {
 
 // No call with a cell outside the square may touch the arrays or the masks.
 TEST(BoardMasks, CellsOutsideTheSquareAreLeftAlone) {
+  TGame game;
   const std::pair<uint8_t, uint8_t> outside[] = {{0, 1}, {1, 0},   {0, 0},   {7, 1},
                                                  {1, 7}, {15, 15}, {255, 3}, {3, 255}};
   for (auto [c, r] : outside) {
@@ -175,6 +177,7 @@ TEST(BoardMasks, CellsOutsideTheSquareAreLeftAlone) {
 
 // game.gameSize never leaves 4..14 in the program; if it did, no routine may leave the arrays.
 TEST(BoardMasks, SizesBeyondTheArraysStayInBounds) {
+  TGame game;
   for (uint8_t n : {0, 15, 16, 200}) {
     resetEngine(game, 14);
     TCheckResult result{};

@@ -11,11 +11,8 @@
 
 namespace {
 
-// The game every test here lays out and checks.
-TGame game;
-
 // Lays out the lines as rows ("H") or, transposed, as columns ("V").
-void loadLines(char dir, uint8_t size, const std::vector<std::string_view>& lines) {
+void loadLines(TGame& game, char dir, uint8_t size, const std::vector<std::string_view>& lines) {
   loadBoard(game, size, lines);
   if (dir == dirCols) {
     for (uint8_t r = 1; r <= size; ++r)
@@ -25,6 +22,7 @@ void loadLines(char dir, uint8_t size, const std::vector<std::string_view>& line
 }
 
 TEST(LineTable, CountsAndEndsForEverySize) {
+  TGame game;
   const struct {
     uint8_t size;
     uint16_t count, first, last;
@@ -51,6 +49,7 @@ TEST(LineTable, CountsAndEndsForEverySize) {
 }
 
 TEST(LineTable, IsValidLineNeedsBalanceAndNoRunOfThree) {
+  TGame game;
   resetEngine(game, 4);
   EXPECT_TRUE(game.isValidLine(3));   // 1 1 0 0
   EXPECT_FALSE(game.isValidLine(7));  // 1 1 1 0
@@ -73,11 +72,12 @@ struct PatternCase {
 class PatternHint : public testing::TestWithParam<PatternCase> {};
 
 TEST_P(PatternHint, ForcesTheCellsEveryFittingLineAgreesOn) {
+  TGame game;
   const PatternCase& c = GetParam();
   for (char dir : {dirRows, dirCols}) {
     std::vector<std::string_view> lines(c.line, "");
     lines.back() = c.text;
-    loadLines(dir, c.size, lines);
+    loadLines(game, dir, c.size, lines);
     THint hint{0xAAAA, 0xAAAA, 5, 6};
     game.patternHint(dir, c.line, hint);
     EXPECT_EQ(hint.mask, c.mask) << dir;
@@ -103,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(PatternHint, LineNumbersOutsideTheBoardFindNothing) {
+  TGame game;
   loadBoard(game, 4, {"1 1 . ."});
   for (uint8_t line : {0, 5, 15, 255}) {
     THint hint{1, 1, 0, 0};
@@ -122,9 +123,10 @@ struct TwinCase {
 class TwinHint : public testing::TestWithParam<TwinCase> {};
 
 TEST_P(TwinHint, CompletesTheFirstMatchingLineWithTwoGaps) {
+  TGame game;
   const TwinCase& c = GetParam();
   for (char dir : {dirRows, dirCols}) {
-    loadLines(dir, 4, c.lines);
+    loadLines(game, dir, 4, c.lines);
     THint hint{1, 2, 3, 4};
     game.twinHint(dir, hint);
     EXPECT_EQ(hint.values, c.expected.values) << dir;
@@ -152,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(TwinHint, FindsWhatPatternDeductionCannot) {
+  TGame game;
   loadBoard(game, 4, {"1 0 1 0", "1 0 . ."});
   THint hint{};
   game.patternHint(dirRows, 2, hint);

@@ -9,16 +9,13 @@
 
 namespace {
 
-// The game every test here lays out and checks.
-TGame game;
-
 bool masksEqual(const TLines& a, const TLines& b, uint8_t n) {
   for (uint8_t i = 1; i <= n; ++i)
     if (a[i].ones != b[i].ones || a[i].filled != b[i].filled) return false;
   return true;
 }
 
-void expectDeductionsNameOnlyEmptyCells(uint8_t n) {
+void expectDeductionsNameOnlyEmptyCells(const TGame& game, uint8_t n) {
   for (char dir : {dirRows, dirCols}) {
     const TLines& lines = game.linesOf(dir);
     for (uint8_t line = 1; line <= n; ++line) {
@@ -37,6 +34,7 @@ void expectDeductionsNameOnlyEmptyCells(uint8_t n) {
 }
 
 TEST(MaskProperty, IncrementalMasksMatchRebuiltMasksAtEverySize) {
+  TGame game;
   std::mt19937 rng(20261217);
   for (uint8_t n = minGameSize; n <= maxGameSize; n += 2) {
     for (int round = 0; round < 20; ++round) {
@@ -57,7 +55,7 @@ TEST(MaskProperty, IncrementalMasksMatchRebuiltMasksAtEverySize) {
         game.rebuildLines();
         ASSERT_TRUE(masksEqual(keptRows, game.rows, n) && masksEqual(keptCols, game.cols, n))
             << "size " << int(n) << " game " << round << " move " << move;
-        expectDeductionsNameOnlyEmptyCells(n);
+        expectDeductionsNameOnlyEmptyCells(game, n);
       }
     }
   }

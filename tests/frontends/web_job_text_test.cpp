@@ -1,11 +1,10 @@
 // The browser edition's background work as text, which its worker reads and answers: every job
 // and result comes back as it went, and a text that is none is refused.
-#include "frontends/web/job_text.h"
-
 #include <gtest/gtest.h>
 
 #include <variant>
 
+#include "frontends/web/job_text.h"
 #include "solver/text_form.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // The browser's file picker filters by extension only: a filter with a pattern it cannot say
 // (a BIN_ file has no extension) must let every file through, or game files could not be chosen.
-#include "frontends/web/file_filter.h"
-
 #include <gtest/gtest.h>
 
+#include "frontends/web/file_filter.h"
 #include "ui/window_texts.h"
 
 TEST(AcceptList, NamesExtensionsOrLetsEveryFileThrough) {
