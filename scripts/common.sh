@@ -5,27 +5,34 @@ set -euo pipefail
 KWADRIX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export KWADRIX_ROOT
 
-# Debian 12 packages the project builds, tests and runs with.
-KWADRIX_PACKAGES=(
-  cmake ninja-build g++ pkg-config
+# Debian 12 packages the project builds, tests and runs with, in three sets: what the desktop
+# window needs to be built and to start (run.sh), what the browser edition's site needs to be
+# built (run.sh --web; emscripten brings its Node.js), and everything else the tests need
+# (test.sh, which installs all three).
+KWADRIX_DESKTOP_PACKAGES=(
+  cmake ninja-build g++ pkg-config gettext
+  qt6-base-dev qt6-translations-l10n fonts-liberation2
+)
+KWADRIX_SITE_PACKAGES=(
+  cmake ninja-build gettext fonts-liberation2
+  emscripten fonttools python3-brotli python3
+)
+KWADRIX_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   libcairo2-dev poppler-utils bash-completion
   clang libclang-rt-14-dev
-  qt6-base-dev fonts-liberation2 xvfb xauth
-  gettext qt6-translations-l10n
+  xvfb xauth
   dpkg-dev appstream desktop-file-utils libxml2-utils shared-mime-info groff-base lintian
-  emscripten fonttools python3-brotli chromium nlohmann-json3-dev python3
+  chromium nlohmann-json3-dev
   g++-mingw-w64-x86-64-posix wine64 icoutils nsis
 )
 
+# install_missing_packages PACKAGE...: those of them that are not installed yet.
 install_missing_packages() {
   local missing=()
-  for pkg in "${KWADRIX_PACKAGES[@]}"; do
+  for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
   done
-  # Node.js for emscripten and the page's tests: Debian's, unless a node is there already (one of
-  # another source would clash with Debian's npm).
-  command -v node > /dev/null || missing+=(nodejs npm)
   [ ${#missing[@]} -eq 0 ] && return 0
   echo "Installing: ${missing[*]}"
   local sudo=""
@@ -39,6 +46,13 @@ install_missing_packages() {
 # with a preset, it runs in the source folder, where the presets are read from.
 configure() {
   (cd "$KWADRIX_ROOT" && cmake --preset "$1")
+}
+
+# Node.js for the page's tests and their npm: Debian's, unless a node is there already (one of
+# another source would clash with Debian's npm).
+install_node() {
+  command -v node > /dev/null && return 0
+  install_missing_packages nodejs npm
 }
 
 # The page driver's node modules (puppeteer-core), as package-lock.json pins them; installed again

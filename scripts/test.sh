@@ -8,7 +8,9 @@
 # CMakePresets.json, which also says how many tests run at once.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-install_missing_packages
+install_missing_packages "${KWADRIX_DESKTOP_PACKAGES[@]}" "${KWADRIX_SITE_PACKAGES[@]}" \
+  "${KWADRIX_TEST_PACKAGES[@]}"
+install_node
 install_web_test_modules
 cd "$KWADRIX_ROOT"
 jobs=$(nproc)
