@@ -26,17 +26,14 @@ class WebWindow : public WindowPort {
   // The whole client area drawn anew.
   void paint();
 
-  // The page's mouse in layout pixels: buttons as the DOM numbers them (0 left, 2 right); a
-  // press's click count tells the second press of a double click. A touch comes as the left
-  // button. While the window waits for the answer to a question it asked, input waits too, and
-  // reaches the window in its order once the answer is in: a question is answered before the
-  // next event, as the desktop's modal dialogs are.
+  // The page's mouse in layout pixels, as the drawn controls take it (a touch comes as the left
+  // button), and where the menu opens and the hand shows. While the window waits for the answer
+  // to a question it asked, input waits too, and reaches the window in its order once the answer
+  // is in: a question is answered before the next event, as the desktop's modal dialogs are.
   void mouseDown(int x, int y, int button, int clickCount);
   void mouseMove(int x, int y);
   void mouseUp(int x, int y, int button);
-  // Whether a right click at (x, y) opens the menu: on the free area and the labels.
   bool menuAt(int x, int y) const;
-  // Whether the pointer at (x, y) shows the hand.
   bool handAt(int x, int y) const;
   // A key pressed, by its code (KeyboardEvent.keyCode, Windows' codes) and the modifiers held
   // (the Command key as Ctrl); whether the page keeps it from the browser. The paste shortcut is
