@@ -12,9 +12,18 @@
 
 namespace {
 
+// The code of the key a row of the table names by its text ("Backspace", "Ctrl+N"), the code
+// being the table's business.
+uint16_t code(std::string_view keys) {
+  for (const TKeyRow& row : keyTable)
+    if (row.keys == keys) return row.windowsCode;
+  ADD_FAILURE() << "no key " << keys;
+  return 0;
+}
+
 struct Press {
   const char* what;
-  uint16_t code;
+  std::string_view key;  // the row whose code is pressed
   TKeyModifiers held;
   TEditions in;
   // The key's meaning, and its item for a shortcut; none: a key the edition does not know.
@@ -26,7 +35,7 @@ class KeyPressed : public testing::TestWithParam<Press> {};
 
 TEST_P(KeyPressed, MeansWhatTheTableSays) {
   const Press& p = GetParam();
-  const TKeyRow* row = keyPressed(p.code, p.held, p.in);
+  const TKeyRow* row = keyPressed(code(p.key), p.held, p.in);
   ASSERT_EQ(row != nullptr, p.meaning.has_value());
   if (row == nullptr) return;
   EXPECT_EQ(row->meaning, *p.meaning);
@@ -41,21 +50,21 @@ constexpr TKeyModifiers ctrl = modifier::ctrl, shift = modifier::shift, alt = mo
 INSTANTIATE_TEST_SUITE_P(
     Table, KeyPressed,
     testing::Values(
-        Press{"Backspace", 8, none, edition::qt, TKey::Undo},
-        Press{"ShiftBackspace", 8, shift, edition::windows, TKey::Undo},
-        Press{"CtrlSpace", 32, ctrl, edition::browser, TKey::Hint},
-        Press{"Enter", 13, none, edition::windows, TKey::Hint},
-        Press{"AltEscape", 27, alt, edition::qt, TKey::StopHints},
-        Press{"CtrlN", 'N', ctrl, edition::windows, TKey::MenuItem, TMenuItem::NewAgain},
-        Press{"N", 'N', none, edition::windows, std::nullopt},
-        Press{"CtrlShiftN", 'N', ctrl | shift, edition::qt, std::nullopt},
-        Press{"F1", 112, none, edition::browser, TKey::MenuItem, TMenuItem::Help},
-        Press{"ShiftF1", 112, shift, edition::browser, std::nullopt},
-        Press{"ShiftInsOnTheDesktop", 45, shift, edition::qt, TKey::MenuItem, TMenuItem::Paste},
-        Press{"ShiftInsInTheBrowser", 45, shift, edition::browser, std::nullopt},
-        Press{"TabInTheBrowser", 9, shift, edition::browser, TKey::None},
-        Press{"TabOnWindows", 9, none, edition::windows, std::nullopt},
-        Press{"Letter", 'A', none, edition::qt, std::nullopt}),
+        Press{"Backspace", "Backspace", none, edition::qt, TKey::Undo},
+        Press{"ShiftBackspace", "Backspace", shift, edition::windows, TKey::Undo},
+        Press{"CtrlSpace", "Space", ctrl, edition::browser, TKey::Hint},
+        Press{"Enter", "Return", none, edition::windows, TKey::Hint},
+        Press{"AltEscape", "Esc", alt, edition::qt, TKey::StopHints},
+        Press{"CtrlN", "Ctrl+N", ctrl, edition::windows, TKey::MenuItem, TMenuItem::NewAgain},
+        Press{"N", "Ctrl+N", none, edition::windows, std::nullopt},
+        Press{"CtrlShiftN", "Ctrl+N", ctrl | shift, edition::qt, std::nullopt},
+        Press{"F1", "F1", none, edition::browser, TKey::MenuItem, TMenuItem::Help},
+        Press{"ShiftF1", "F1", shift, edition::browser, std::nullopt},
+        Press{"ShiftInsOnTheDesktop", "Shift+Ins", shift, edition::qt, TKey::MenuItem,
+              TMenuItem::Paste},
+        Press{"ShiftInsInTheBrowser", "Shift+Ins", shift, edition::browser, std::nullopt},
+        Press{"TabInTheBrowser", "Tab", shift, edition::browser, TKey::None},
+        Press{"TabOnWindows", "Tab", none, edition::windows, std::nullopt}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(KeyTable, OneKeyMeansOneThingInEachEdition) {
@@ -79,8 +88,9 @@ TEST(KeyTable, TheScriptsWordsNameOneKeyWithoutModifiers) {
     EXPECT_EQ(row.modifiers, modifier::none) << row.name;
     EXPECT_EQ(keyNamed(row.name), &row);
   }
-  EXPECT_EQ(plainKey(13)->name, "enter");  // the first of the keys that share a code
-  EXPECT_EQ(plainKey('A'), nullptr);
+  // Return and the keypad's Enter share a code: the first of them answers for it.
+  EXPECT_EQ(plainKey(code("Return"))->name, "enter");
+  EXPECT_EQ(plainKey(code("Ctrl+C")), nullptr);  // the C key alone is no key of the window
 }
 
 TEST(KeyTable, ShortcutsFollowTheirItemsEditions) {
