@@ -48,8 +48,7 @@ class WindowSession {
   HintRun hintsUntilStuck(std::vector<std::string>* messages = nullptr);
 
   const std::string& message() const { return form_.msglabel.Caption(); }
-  // The game on the window's board.
-  TGame& game() { return form_.game; }
+  // The game on the window's board, to read: it changes only through the window's events.
   const TGame& game() const { return form_.game; }
 
  private:
