@@ -22,9 +22,10 @@ import { launchChromium, serveSite } from '../tests/web/site.mjs';
 const run = promisify(execFile);
 const viewport = { width: 760, height: 760, deviceScaleFactor: 1 };
 const query = '?lang=nl&zoom=1';
-const cellPixels = 40;  // a board cell with its grid line, in layout pixels
-const sizeListRow14 = 5;  // the size list's row of 14 x 14
-const newHardItem = 2;  // TMenuItem::NewHard
+// The size list's sixth row, 14 x 14; and the grade the new puzzles are of, as menu_bench's
+// argument names it beside the page's menu item.
+const sizeListRow14 = 5;
+const newHardGrade = 2, newHardName = 'menuNewHard';
 
 // ---- Small helpers ----
 
@@ -89,6 +90,18 @@ async function settledPage(browser, address, stage) {
   await waitReady(page);
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   return { context, page };
+}
+
+// The values the page takes from the program (the layout's size among them).
+async function siteFacts(browser, address) {
+  const { context, page } = await freshPage(browser, 'facts');
+  try {
+    await page.goto(address);
+    await waitReady(page);
+    return await page.evaluate(() => window.kwadrix.facts);
+  } finally {
+    await context.close();
+  }
 }
 
 // The files' times of change, newest first.
@@ -220,11 +233,11 @@ async function loadOnce(page, address) {
   });
 }
 
-// A page with nothing but a canvas, drawn at once: what any page costs this browser from
-// navigation to its first frame, for the start figure to be read against.
-const emptyPage = `<!DOCTYPE html>
+// A page with nothing but a canvas of the window's size, drawn at once: what any page costs this
+// browser from navigation to its first frame, for the start figure to be read against.
+const emptyPage = ({ layoutWidth, layoutHeight }) => `<!DOCTYPE html>
 <html><head><meta charset="utf-8"><title>empty</title></head><body>
-<canvas id="c" width="706" height="704"></canvas><script>
+<canvas id="c" width="${layoutWidth}" height="${layoutHeight}"></canvas><script>
 document.getElementById('c').getContext('2d').fillRect(0, 0, 40, 40);
 kwadrixNextFrame().then(({ presented }) => { window.emptyShown = presented; });
 </script></body></html>
@@ -314,9 +327,10 @@ async function pressFigures(browser, address, presses) {
     const place = await page.evaluate(() => {
       const k = window.kwadrix, box = k.canvas.getBoundingClientRect();
       const board = k.state().controls.find((c) => c.name === 'gamebox');
-      return { left: box.left, top: box.top, board, scale: k.scale, newDown: k.state().newDown };
+      return { left: box.left, top: box.top, board, scale: k.scale, newDown: k.state().newDown, cellPixels: k.facts.cellPixels };
     });
     if (!place.newDown) throw new Error('the window did not start in New mode');
+    const { cellPixels } = place;
     // A New-mode press cycles the cell empty -> 0 -> 1 -> empty: every press changes its pixels.
     const column = 4, row = 3;
     const cell = {
@@ -325,8 +339,8 @@ async function pressFigures(browser, address, presses) {
       size: Math.round(cellPixels * place.scale),
     };
     await page.evaluate(pressProbe, cell);
-    const x = place.left + place.board.left + column * cellPixels + 20;
-    const y = place.top + place.board.top + row * cellPixels + 20;
+    const x = place.left + place.board.left + column * cellPixels + cellPixels / 2;
+    const y = place.top + place.board.top + row * cellPixels + cellPixels / 2;
     await page.mouse.move(x, y);
     for (let i = 0; i < presses; ++i) {
       await page.mouse.down();
@@ -396,7 +410,7 @@ function newPuzzle(seed, item) {
     };
   });
   const start = performance.now();
-  k.menu(k.menus.items.find((entry) => entry.item === item));
+  k.menu(k.itemNamed(item));
   return shown.then(({ framed, presented }) => ({
     drawn: framed - start, presented: presented - start, name: k.state().puzzleName, work: k.benchWork,
   }));
@@ -426,16 +440,17 @@ async function puzzleFigures(browser, address, puzzles) {
     const list = await page.evaluate(() => {
       const k = window.kwadrix, box = k.canvas.getBoundingClientRect();
       const c = k.state().controls.find((control) => control.name === 'sizebox');
-      return { x: box.left + c.left + Math.floor((c.width - 1) / 2), y: box.top + c.top + 1 };
+      const height = k.facts.listRowHeight;
+      return { x: box.left + c.left + Math.floor((c.width - 1) / 2), y: box.top + c.top + 1, height };
     });
-    await page.mouse.click(list.x, list.y + sizeListRow14 * 16 + 7);
+    await page.mouse.click(list.x, list.y + sizeListRow14 * list.height + Math.floor((list.height - 1) / 2));
     const row = await page.evaluate(() => window.kwadrix.state().listRow);
     if (row !== sizeListRow14) throw new Error(`the size list shows row ${row}, not 14 x 14`);
     await page.evaluate(timeWorkers);
     const seeds = Array.from({ length: puzzles }, (_, i) => i + 1);
     const results = [];
     for (const seed of seeds) {
-      const result = await page.evaluate(newPuzzle, seed, newHardItem);
+      const result = await page.evaluate(newPuzzle, seed, newHardName);
       if (result.name !== `14x14_hard_${seed}`) throw new Error(`seed ${seed} gave ${result.name}`);
       results.push(result);
       await pause(50);
@@ -478,7 +493,7 @@ async function qtFigures(benchDir, rounds) {
     const row = press.find((b) => b.run_name === name && b.aggregate_name === 'median');
     return row ? row.real_time / { ns: 1e6, us: 1e3, ms: 1 }[row.time_unit] : undefined;
   };
-  const menu = await benchmarks('menu_bench', [`--benchmark_filter=BM_newPuzzleOnTheBoard/grade:${newHardItem}/`]);
+  const menu = await benchmarks('menu_bench', [`--benchmark_filter=BM_newPuzzleOnTheBoard/grade:${newHardGrade}/`]);
   return {
     firstFrame: firstFrame ? Number(firstFrame[1]) : undefined,
     bareFrame: bareFrame ? Number(bareFrame[1]) : undefined,
@@ -521,7 +536,8 @@ async function main() {
   const server = await serveSite(copy);
   const browser = await launchChromium({ executablePath: option(args, '--chromium', '/usr/bin/chromium') });
   const address = `http://127.0.0.1:${server.address().port}/${query}`;
-  fs.writeFileSync(path.join(copy, 'bench-empty.html'), emptyPage);
+  const facts = await siteFacts(browser, address);
+  fs.writeFileSync(path.join(copy, 'bench-empty.html'), emptyPage(facts));
   const emptyAddress = `http://127.0.0.1:${server.address().port}/bench-empty.html`;
   let transfer, load, press, puzzle;
   try {
