@@ -288,7 +288,7 @@ FIELDS
   help=$("$scratch/root/usr/$bindir/kwadrix-cli" --lang nl --help)
   [[ $help == gebruik:* ]] || fail "kwadrix-cli in /usr/$bindir does not find its catalogue: $help"
   expect_desktop_files "$scratch/root/usr" "$bindir" "$app_id" "$scratch/root/usr/share/kwadrix/site" "$@"
-  # Errors and warnings fail; information (I:) is listed in the README with its reasons.
+  # Errors and warnings fail; information (I:) is listed in docs/packaging.md with its reasons.
   local findings
   findings=$(lintian --fail-on error,warning --tag-display-limit 0 "$deb" 2>&1) ||
     fail "lintian: $findings"
