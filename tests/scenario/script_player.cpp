@@ -309,24 +309,16 @@ void HeadlessWindow::menu(TMenuItem item, const std::optional<std::string>& clip
 }
 
 void viewGame(const TForm1& form, WindowView& view) {
-  view.mode = form.playMode;
-  view.last = form.game.lastMove;
-  view.ring = form.ringCell;
+  const TWindowView shown = windowView(form);
+  view.mode = shown.mode;
+  view.last = shown.last;
+  view.ring = shown.ring;
 }
 
 WindowView HeadlessWindow::view() {
-  WindowView view{form_.msglabel.Caption(),
-                  form_.caption(),
-                  form_.newBtn.Down(),
-                  form_.playBtn.Down(),
-                  form_.sizebox.Enabled(),
-                  form_.hintBtn.Enabled(),
-                  form_.sizebox.ItemIndex(),
-                  0,
-                  0,
-                  0};
-  viewGame(form_, view);
-  return view;
+  const TWindowView shown = windowView(form_);
+  return {shown.message,     shown.caption, shown.newDown, shown.playDown, shown.listEnabled,
+          shown.hintEnabled, shown.listRow, shown.mode,    shown.last,     shown.ring};
 }
 
 std::string HeadlessWindow::boardLines() { return ::boardLines(form_.game); }

@@ -125,18 +125,18 @@ WindowView Win32ScriptWindow::view() {
   const HWND list = window_->listHandle();
   wchar_t title[512] = {};
   GetWindowTextW(window_->handle(), title, 511);
-  WindowView view{form.msglabel.Caption(),
-                  utf8Of(title),
-                  form.newBtn.Down(),
-                  form.playBtn.Down(),
-                  IsWindowEnabled(list) != 0,
-                  form.hintBtn.Enabled(),
-                  static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)),
-                  0,
-                  0,
-                  0};
-  viewGame(form, view);
-  return view;
+  // The drawn controls as the form holds them; the caption and the list as Windows shows them.
+  const TWindowView shown = windowView(form);
+  return {shown.message,
+          utf8Of(title),
+          shown.newDown,
+          shown.playDown,
+          IsWindowEnabled(list) != 0,
+          shown.hintEnabled,
+          static_cast<int>(SendMessageW(list, LB_GETCURSEL, 0, 0)),
+          shown.mode,
+          shown.last,
+          shown.ring};
 }
 
 int Win32ScriptWindow::boardSide() { return window_->form().gamebox.Width; }
