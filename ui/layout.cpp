@@ -1,6 +1,7 @@
 // layout: look-up by control name.
 #include "ui/layout.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -35,4 +36,20 @@ void clearTransparentColour(std::span<uint32_t> pixels, int width, int height) {
   const uint32_t key = pixels[std::size_t(at.y) * std::size_t(width) + std::size_t(at.x)];
   for (uint32_t& pixel : pixels.first(std::size_t(width) * std::size_t(height)))
     if (pixel == key) pixel = 0;
+}
+
+double scaleToFit(int width, int height, double zoomOne) {
+  const double fitting =
+      std::min(double(width) / formClientWidth, double(height) / formClientHeight);
+  return std::max(minimumZoom * zoomOne, fitting);
+}
+
+TRect placeWithin(const TRect& frame, const TRect& available) {
+  const auto clamped = [](int at, int length, int low, int high) {
+    return length > high - low ? low : std::clamp(at, low, high - length);
+  };
+  const int width = frame.Right - frame.Left, height = frame.Bottom - frame.Top;
+  const int x = clamped(frame.Left, width, available.Left, available.Right);
+  const int y = clamped(frame.Top, height, available.Top, available.Bottom);
+  return {x, y, x + width, y + height};
 }

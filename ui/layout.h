@@ -15,6 +15,19 @@ inline constexpr int formLeft = 1145, formTop = 113;
 inline constexpr int formClientWidth = 706, formClientHeight = 704;
 // The smallest zoom of the client area a front end that scales it shows.
 inline constexpr double minimumZoom = 0.25;
+
+// ---- The window on a screen ----
+// A window opens at its layout's place and at zoom 1 where the whole of it fits the screen's
+// free area, else at the largest zoom that fits; a window made larger or smaller shows its
+// client area at the largest zoom its size allows, aspect kept. Sizes here are in the screen's
+// own pixels; scale is the screen's pixels per layout pixel.
+
+// The largest scale at which the client area fits width x height pixels, and not below the
+// smallest zoom at `zoomOne` (the screen's pixels per layout pixel at zoom 1).
+double scaleToFit(int width, int height, double zoomOne);
+// Where a frame of that size goes so that it lies within `available`: where it is, or the
+// nearest place that fits; the top-left corner of `available` for a frame larger than it.
+TRect placeWithin(const TRect& frame, const TRect& available);
 inline constexpr TColor formColor = clBtnFace;
 
 enum class TControlKind : uint8_t { PaintBox, SpeedButton, Label, Image, ListBox };

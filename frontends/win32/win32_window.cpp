@@ -22,11 +22,13 @@
 namespace {
 
 constexpr wchar_t windowClass[] = L"KwadrixWindow";
-constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+// Sizable and maximisable: the client area scales with the window.
+constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
 constexpr UINT jobDoneMessage = WM_APP + 1;
 constexpr UINT firstMenuId = 100;  // + the item's place in menuEntries
 constexpr int listId = 10;
 constexpr double defaultDpi = 96;
+constexpr double largestZoom = 8;  // of a window made larger than its screen
 
 // A job's result on its way from the worker to the window's thread.
 struct FinishedJob {
@@ -106,7 +108,8 @@ Win32Window::Win32Window(HINSTANCE instance)
       false);
   makeList();
   makeMenus();
-  setScale(GetDpiForWindow(window_) / defaultDpi);
+  dpi_ = GetDpiForWindow(window_);
+  fitToMonitor();
   createWindow(form());
 }
 
@@ -153,9 +156,9 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
       const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
       POINT client = at;
       ScreenToClient(window_, &client);
-      const double scale = client_->scale();
-      const int x = static_cast<int>(client.x / scale), y = static_cast<int>(client.y / scale);
-      if (reinterpret_cast<HWND>(w) != window_ || !client_->controls().menuAt(x, y)) return 0;
+      const POINT layout = layoutPoint(client.x, client.y);
+      if (reinterpret_cast<HWND>(w) != window_ || !client_->controls().menuAt(layout.x, layout.y))
+        return 0;
       HMENU menu = CreatePopupMenu();
       fillMenu(menu, contextMenuRows(edition::windows));
       const int chosen =
@@ -189,17 +192,37 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
         POINT at;
         GetCursorPos(&at);
         ScreenToClient(window_, &at);
-        const bool hand = client_->controls().handAt(static_cast<int>(at.x / client_->scale()),
-                                                     static_cast<int>(at.y / client_->scale()));
+        const POINT layout = layoutPoint(at.x, at.y);
+        const bool hand = client_->controls().handAt(layout.x, layout.y);
         SetCursor(LoadCursorW(nullptr, busy_ ? IDC_WAIT : hand ? IDC_HAND : IDC_ARROW));
         return TRUE;
       }
       break;
+    case WM_SIZE:
+      if (w != SIZE_MINIMIZED) layoutClient();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      // No smaller than the client area at the smallest zoom; as large as a program asks, as
+      // the desktop's window may be (a user's drag stops at the screen's edge anyway).
+      const auto frameAt = [this](double zoom) {
+        return frameFor(
+            PixelMap(zoom * dpi_ / defaultDpi).span(0, 0, formClientWidth, formClientHeight));
+      };
+      const RECT smallest = frameAt(minimumZoom), largest = frameAt(largestZoom);
+      auto* limits = reinterpret_cast<MINMAXINFO*>(l);
+      limits->ptMinTrackSize = {smallest.right - smallest.left, smallest.bottom - smallest.top};
+      limits->ptMaxTrackSize = {largest.right - largest.left, largest.bottom - largest.top};
+      return 0;
+    }
     case WM_DPICHANGED: {
-      setScale(HIWORD(w) / defaultDpi);
+      // Windows suggests the window scaled with the monitor's pixels; the client area follows
+      // its new size.
+      dpi_ = HIWORD(w);
       const RECT* suggested = reinterpret_cast<const RECT*>(l);
-      SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
-                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      layoutClient();
       return 0;
     }
     case jobDoneMessage: {
@@ -221,14 +244,14 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
   return DefWindowProcW(window_, message, w, l);
 }
 
-POINT Win32Window::layoutPoint(LPARAM l) const {
-  const int x = static_cast<short>(LOWORD(l)), y = static_cast<short>(HIWORD(l));
+POINT Win32Window::layoutPoint(int x, int y) const {
   const double scale = client_->scale();
-  return {static_cast<LONG>(std::floor(x / scale)), static_cast<LONG>(std::floor(y / scale))};
+  return {static_cast<LONG>(std::floor((x - origin_.x) / scale)),
+          static_cast<LONG>(std::floor((y - origin_.y) / scale))};
 }
 
 void Win32Window::mouse(UINT message, LPARAM l) {
-  const POINT at = layoutPoint(l);
+  const POINT at = layoutPoint(static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l)));
   switch (message) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
@@ -252,17 +275,50 @@ void Win32Window::mouse(UINT message, LPARAM l) {
 
 // ---- Drawing ----
 
-void Win32Window::setScale(double scale) {
-  client_->setScale(scale);
-  const PixelRect client = PixelMap(scale).span(0, 0, formClientWidth, formClientHeight);
-  formCanvas_.resize(client.width, client.height);
+RECT Win32Window::frameFor(const PixelRect& client) const {
   RECT frame{0, 0, client.width, client.height};
-  AdjustWindowRectExForDpi(&frame, windowStyle, TRUE, 0,
-                           static_cast<UINT>(std::lround(scale * defaultDpi)));
-  SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  AdjustWindowRectExForDpi(&frame, windowStyle, TRUE, 0, dpi_);
+  return frame;
+}
+
+void Win32Window::fitToMonitor() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  // The frame's own pixels (borders, caption, menu bar) around a client area of none.
+  const RECT margins = frameFor({0, 0, 0, 0});
+  const int roomWidth = (work.right - work.left) - (margins.right - margins.left);
+  const int roomHeight = (work.bottom - work.top) - (margins.bottom - margins.top);
+  const double zoomOne = dpi_ / defaultDpi;
+  // Zoom 1 where it fits, else the largest that does, in whole pixels of the screen.
+  const double scale = std::min(zoomOne, scaleToFit(roomWidth, roomHeight, zoomOne));
+  const RECT frame = frameFor(PixelMap(scale).span(0, 0, formClientWidth, formClientHeight));
+  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  // At the layout's place, moved as little as it takes to lie on the work area.
+  const TRect placed = placeWithin({formLeft, formTop, formLeft + width, formTop + height},
+                                   {static_cast<int>(work.left), static_cast<int>(work.top),
+                                    static_cast<int>(work.right), static_cast<int>(work.bottom)});
+  SetWindowPos(window_, nullptr, placed.Left, placed.Top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  layoutClient();
+}
+
+void Win32Window::layoutClient() {
+  RECT area;
+  GetClientRect(window_, &area);
+  if (area.right <= 0 || area.bottom <= 0) return;
+  const double scale = scaleToFit(area.right, area.bottom, dpi_ / defaultDpi);
+  if (scale != client_->scale() || formCanvas_.width() == 0) {
+    client_->setScale(scale);
+    const PixelRect image = PixelMap(scale).span(0, 0, formClientWidth, formClientHeight);
+    formCanvas_.resize(image.width, image.height);
+  }
+  // Centred, the spare room around it.
+  origin_ = {std::max(0L, (area.right - formCanvas_.width()) / 2),
+             std::max(0L, (area.bottom - formCanvas_.height()) / 2)};
   followList();
-  invalidate();
+  InvalidateRect(window_, nullptr, FALSE);
 }
 
 void Win32Window::invalidate() {
@@ -272,7 +328,21 @@ void Win32Window::invalidate() {
 
 void Win32Window::paint(HDC target) {
   client_->paint();
-  BitBlt(target, 0, 0, formCanvas_.width(), formCanvas_.height(), formCanvas_.dc(), 0, 0, SRCCOPY);
+  // The spare room around the client area in the window's face colour, then the client area.
+  RECT area;
+  GetClientRect(window_, &area);
+  const RECT image{origin_.x, origin_.y, origin_.x + formCanvas_.width(),
+                   origin_.y + formCanvas_.height()};
+  const HBRUSH face = CreateSolidBrush(gdiColor(formColor));
+  const RECT spare[] = {{0, 0, area.right, image.top},
+                        {0, image.bottom, area.right, area.bottom},
+                        {0, image.top, image.left, image.bottom},
+                        {image.right, image.top, area.right, image.bottom}};
+  for (const RECT& part : spare)
+    if (part.right > part.left && part.bottom > part.top) FillRect(target, &part, face);
+  DeleteObject(face);
+  BitBlt(target, origin_.x, origin_.y, formCanvas_.width(), formCanvas_.height(), formCanvas_.dc(),
+         0, 0, SRCCOPY);
 }
 
 void Win32Window::drawPicture(std::string_view picture, int drawing, const PixelRect& pixels) {
@@ -314,7 +384,7 @@ void Win32Window::followList() {
   if (list_ == nullptr) return;
   const TListBox& model = form().sizebox;
   const PixelRect place = formCanvas_.pixelsOf(model.bounds());
-  MoveWindow(list_, place.x, place.y, place.width, place.height, TRUE);
+  MoveWindow(list_, origin_.x + place.x, origin_.y + place.y, place.width, place.height, TRUE);
   const TFontSpec& font = controlSpec("sizebox").font;
   const HFONT made = CreateFontW(
       -std::max(1, PixelMap(client_->scale()).at(font.height < 0 ? -font.height : font.height)), 0,

@@ -35,6 +35,8 @@ class Win32Window : public WindowPort {
   // the client area's pixels, the board's image, a menu item's command.
   HWND listHandle() const { return list_; }
   double scale() const { return client_->scale(); }
+  // Where the client area's image lies in the window's client area, centred in its spare room.
+  POINT clientOrigin() const { return origin_; }
   const GdiCanvas& boardImage() const { return boardCanvas_; }
   static UINT menuCommand(TMenuItem item);
 
@@ -65,7 +67,14 @@ class Win32Window : public WindowPort {
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM w, LPARAM l);
   LRESULT handleMessage(UINT message, WPARAM w, LPARAM l);
 
-  void setScale(double scale);
+  // Zoom 1 at the layout's place where the whole window fits the monitor's work area, else the
+  // largest zoom that does, the window moved onto the work area.
+  void fitToMonitor();
+  // The client area's zoom and place for the window's size: the largest zoom it allows, aspect
+  // kept, centred.
+  void layoutClient();
+  // The window's frame around a client area of that size, at the window's resolution.
+  RECT frameFor(const PixelRect& client) const;
   void paint(HDC target);
   void drawPicture(std::string_view picture, int drawing, const PixelRect& pixels);
   void makeMenus();
@@ -73,8 +82,8 @@ class Win32Window : public WindowPort {
   void fillMenu(HMENU menu, const std::vector<TMenuRow>& rows) const;
   void makeList();
   void followList();
-  // A mouse message's place in layout pixels.
-  POINT layoutPoint(LPARAM l) const;
+  // A place of the client area (in its pixels) in layout pixels.
+  POINT layoutPoint(int x, int y) const;
   void mouse(UINT message, LPARAM l);
 
   HINSTANCE instance_;
@@ -87,5 +96,7 @@ class Win32Window : public WindowPort {
   std::string caption_;
   std::unique_ptr<DrawnWindow> client_;  // the form and the client area's drawing
   bool busy_ = false;
+  UINT dpi_ = 96;
+  POINT origin_{0, 0};
   std::thread worker_;
 };

@@ -49,7 +49,8 @@ Win32ScriptWindow::~Win32ScriptWindow() = default;
 void Win32ScriptWindow::clickAt(int x, int y, bool twice) {
   const HWND window = window_->handle();
   const PixelMap pixels(window_->scale());
-  const LPARAM at = pointAt(pixels.at(x), pixels.at(y));
+  const POINT origin = window_->clientOrigin();
+  const LPARAM at = pointAt(origin.x + pixels.at(x), origin.y + pixels.at(y));
   SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageW(window, WM_LBUTTONUP, 0, at);
   if (twice) {

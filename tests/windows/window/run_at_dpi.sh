@@ -1,0 +1,7 @@
+#!/bin/sh
+# run_at_dpi.sh WINE64 DPI PROGRAM: the Windows program under Wine with the screen's resolution
+# set to DPI (Wine's LogPixels, which every program it starts afterwards reads), as Windows'
+# display scaling of 100, 125 and 150 % sets 96, 120 and 144.
+set -e
+"$1" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$2" /f > /dev/null
+exec "$1" "$3"
