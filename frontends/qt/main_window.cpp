@@ -116,23 +116,30 @@ QSize zoomedClientSize(double zoom) {
 }
 
 QPoint placeWithin(const QRect& frame, const QRect& available) {
-  const auto clamped = [](int at, int length, int low, int room) {
-    return length > room ? low : std::clamp(at, low, low + room - length);
+  const auto corners = [](const QRect& r) {
+    return TRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
   };
-  return {clamped(frame.x(), frame.width(), available.x(), available.width()),
-          clamped(frame.y(), frame.height(), available.y(), available.height())};
+  const TRect placed = ::placeWithin(corners(frame), corners(available));
+  return {placed.Left, placed.Top};
 }
 
-WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight) {
-  const QSize room = available.size().shrunkBy(frame) - QSize(0, barHeight);
-  const double zoom = std::clamp(
-      std::min(double(room.width()) / formClientWidth, double(room.height()) / formClientHeight),
-      minimumZoom, 1.0);
+WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight,
+                    double pixelRatio) {
+  // The logical pixels whose device pixels all lie on the screen: at a ratio such as 1.5 a
+  // logical pixel more would put the window's last row half a device pixel over the edge.
+  const auto whole = [pixelRatio](int logical) {
+    return static_cast<int>(
+        std::floor(std::floor(logical * pixelRatio + 1e-9) / pixelRatio + 1e-9));
+  };
+  const QRect screen(available.topLeft(),
+                     QSize(whole(available.width()), whole(available.height())));
+  const QSize room = screen.size().shrunkBy(frame) - QSize(0, barHeight);
+  const double zoom = std::min(1.0, scaleToFit(room.width(), room.height(), 1.0));
   // Rounded down, so that the window at this zoom is never a pixel larger than the room.
   const QSize client(static_cast<int>(formClientWidth * zoom),
                      static_cast<int>(formClientHeight * zoom));
   const QSize size = client + QSize(0, barHeight);
-  const QPoint at = placeWithin(QRect(QPoint(formLeft, formTop), size.grownBy(frame)), available);
+  const QPoint at = placeWithin(QRect(QPoint(formLeft, formTop), size.grownBy(frame)), screen);
   return {zoom, size, at};
 }
 
@@ -166,7 +173,8 @@ void MainWindow::fitToScreen() {
   fitting_ = true;
   const QScreen* screen = layoutScreen();
   if (screen == nullptr) return;
-  const WindowFit fit = fitWindow(screen->availableGeometry(), frameMargins(), menuBarHeight());
+  const WindowFit fit = fitWindow(screen->availableGeometry(), frameMargins(), menuBarHeight(),
+                                  screen->devicePixelRatio());
   resize(fit.size);
   move(fit.position);
 }
@@ -188,8 +196,7 @@ void MainWindow::layoutClient() {
   const int bar = menuBarHeight();
   menuBar_->setGeometry(0, 0, width(), bar);
   const QSize stage(width(), std::max(1, height() - bar));
-  zoom_ = std::max(minimumZoom, std::min(double(stage.width()) / formClientWidth,
-                                         double(stage.height()) / formClientHeight));
+  zoom_ = scaleToFit(stage.width(), stage.height(), 1.0);
   const QSize client = zoomedClientSize(zoom_);
   client_->setGeometry((stage.width() - client.width()) / 2,
                        bar + (stage.height() - client.height()) / 2, client.width(),

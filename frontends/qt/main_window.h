@@ -54,7 +54,10 @@ struct WindowFit {
   QSize size;
   QPoint position;
 };
-WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight);
+// pixelRatio: the screen's device pixels per logical pixel; the window fits in whole device
+// pixels.
+WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight,
+                    double pixelRatio = 1);
 
 class MainWindow : public QWidget, public WindowPort {
  public:

@@ -940,24 +940,37 @@ void WindowTest::picturesAreReadFromTheResources() {
 // at zoom 1 where it can.
 void WindowTest::windowFitsTheScreenWithItsFrame_data() {
   QTest::addColumn<QRect>("available");
+  QTest::addColumn<double>("ratio");  // device pixels per logical pixel
   QTest::addColumn<bool>("atOne");
-  QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1050) << true;
-  QTest::newRow("1280x1024 at 1.5") << QRect(0, 0, 853, 682) << false;
-  QTest::newRow("1920x1080 at 2") << QRect(0, 0, 960, 540) << false;
-  QTest::newRow("800x600") << QRect(0, 0, 800, 600) << false;
-  QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << true;
+  QTest::newRow("1920x1080") << QRect(0, 0, 1920, 1050) << 1.0 << true;
+  QTest::newRow("1280x1024 at 1.5") << QRect(0, 0, 853, 682) << 1.5 << false;
+  // 1024 / 1.5 rounded up: a window of 683 logical pixels would reach half a device pixel over.
+  QTest::newRow("1280x1024 at 1.5, rounded up") << QRect(0, 0, 853, 683) << 1.5 << false;
+  QTest::newRow("1920x1080 at 2") << QRect(0, 0, 960, 540) << 2.0 << false;
+  QTest::newRow("800x600") << QRect(0, 0, 800, 600) << 1.0 << false;
+  QTest::newRow("second screen") << QRect(1920, 0, 1280, 1024) << 1.0 << true;
 }
 
 void WindowTest::windowFitsTheScreenWithItsFrame() {
   QFETCH(QRect, available);
+  QFETCH(double, ratio);
   QFETCH(bool, atOne);
   const QMargins frame(4, 30, 4, 4);
   constexpr int bar = 23;
-  const WindowFit fit = fitWindow(available, frame, bar);
+  const WindowFit fit = fitWindow(available, frame, bar, ratio);
   const QRect outer(fit.position, fit.size.grownBy(frame));
   QVERIFY(available.contains(outer));
+  // In whole device pixels: the window's last row and column lie on the screen's.
+  const auto device = [ratio](int logical, bool up) {
+    const double pixels = logical * ratio;
+    return static_cast<int>(up ? std::ceil(pixels - 1e-9) : std::floor(pixels + 1e-9));
+  };
+  QVERIFY(device(outer.x() + outer.width(), true) <=
+          device(available.x() + available.width(), false));
+  QVERIFY(device(outer.y() + outer.height(), true) <=
+          device(available.y() + available.height(), false));
   QCOMPARE(fit.zoom == 1.0, atOne);
-  if (!atOne) {  // the largest zoom that fits: one pixel of height more would not
+  if (!atOne) {  // the largest zoom that fits: two pixels of height more would not
     QVERIFY(fit.zoom < 1);
     QVERIFY(fit.size.height() + frame.top() + frame.bottom() + 2 > available.height() ||
             fit.size.width() + frame.left() + frame.right() + 2 > available.width());
