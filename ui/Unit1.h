@@ -85,6 +85,9 @@ class TForm1 {
 
   // The control named as in the layout, or nullptr.
   TControl* control(std::string_view name);
+  const TControl* control(std::string_view name) const {
+    return const_cast<TForm1*>(this)->control(name);
+  }
 
   // ---- Game control ----
   // A file chosen (by the open dialog, or named at start) opened as the "open" button opens one:

@@ -47,7 +47,9 @@ TEventOutcome TForm1::FormKeyDown(TKey key) {
       break;
     case TKey::StopHints: stopHints(); break;
     case TKey::None:
-    case TKey::MenuItem: break;  // a menu item reaches the window as the item
+    case TKey::MenuItem:  // a menu item reaches the window as the item
+    case TKey::NextControl:
+    case TKey::PreviousControl: break;  // the front end's focus
   }
   return {};
 }

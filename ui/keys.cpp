@@ -5,21 +5,27 @@ namespace {
 
 bool isShortcut(const TKeyRow& row) { return row.meaning == TKey::MenuItem; }
 
+// A key that counts only with exactly its modifiers.
+bool isExact(const TKeyRow& row) { return isShortcut(row) || row.modifiers != modifier::none; }
+
 }  // namespace
 
 const TKeyRow* keyPressed(uint16_t windowsCode, TKeyModifiers held, TEditions in) {
   for (const TKeyRow& row : keyTable)
-    if (isShortcut(row) && (row.editions & in) != 0 && row.windowsCode == windowsCode &&
+    if (isExact(row) && (row.editions & in) != 0 && row.windowsCode == windowsCode &&
         row.modifiers == held)
       return &row;
   for (const TKeyRow& row : keyTable)
-    if (!isShortcut(row) && (row.editions & in) != 0 && row.windowsCode == windowsCode) return &row;
+    if (!isExact(row) && (row.editions & in) != 0 && row.windowsCode == windowsCode) return &row;
   return nullptr;
 }
 
+bool isExactKey(const TKeyRow& row) { return isExact(row); }
+
 const TKeyRow* plainKey(uint16_t windowsCode) {
   for (const TKeyRow& row : keyTable)
-    if (row.windowsCode == windowsCode && row.modifiers == modifier::none) return &row;
+    if (row.windowsCode == windowsCode && row.modifiers == modifier::none && !row.name.empty())
+      return &row;
   return nullptr;
 }
 

@@ -19,6 +19,10 @@ enum class TKey : uint8_t {
   Hint,       // hintStep, in Play mode
   StopHints,  // stopHints, in either mode
   MenuItem,   // the row's menu item
+  // The focus to the next or the previous control, for a front end that shows one (the Windows
+  // window); the window's logic has no focus of its own.
+  NextControl,
+  PreviousControl,
 };
 
 // Modifier keys, as flags.
@@ -31,8 +35,10 @@ struct TKeyRow {
   std::string_view name;  // the scenario scripts' word for a key without modifiers
   // The key as a menu shows it ("Ctrl+N"), written as Qt's portable text reads it.
   std::string_view keys;
-  uint16_t windowsCode;     // Windows' virtual-key code
-  TKeyModifiers modifiers;  // what a shortcut needs; the window's own keys take any
+  uint16_t windowsCode;  // Windows' virtual-key code
+  // What the key needs held with it: a shortcut exactly its own, and so does any key given some;
+  // the window's own keys given none take any.
+  TKeyModifiers modifiers;
   std::string_view domKey;  // KeyboardEvent.key, as a browser names the key
   TKey meaning;
   TMenuItem item = TMenuItem::Help;  // with TKey::MenuItem
@@ -58,6 +64,12 @@ inline constexpr TKeyRow keyTable[] = {
     {"", "Ctrl+Ins", 45, modifier::ctrl, "Insert", TKey::MenuItem, TMenuItem::CopyPuzzle, edition::qt},
     {"f1", "F1", 112, modifier::none, "F1", TKey::MenuItem, TMenuItem::Help},
     {"", "Ctrl+Q", 'Q', modifier::ctrl, "q", TKey::MenuItem, TMenuItem::Quit},
+    // Undo as every program has it, beside the window's own Backspace.
+    {"", "Ctrl+Z", 'Z', modifier::ctrl, "z", TKey::Undo},
+    // Windows' way over the controls, which its window shows with a focus of its own.
+    {"", "Tab", 9, modifier::none, "Tab", TKey::NextControl, TMenuItem::Help, edition::windows},
+    {"", "Shift+Tab", 9, modifier::shift, "Tab", TKey::PreviousControl, TMenuItem::Help,
+     edition::windows},
     // Keys a browser acts on (focus, scrolling, going back): the page keeps them for the window,
     // as the desktop's window takes every key.
     {"tab", "Tab", 9, modifier::none, "Tab", TKey::None, TMenuItem::Help, edition::browser},
@@ -72,16 +84,18 @@ inline constexpr TKeyRow keyTable[] = {
 };
 // clang-format on
 
-// The row of a key pressed in an edition with these modifiers held: a shortcut that needs exactly
-// them, else one of the window's own keys or the keys it keeps, whatever the modifiers; nothing
-// for a key the edition does not know.
+// The row of a key pressed in an edition with these modifiers held: a row that needs exactly them
+// (every shortcut, and the keys given modifiers), else one of the window's own keys or the keys
+// it keeps, whatever the modifiers; nothing for a key the edition does not know.
 const TKeyRow* keyPressed(uint16_t windowsCode, TKeyModifiers held, TEditions in);
 // The row of a key pressed without modifiers, in any edition, by its code or its word: the keys
-// the scenario scripts name.
+// the scenario scripts name, which are the rows with a word.
 const TKeyRow* plainKey(uint16_t windowsCode);
 const TKeyRow* keyNamed(std::string_view name);
 // An item's shortcuts in an edition, the one its menu shows first.
 std::vector<const TKeyRow*> shortcutsOf(TMenuItem item, TEditions in);
-// The rows of the window's own keys and the kept ones in an edition: the keys whatever the
-// modifiers.
+// The rows of the window's own keys and the kept ones in an edition (the keys given modifiers
+// among them), which a toolkit that handles the menus' shortcuts itself looks keys up in.
 std::vector<const TKeyRow*> windowKeys(TEditions in);
+// Whether a row counts only with exactly its modifiers.
+bool isExactKey(const TKeyRow& row);

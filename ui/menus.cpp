@@ -58,3 +58,12 @@ const TMenuEntry& menuEntry(TMenuItem item) {
   if (found == std::end(menuEntries)) throw std::invalid_argument("no such menu item");
   return *found;
 }
+
+std::string withoutAccessKey(std::string_view text) {
+  std::string plain;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '&' && i + 1 < text.size()) ++i;  // "&&" stands for "&" itself
+    plain += text[i];
+  }
+  return plain;
+}

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -55,10 +56,10 @@ struct TMenuEntry {
 // Every item in the order it shows.
 inline constexpr TMenuEntry menuEntries[] = {
     {TMenuItem::NewAgain, texts::menuNewAgain, "menuNewAgain", TMenu::Game, true, false},
-    {TMenuItem::NewEasy, texts::menuGrades[0], "menuNewEasy", TMenu::Game, true, true},
-    {TMenuItem::NewMedium, texts::menuGrades[1], "menuNewMedium", TMenu::Game, true, false},
-    {TMenuItem::NewHard, texts::menuGrades[2], "menuNewHard", TMenu::Game, true, false},
-    {TMenuItem::NewExpert, texts::menuGrades[3], "menuNewExpert", TMenu::Game, true, false},
+    {TMenuItem::NewEasy, texts::menuGradeItems[0], "menuNewEasy", TMenu::Game, true, true},
+    {TMenuItem::NewMedium, texts::menuGradeItems[1], "menuNewMedium", TMenu::Game, true, false},
+    {TMenuItem::NewHard, texts::menuGradeItems[2], "menuNewHard", TMenu::Game, true, false},
+    {TMenuItem::NewExpert, texts::menuGradeItems[3], "menuNewExpert", TMenu::Game, true, false},
     {TMenuItem::Open, texts::menuOpen, "menuOpen", TMenu::Game, false, false},
     {TMenuItem::Save, texts::menuSave, "menuSave", TMenu::Game, false, false},
     {TMenuItem::Paste, texts::menuPaste, "menuPaste", TMenu::Game, false, true},
@@ -107,3 +108,6 @@ std::vector<TMenuRow> menuRows(TMenu menu, TEditions shownIn);
 std::vector<TMenuRow> contextMenuRows(TEditions shownIn);
 // The entry of an item.
 const TMenuEntry& menuEntry(TMenuItem item);
+// A menu's text without the mark of its access key, for a place that shows none (a box's title,
+// the page's menus).
+std::string withoutAccessKey(std::string_view text);

@@ -101,22 +101,25 @@ inline constexpr Text badMark = N_("Onbekende bestandsnaam");
 inline constexpr Text badData = N_("Data fout.");
 
 // ---- The menus and their messages ----
-// The menu bar's titles; "&" marks the key that opens the menu with Alt.
+// The menu bar's titles and the items; "&" marks the key that chooses each with Alt, or once its
+// menu is open.
 inline constexpr Text menuGame = N_("&Spel");
 inline constexpr Text menuHelpTitle = N_("&Help");
-inline constexpr Text menuNewPuzzle = N_("Nieuwe puzzel");
-inline constexpr Text menuNewAgain = N_("Nog een puzzel");
-inline constexpr Text menuOpen = N_("Openen...");
-inline constexpr Text menuSave = N_("Opslaan...");
-inline constexpr Text menuQuit = N_("Afsluiten");
-inline constexpr std::array<Text, 4> menuGrades = {  // easy to expert
+inline constexpr Text menuNewPuzzle = N_("&Nieuwe puzzel");
+inline constexpr Text menuNewAgain = N_("&Nog een puzzel");
+inline constexpr Text menuOpen = N_("&Openen...");
+inline constexpr Text menuSave = N_("Op&slaan...");
+inline constexpr Text menuQuit = N_("&Afsluiten");
+inline constexpr std::array<Text, 4> menuGrades = {  // easy to expert, as messages name them
     N_("makkelijk"), N_("gemiddeld"), N_("moeilijk"), N_("expert")};
-inline constexpr Text menuPaste = N_("Puzzel plakken");
-inline constexpr Text menuCopyPuzzle = N_("Puzzel kopiëren");
-inline constexpr Text menuCopyPosition = N_("Stand kopiëren");
-inline constexpr Text menuCount = N_("Oplossingen tellen");
-inline constexpr Text menuHelp = N_("Help");
-inline constexpr Text menuAbout = N_("Over Kwadrix");
+inline constexpr std::array<Text, 4> menuGradeItems = {  // the same as items of the menu
+    N_("&makkelijk"), N_("&gemiddeld"), N_("m&oeilijk"), N_("&expert")};
+inline constexpr Text menuPaste = N_("Puzzel &plakken");
+inline constexpr Text menuCopyPuzzle = N_("Puzzel &kopiëren");
+inline constexpr Text menuCopyPosition = N_("S&tand kopiëren");
+inline constexpr Text menuCount = N_("Oplossingen t&ellen");
+inline constexpr Text menuHelp = N_("&Help");
+inline constexpr Text menuAbout = N_("&Over Kwadrix");
 inline constexpr Text newPuzzle = N_("Nieuwe puzzel: {grade}");
 inline constexpr Text noPuzzleOfGrade =
     N_("Geen puzzel van die moeilijkheid bij {size} x {size}: {grade}");
@@ -140,7 +143,7 @@ inline constexpr Text buttonCancel = N_("Annuleren");
 inline constexpr Text buttonSave = N_("Opslaan");
 inline constexpr Text buttonDiscard = N_("Niet opslaan");
 inline constexpr Text saveNameLabel = N_("Naam");
-inline constexpr Text menuCopyLink = N_("Link kopiëren");
+inline constexpr Text menuCopyLink = N_("&Link kopiëren");
 inline constexpr Text linkCopied = N_("Link gekopieerd");
 inline constexpr Text linkedPuzzleName = N_("gedeelde puzzel");
 // The browser's worker gave no answer (its files could not be loaded).

@@ -2,6 +2,7 @@
 #include "frontends/drawn/drawn_controls.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "frontends/drawn/font_metrics.h"
 #include "ui/door.h"
@@ -25,6 +26,7 @@ DrawnControls::DrawnControls(TForm1& form, PixelCanvas& canvas, Hooks hooks, boo
 
 void DrawnControls::paint() {
   for (const TControlSpec& row : formControls) drawControl(row);
+  if (focus_ != nullptr) drawFocus(*focus_);
 }
 
 void DrawnControls::drawControl(const TControlSpec& row) {
@@ -123,6 +125,7 @@ int DrawnControls::listRowAt(int y, bool nearest) const {
 }
 
 void DrawnControls::mouseDown(int x, int y, int button, int clickCount) {
+  clearFocus();  // the mouse's way, not the keyboard's
   const TControlSpec* row = controlAt(x, y);
   if (row == nullptr || pressed_ != nullptr || listDragging_) return;
   const TControl& control = *form_.control(row->name);
@@ -195,4 +198,76 @@ bool DrawnControls::menuAt(int x, int y) const {
 bool DrawnControls::handAt(int x, int y) const {
   const TControlSpec* row = controlAt(x, y);
   return row != nullptr && row->handCursor;
+}
+
+// ---- Focus ----
+
+namespace {
+
+// The controls that take the focus, in reading order: top to bottom, then left to right.
+std::vector<const TControlSpec*> focusOrder() {
+  std::vector<const TControlSpec*> order;
+  for (const TControlSpec& row : formControls)
+    if (row.event != TControlEvent::None || row.kind == TControlKind::PaintBox ||
+        row.kind == TControlKind::ListBox)
+      order.push_back(&row);
+  std::stable_sort(order.begin(), order.end(), [](const TControlSpec* a, const TControlSpec* b) {
+    return a->top != b->top ? a->top < b->top : a->left < b->left;
+  });
+  return order;
+}
+
+}  // namespace
+
+void DrawnControls::moveFocus(bool forward) {
+  static const std::vector<const TControlSpec*> order = focusOrder();
+  const int count = static_cast<int>(order.size());
+  int at = -1;
+  for (int i = 0; i < count; ++i)
+    if (order[i] == focus_) at = i;
+  for (int step = 1; step <= count; ++step) {
+    const int next = at < 0 ? (forward ? step - 1 : count - step)
+                            : ((at + (forward ? step : -step)) % count + count) % count;
+    if (form_.control(order[next]->name)->Enabled()) {
+      focus_ = order[next];
+      hooks_.invalidate();
+      return;
+    }
+  }
+}
+
+void DrawnControls::clearFocus() {
+  if (focus_ == nullptr) return;
+  focus_ = nullptr;
+  hooks_.invalidate();
+}
+
+std::string_view DrawnControls::focused() const {
+  return focus_ != nullptr ? focus_->name : std::string_view();
+}
+
+bool DrawnControls::activateFocused() {
+  if (focus_ == nullptr || focus_->event == TControlEvent::None) return false;
+  if (!form_.control(focus_->name)->Enabled()) return false;
+  if (focus_->event == TControlEvent::MouseUp)
+    mouseUpControl(form_, focus_->name);
+  else
+    clickControl(form_, focus_->name);
+  return true;
+}
+
+void DrawnControls::drawFocus(const TControlSpec& row) {
+  // A dotted rectangle: inside a button, around the board, the list and the pictures.
+  const TRect r = form_.control(row.name)->bounds();
+  const int inset = row.kind == TControlKind::SpeedButton ? 3 : -3;
+  const TRect box{r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset};
+  const TColor dots = clBlack;
+  for (int x = box.Left; x < box.Right; x += 2) {
+    canvas_.fill({x, box.Top, x + 1, box.Top + 1}, dots);
+    canvas_.fill({x, box.Bottom - 1, x + 1, box.Bottom}, dots);
+  }
+  for (int y = box.Top; y < box.Bottom; y += 2) {
+    canvas_.fill({box.Left, y, box.Left + 1, y + 1}, dots);
+    canvas_.fill({box.Right - 1, y, box.Right, y + 1}, dots);
+  }
 }

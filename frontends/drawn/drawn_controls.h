@@ -38,6 +38,22 @@ class DrawnControls {
   // Whether the pointer at (x, y) shows the hand.
   bool handAt(int x, int y) const;
 
+  // ---- The keyboard's focus, for a front end that moves it over the controls (Tab) ----
+  // The window's logic has none: a focus shows only once the keyboard has moved it, and goes
+  // with the mouse's next press or the logic's clearFocus.
+
+  // The focus to the next (or previous) enabled control that takes clicks or presses, in reading
+  // order (the board and the size list among them), round from the last to the first; from none
+  // to the first (or the last).
+  void moveFocus(bool forward);
+  void clearFocus();
+  // The name of the control that has the focus; empty for none.
+  std::string_view focused() const;
+  // Space or Enter with the focus on a button or a picture: its click (or, for a button that
+  // answers to the mouse's release, that release) through the door; false where the focus is
+  // on none of them, where the key is the window's own.
+  bool activateFocused();
+
  private:
   void drawControl(const TControlSpec& row);
   void drawSpeedButton(const TControlSpec& row, const TSpeedButton& button);
@@ -57,4 +73,8 @@ class DrawnControls {
   bool pressedInside_ = false;
   bool listDragging_ = false;
   int dragRow_ = -1;
+
+  // The control with the focus, or none.
+  const TControlSpec* focus_ = nullptr;
+  void drawFocus(const TControlSpec& row);
 };

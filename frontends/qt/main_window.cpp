@@ -46,18 +46,23 @@ QKeySequence keySequenceOf(const TKeyRow& key) {
   return QKeySequence(qText(key.keys), QKeySequence::PortableText);
 }
 
-const TKeyRow* windowKeyOf(int qtKey) {
+const TKeyRow* windowKeyOf(int qtKey, Qt::KeyboardModifiers held) {
   // The window's own keys as Qt names them, derived once from the key table.
-  static const std::vector<std::pair<int, const TKeyRow*>> keys = [] {
-    std::vector<std::pair<int, const TKeyRow*>> made;
+  static const std::vector<std::pair<QKeyCombination, const TKeyRow*>> keys = [] {
+    std::vector<std::pair<QKeyCombination, const TKeyRow*>> made;
     for (const TKeyRow* row : windowKeys(edition::qt)) {
       const QKeySequence sequence = keySequenceOf(*row);
-      if (!sequence.isEmpty()) made.emplace_back(sequence[0].key(), row);
+      if (!sequence.isEmpty()) made.emplace_back(sequence[0], row);
     }
     return made;
   }();
+  // A key given modifiers needs exactly them (the keypad's own modifier aside); the others take
+  // any.
+  const Qt::KeyboardModifiers modifiers = held & ~Qt::KeypadModifier;
   for (const auto& [key, row] : keys)
-    if (key == qtKey) return row;
+    if (key.key() == qtKey && isExactKey(*row) && key.keyboardModifiers() == modifiers) return row;
+  for (const auto& [key, row] : keys)
+    if (key.key() == qtKey && !isExactKey(*row)) return row;
   return nullptr;
 }
 
@@ -424,7 +429,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
   if (!ownsKeyTarget(watched)) return false;  // a dialog's keys are the dialog's
   if (type == QEvent::KeyPress)
-    if (const TKeyRow* key = windowKeyOf(static_cast<QKeyEvent*>(event)->key()))
+    if (const auto* pressed = static_cast<QKeyEvent*>(event);
+        const TKeyRow* key = windowKeyOf(pressed->key(), pressed->modifiers()))
       pressKey(*form_, *key);
   return true;
 }
@@ -497,8 +503,8 @@ void MainWindow::setClipboardText(std::string_view text) {
 }
 
 void MainWindow::showAbout(std::string_view text) {
-  QMessageBox box(QMessageBox::Information, qText(texts::menuAbout), qText(text), QMessageBox::Ok,
-                  this);
+  QMessageBox box(QMessageBox::Information, qText(withoutAccessKey(texts::menuAbout)), qText(text),
+                  QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("aboutBox"));
   box.exec();
 }

@@ -30,9 +30,9 @@ class QAction;
 
 // A key of the table as Qt's key sequence.
 QKeySequence keySequenceOf(const TKeyRow& key);
-// The row of one of the window's own keys by its Qt key, whatever the modifiers; none for a key
-// the window only consumes.
-const TKeyRow* windowKeyOf(int qtKey);
+// The row of one of the window's own keys by its Qt key and the modifiers held (which count for a
+// key given some); none for a key the window only consumes.
+const TKeyRow* windowKeyOf(int qtKey, Qt::KeyboardModifiers held = Qt::NoModifier);
 
 // "Binary puzzles|BIN_*" as a Qt name filter: "Binary puzzles (BIN_*)".
 QString qtNameFilter(std::string_view filter);

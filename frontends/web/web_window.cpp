@@ -330,7 +330,7 @@ void rowsJson(std::string& json, const std::vector<TMenuRow>& rows) {
     }
     if (row.kind == TMenuRowKind::Item || row.kind == TMenuRowKind::SubmenuBegin) {
       json += ",\"text\":";
-      jsonString(json, row.text);
+      jsonString(json, withoutAccessKey(row.text));  // the page's menus have none
       json += ",\"name\":";
       jsonString(json, row.name);
     }
@@ -359,7 +359,7 @@ std::string WebWindow::menusJson() const {
     json += first ? "{" : ",{";
     first = false;
     json += "\"title\":";
-    jsonString(json, title.title);
+    jsonString(json, withoutAccessKey(title.title));
     json += ",\"name\":";
     jsonString(json, title.name);
     json += ",\"rows\":";

@@ -149,16 +149,24 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
     case WM_MBUTTONUP:
     case WM_MOUSEMOVE: mouse(message, l); return 0;
+    case WM_RBUTTONUP:
+      mouse(message, l);
+      break;  // Windows' own turns the release into WM_CONTEXTMENU
     case WM_CONTEXTMENU: {
-      const POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
-      POINT client = at;
-      ScreenToClient(window_, &client);
-      const POINT layout = layoutPoint(client.x, client.y);
-      if (reinterpret_cast<HWND>(w) != window_ || !client_->controls().menuAt(layout.x, layout.y))
-        return 0;
+      if (reinterpret_cast<HWND>(w) != window_) return 0;
+      POINT at{static_cast<short>(LOWORD(l)), static_cast<short>(HIWORD(l))};
+      if (l == -1) {
+        // From the keyboard (Shift+F10, the menu key): below the control with the focus, else at
+        // the client area's corner.
+        at = keyboardMenuPlace();
+      } else {
+        POINT client = at;
+        ScreenToClient(window_, &client);
+        const POINT layout = layoutPoint(client.x, client.y);
+        if (!client_->controls().menuAt(layout.x, layout.y)) return 0;
+      }
       HMENU menu = CreatePopupMenu();
       fillMenu(menu, contextMenuRows(edition::windows));
       const int chosen =
@@ -168,13 +176,18 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
         chooseMenuItem(form(), menuEntries[chosen - firstMenuId].item);
       return 0;
     }
-    case WM_KEYDOWN:
+    case WM_KEYDOWN: {
       // A shortcut comes as its menu command through the accelerators, unless the message was
       // sent past the message loop.
-      if (const TKeyRow* key =
-              keyPressed(static_cast<uint16_t>(w), heldModifiers(), edition::windows))
-        pressKey(form(), *key);
+      const TKeyRow* key = keyPressed(static_cast<uint16_t>(w), heldModifiers(), edition::windows);
+      if (key == nullptr) return 0;
+      DrawnControls& controls = client_->controls();
+      if (key->meaning == TKey::NextControl || key->meaning == TKey::PreviousControl)
+        controls.moveFocus(key->meaning == TKey::NextControl);
+      else if (key->meaning != TKey::Hint || !controls.activateFocused())
+        pressKey(form(), *key);  // Space and Enter on a focused button press it; else a hint
       return 0;
+    }
     case WM_COMMAND:
       if (LOWORD(w) == listId) {
         if (HIWORD(w) == LBN_SELCHANGE) {
@@ -490,7 +503,22 @@ void Win32Window::setCaption(std::string_view caption) {
   SetWindowTextW(window_, wide(caption).c_str());
 }
 
-void Win32Window::clearFocus() { SetFocus(window_); }
+void Win32Window::clearFocus() {
+  SetFocus(window_);
+  if (client_ != nullptr) client_->controls().clearFocus();
+}
+
+POINT Win32Window::keyboardMenuPlace() const {
+  const std::string_view focused = client_->controls().focused();
+  POINT at = origin_;
+  if (!focused.empty()) {
+    const TRect box = form().control(focused)->bounds();
+    const PixelRect pixels = formCanvas_.pixelsOf(box);
+    at = {origin_.x + pixels.x, origin_.y + pixels.y + pixels.height};
+  }
+  ClientToScreen(window_, &at);
+  return at;
+}
 
 void Win32Window::openUrl(const std::string& url) {
   // The pages where the installer puts them, beside the program: the build's root is a Linux path.

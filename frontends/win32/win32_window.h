@@ -29,6 +29,7 @@ class Win32Window : public WindowPort {
 
   HWND handle() const { return window_; }
   TForm1& form() { return client_->form(); }
+  const TForm1& form() const { return client_->form(); }
   // The menu shortcuts, for the message loop.
   HACCEL accelerators() const { return accelerators_; }
   // For the script driver, which sends the window a user's messages: the list box, the scale of
@@ -37,6 +38,8 @@ class Win32Window : public WindowPort {
   double scale() const { return client_->scale(); }
   // Where the client area's image lies in the window's client area, centred in its spare room.
   POINT clientOrigin() const { return origin_; }
+  // The control that shows the keyboard's focus; empty for none.
+  std::string_view focusedControl() const { return client_->controls().focused(); }
   const GdiCanvas& boardImage() const { return boardCanvas_; }
   static UINT menuCommand(TMenuItem item);
 
@@ -84,6 +87,8 @@ class Win32Window : public WindowPort {
   void followList();
   // A place of the client area (in its pixels) in layout pixels.
   POINT layoutPoint(int x, int y) const;
+  // Where a context menu asked for from the keyboard opens, on the screen.
+  POINT keyboardMenuPlace() const;
   void mouse(UINT message, LPARAM l);
 
   HINSTANCE instance_;

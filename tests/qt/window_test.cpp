@@ -610,32 +610,32 @@ void WindowTest::menuBarShowsEveryItemWithItsShortcut_data() {
   QTest::addColumn<QStringList>("help");
   QTest::newRow("nl") << QStringLiteral("nl")
                       << QStringList{"&Spel",
-                                     "Nieuwe puzzel >",
-                                     "Openen...\tCtrl+O",
-                                     "Opslaan...\tCtrl+S",
+                                     "&Nieuwe puzzel >",
+                                     "&Openen...\tCtrl+O",
+                                     "Op&slaan...\tCtrl+S",
                                      "-",
-                                     "Puzzel plakken\tCtrl+V",
-                                     "Puzzel kopiëren\tCtrl+C",
-                                     "Stand kopiëren",
+                                     "Puzzel &plakken\tCtrl+V",
+                                     "Puzzel &kopiëren\tCtrl+C",
+                                     "S&tand kopiëren",
                                      "-",
-                                     "Oplossingen tellen",
+                                     "Oplossingen t&ellen",
                                      "-",
-                                     "Afsluiten\tCtrl+Q"}
-                      << QStringList{"&Help", "Help\tF1", "Over Kwadrix"};
+                                     "&Afsluiten\tCtrl+Q"}
+                      << QStringList{"&Help", "&Help\tF1", "&Over Kwadrix"};
   QTest::newRow("en") << QStringLiteral("en")
                       << QStringList{"&Game",
-                                     "New puzzle >",
-                                     "Open...\tCtrl+O",
-                                     "Save...\tCtrl+S",
+                                     "&New puzzle >",
+                                     "&Open...\tCtrl+O",
+                                     "&Save...\tCtrl+S",
                                      "-",
-                                     "Paste puzzle\tCtrl+V",
-                                     "Copy puzzle\tCtrl+C",
-                                     "Copy position",
+                                     "&Paste puzzle\tCtrl+V",
+                                     "&Copy puzzle\tCtrl+C",
+                                     "Copy pos&ition",
                                      "-",
-                                     "Count solutions",
+                                     "Co&unt solutions",
                                      "-",
-                                     "Quit\tCtrl+Q"}
-                      << QStringList{"&Help", "Help\tF1", "About Kwadrix"};
+                                     "&Quit\tCtrl+Q"}
+                      << QStringList{"&Help", "&Help\tF1", "&About Kwadrix"};
 }
 
 void WindowTest::menuBarShowsEveryItemWithItsShortcut() {

@@ -37,7 +37,8 @@ class ScriptWindow {
   // (x, y) lies on the board area.
   virtual void press(int x, int y) = 0;
   virtual void doublePress(int x, int y) = 0;
-  // A key of the key table, pressed without modifiers.
+  // A key of the key table, pressed without modifiers, by a driver whose edition has the row;
+  // a row of another edition's is typed nowhere.
   virtual void key(const TKeyRow& key) = 0;
   // control takes clicks. The address of a web page that the click opened, if any.
   virtual std::optional<std::string> click(std::string_view control) = 0;

@@ -183,6 +183,7 @@ void WebScriptWindow::doublePress(int x, int y) {
 }
 
 void WebScriptWindow::key(const TKeyRow& key) {
+  if ((key.editions & edition::browser) == 0) return;  // a row of another edition's
   request(json{{"op", "key"}, {"code", key.windowsCode}, {"key", key.domKey}}.dump());
 }
 

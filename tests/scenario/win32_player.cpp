@@ -71,6 +71,10 @@ void Win32ScriptWindow::doublePress(int x, int y) {
 }
 
 void Win32ScriptWindow::key(const TKeyRow& key) {
+  // A row of another edition's is typed nowhere here, though the key may be one of this
+  // window's own rows: the browser's Tab, kept from the page, is not Windows' Tab, which moves
+  // the focus.
+  if ((key.editions & edition::windows) == 0) return;
   SendMessageW(window_->handle(), WM_KEYDOWN, key.windowsCode, 1);
   SendMessageW(window_->handle(), WM_KEYUP, key.windowsCode, 1 | (1u << 30) | (1u << 31));
   settle(window_->handle());

@@ -56,6 +56,7 @@ void QtScriptWindow::doublePress(int x, int y) {
 }
 
 void QtScriptWindow::key(const TKeyRow& key) {
+  if ((key.editions & edition::qt) == 0) return;  // a row of another edition's
   const QKeySequence sequence = keySequenceOf(key);
   QTest::keyClick(window_->windowHandle(), sequence[0].key(), sequence[0].keyboardModifiers());
   settle();

@@ -64,7 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
               TMenuItem::Paste},
         Press{"ShiftInsInTheBrowser", "Shift+Ins", shift, edition::browser, std::nullopt},
         Press{"TabInTheBrowser", "Tab", shift, edition::browser, TKey::None},
-        Press{"TabOnWindows", "Tab", none, edition::windows, std::nullopt}),
+        Press{"TabOnWindows", "Tab", none, edition::windows, TKey::NextControl},
+        Press{"ShiftTabOnWindows", "Shift+Tab", shift, edition::windows, TKey::PreviousControl},
+        Press{"TabOnTheDesktop", "Tab", none, edition::qt, std::nullopt},
+        Press{"CtrlZ", "Ctrl+Z", ctrl, edition::qt, TKey::Undo},
+        Press{"CtrlShiftZ", "Ctrl+Z", ctrl | shift, edition::browser, std::nullopt},
+        Press{"ZAlone", "Ctrl+Z", none, edition::windows, std::nullopt}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(KeyTable, OneKeyMeansOneThingInEachEdition) {

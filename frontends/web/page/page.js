@@ -421,7 +421,7 @@ class Page {
     button.setAttribute('role', 'menuitem');
     button.dataset.name = name;
     const label = document.createElement('span');
-    label.textContent = text.replace('&', '');
+    label.textContent = text;
     const hint = document.createElement('span');
     hint.className = 'keys';
     hint.textContent = keys;
@@ -434,7 +434,7 @@ class Page {
     for (const menu of this.menus.bar) {
       const button = document.createElement('button');
       button.type = 'button';
-      button.textContent = menu.title.replace('&', '');
+      button.textContent = menu.title;
       button.dataset.name = menu.name;
       button.setAttribute('aria-haspopup', 'true');
       button.addEventListener('click', (event) => {
