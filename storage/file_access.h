@@ -22,6 +22,7 @@ using FileError = int;
 inline constexpr FileError fileDone = 0;
 inline constexpr FileError notRegularFile = -1;  // a FIFO, device or socket; a folder is EISDIR
 inline constexpr FileError fileChanged = -2;     // another file took the name during the save
+inline constexpr FileError fileInUse = -3;       // another program has the file open (Windows)
 
 struct WriteRules {
   // False: only a new file is made; a name that is taken fails with EEXIST.
@@ -54,7 +55,9 @@ struct WriteResult {
 // links): then it is written in place, never shortened before the new bytes are whole, so a
 // save stopped at any moment leaves the old bytes or the new ones, the new perhaps followed by
 // the end of the old. Temporary files that killed saves of this name left, the user's own and
-// older than a minute, are removed. No temporary file of this save stays.
+// older than a minute, are removed; on Windows only while the target is there: with the target
+// gone, the newest of them that holds bytes takes its name back first. No temporary file of this
+// save stays.
 WriteResult writeFile(const std::string& path, std::span<const uint8_t> bytes,
                       const WriteRules& rules = {});
 

@@ -11,9 +11,10 @@
 
 namespace {
 
-constexpr std::array<std::pair<FileError, Text>, 14> reasons{{
+constexpr std::array<std::pair<FileError, Text>, 15> reasons{{
     {notRegularFile, N_("not a regular file")},
     {fileChanged, N_("another file took its name meanwhile")},
+    {fileInUse, N_("another program has the file open")},
     {ENOENT, N_("No such file or directory")},
     {EACCES, N_("Permission denied")},
     {EEXIST, N_("File exists")},

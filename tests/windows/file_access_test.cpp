@@ -1,6 +1,8 @@
 // file_access_test: saves and reads on Windows' file system, built by the windows preset and run
-// under Wine: a save replaces whole or not at all, also when the program is ended halfway;
-// names in any letters; read-only files, folders and devices refused; nothing temporary left.
+// under Wine: a save replaces whole or not at all, also when the program is ended halfway, and a
+// game that a killed save left only in its temporary file comes back under its name; names in
+// any letters; read-only files, folders, devices and files in use refused; nothing temporary
+// left.
 #include "storage/file_access.h"
 
 #include <gtest/gtest.h>
@@ -20,8 +22,14 @@ namespace {
 
 constexpr std::string_view oldBytes = "the old content of the file";
 constexpr std::string_view newBytes = "new";
-// The argument with which the test program is started again to be ended during a save.
+// The arguments with which the test program is started again to be ended during a save: once
+// the temporary file has its bytes, or there after the first step of a replace of two, which
+// moves the old file to a backup as Windows' ReplaceFileW does, named as it names its own.
 constexpr std::wstring_view endDuringSave = L"--end-during-save";
+constexpr std::wstring_view endInsideReplace = L"--end-inside-replace";
+constexpr std::string_view replaceBackup = "rf1A2B.tmp";
+// The exit status of a program ended by the save's hook.
+constexpr DWORD endedStatus = 9;
 
 std::span<const uint8_t> bytesOf(std::string_view text) {
   return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
@@ -61,6 +69,46 @@ class FileAccess : public testing::Test {
       found.insert(nameOf(entry.path().filename()));
     return found;
   }
+  // The temporary files of saves of BIN_game.
+  std::set<std::string> temps() const {
+    std::set<std::string> found;
+    for (const std::string& name : names())
+      if (name.starts_with(".BIN_game.")) found.insert(name);
+    return found;
+  }
+  // The file as last written that many seconds ago: how long a killed save's file has waited.
+  void age(std::string_view name, int seconds) const {
+    const HANDLE file = CreateFileW(utf16Of(path(name))->c_str(), FILE_WRITE_ATTRIBUTES, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE) << name;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    ULARGE_INTEGER time{.LowPart = now.dwLowDateTime, .HighPart = now.dwHighDateTime};
+    time.QuadPart -= ULONGLONG(seconds) * 10'000'000ULL;
+    const FILETIME then{.dwLowDateTime = time.LowPart, .dwHighDateTime = time.HighPart};
+    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &then));
+    CloseHandle(file);
+  }
+  // Starts this program again to save bytes as name and be ended halfway, in the way how names
+  // (one of the arguments above); its exit status.
+  DWORD saveAndBeEnded(std::wstring_view how, std::string_view name, std::string_view bytes) const {
+    std::wstring program(MAX_PATH, L'\0');
+    program.resize(GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
+    std::wstring command = L"\"" + program + L"\" " + std::wstring(how) + L" \"" +
+                           *utf16Of(path(name)) + L"\" \"" + *utf16Of(bytes) + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+      return 0;
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process.hProcess, &status);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return status;
+  }
 
   fs::path folder_;
 };
@@ -74,6 +122,17 @@ TEST_F(FileAccess, ASaveReplacesTheFileAndLeavesNothingElse) {
   EXPECT_EQ(read("BIN_game"), newBytes);
   EXPECT_EQ(names(), std::set<std::string>{"BIN_game"});
   EXPECT_TRUE(seenTemp.starts_with(path(".BIN_game."))) << seenTemp;
+}
+
+// The new file takes the place of the old one with what Windows keeps of a file beside its bytes:
+// a hidden file stays hidden.
+TEST_F(FileAccess, ASaveKeepsTheFilesAttributes) {
+  write("BIN_game", oldBytes);
+  const std::wstring game = *utf16Of(path("BIN_game"));
+  ASSERT_TRUE(SetFileAttributesW(game.c_str(), FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(writeFile(path("BIN_game"), bytesOf(newBytes)).error, fileDone);
+  EXPECT_EQ(read("BIN_game"), newBytes);
+  EXPECT_NE(GetFileAttributesW(game.c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u);
 }
 
 // Names from the save box and the command line: Dutch, Greek, Japanese, beyond the BMP.
@@ -136,21 +195,7 @@ TEST_F(FileAccess, RefusesWhatIsNoFileToReplaceOrRead) {
 // temporary file that was left.
 TEST_F(FileAccess, ASaveEndedHalfwayLeavesTheOldFileWhole) {
   write("BIN_game", oldBytes);
-  std::wstring program(MAX_PATH, L'\0');
-  program.resize(GetModuleFileNameW(nullptr, program.data(), MAX_PATH));
-  std::wstring command = L"\"" + program + L"\" " + std::wstring(endDuringSave) + L" \"" +
-                         *utf16Of(path("BIN_game")) + L"\"";
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                             &startup, &process));
-  WaitForSingleObject(process.hProcess, INFINITE);
-  DWORD status = 0;
-  GetExitCodeProcess(process.hProcess, &status);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  EXPECT_EQ(status, 9u) << "ended by the save's hook";
+  EXPECT_EQ(saveAndBeEnded(endDuringSave, "BIN_game", newBytes), endedStatus);
   EXPECT_EQ(read("BIN_game"), oldBytes);
   EXPECT_EQ(names().size(), 2u) << "the file and the temporary file the ended save left";
 
@@ -158,11 +203,93 @@ TEST_F(FileAccess, ASaveEndedHalfwayLeavesTheOldFileWhole) {
   EXPECT_EQ(read("BIN_game"), newBytes);
 }
 
-// Started again by the test above: a save that ends the program once its bytes are written.
-int saveAndEnd(const std::wstring& target) {
+// A save killed inside a replace of two steps leaves the name empty, the old game in the
+// replace's backup and the newest only in the save's temporary file. A later save, once that
+// file is as old as a killed save's, puts it back under the name rather than remove it, also when
+// that save is killed halfway in its turn; it passes over a newer file that a save killed before
+// its bytes left empty. Once the name holds a game again, the older temporary files go.
+TEST_F(FileAccess, AGameLeftOnlyInATemporaryFileComesBackUnderItsName) {
+  write("BIN_game", oldBytes);
+  EXPECT_EQ(saveAndBeEnded(endInsideReplace, "BIN_game", "game 2"), endedStatus);
+  ASSERT_FALSE(names().contains("BIN_game"));
+  EXPECT_EQ(read(replaceBackup), oldBytes);
+  ASSERT_EQ(temps().size(), 1u);
+  const std::string second = *temps().begin();
+  EXPECT_EQ(read(second), "game 2");
+  write(".BIN_game.OLDER1.tmp", "game 1");
+  write(".BIN_game.EMPTY1.tmp", "");
+  age(".BIN_game.OLDER1.tmp", 300);
+  age(second, 120);
+  age(".BIN_game.EMPTY1.tmp", 90);
+
+  EXPECT_EQ(saveAndBeEnded(endDuringSave, "BIN_game", "game 3"), endedStatus);
+  EXPECT_EQ(read("BIN_game"), "game 2");
+  ASSERT_EQ(temps().size(), 1u) << "only the temporary file of the save just ended";
+  const std::string third = *temps().begin();
+  EXPECT_EQ(read(third), "game 3");
+
+  age(third, 120);
+  EXPECT_EQ(writeFile(path("BIN_game"), bytesOf("game 4")).error, fileDone);
+  EXPECT_EQ(read("BIN_game"), "game 4");
+  EXPECT_EQ(names(), (std::set<std::string>{"BIN_game", std::string(replaceBackup)}));
+}
+
+// While another save's temporary file is young, that save may still be under way: with the name
+// empty, nothing of it is moved or removed, and the save makes a new file.
+TEST_F(FileAccess, AYoungTemporaryFileIsLeftToItsSave) {
+  write(".BIN_game.OLDER1.tmp", "game 1");
+  age(".BIN_game.OLDER1.tmp", 300);
+  write(".BIN_game.YOUNG1.tmp", "game 2");
+  EXPECT_EQ(writeFile(path("BIN_game"), bytesOf("game 3")).error, fileDone);
+  EXPECT_EQ(read("BIN_game"), "game 3");
+  EXPECT_EQ(temps(), (std::set<std::string>{".BIN_game.OLDER1.tmp", ".BIN_game.YOUNG1.tmp"}));
+}
+
+// A file that another program has open (another handle here, with the sharing of the table) is
+// not replaced: the save says it is in use, the file keeps its bytes and nothing of the save
+// stays beside it, where Windows' own replace leaves its rf*.tmp files. Reading it fails the same
+// way where its holder shares no reading. Once it is closed, a save goes through.
+TEST_F(FileAccess, AFileThatAnotherProgramHasOpenIsRefusedAsInUse) {
+  const struct {
+    const char* what;
+    DWORD sharing;
+    FileError reading;
+  } cases[] = {
+      {"sharing nothing", 0, fileInUse},
+      {"sharing reading", FILE_SHARE_READ, fileDone},
+      {"sharing reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE, fileDone},
+      {"sharing everything", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, fileDone},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    write("BIN_game", oldBytes);
+    const HANDLE other = CreateFileW(utf16Of(path("BIN_game"))->c_str(), GENERIC_READ, c.sharing,
+                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(other, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(writeFile(path("BIN_game"), bytesOf(newBytes)).error, fileInUse);
+    EXPECT_EQ(names(), std::set<std::string>{"BIN_game"});
+    std::string bytes;
+    EXPECT_EQ(readFile(path("BIN_game"), 100, bytes), c.reading);
+    CloseHandle(other);
+    EXPECT_EQ(read("BIN_game"), oldBytes);
+    EXPECT_EQ(names(), std::set<std::string>{"BIN_game"});
+    EXPECT_EQ(writeFile(path("BIN_game"), bytesOf(newBytes)).error, fileDone);
+    EXPECT_EQ(read("BIN_game"), newBytes);
+  }
+}
+
+// Started again by the tests above: a save that ends the program once its bytes are written,
+// after moving the old file away when how asks for a replace's first step.
+int saveAndEnd(std::wstring_view how, const std::wstring& target, const std::string& bytes) {
   WriteRules rules;
-  rules.tempWritten = [](const std::string&) { TerminateProcess(GetCurrentProcess(), 9); };
-  writeFile(utf8Of(target), bytesOf(newBytes), rules);
+  rules.tempWritten = [&](const std::string&) {
+    if (how == endInsideReplace) {
+      const fs::path backup = fs::path(target).parent_path() / pathOf(replaceBackup);
+      MoveFileExW(target.c_str(), backup.c_str(), MOVEFILE_WRITE_THROUGH);
+    }
+    TerminateProcess(GetCurrentProcess(), endedStatus);
+  };
+  writeFile(utf8Of(target), bytesOf(bytes), rules);
   return 1;  // not reached: the hook ends the program
 }
 
@@ -171,7 +298,8 @@ int saveAndEnd(const std::wstring& target) {
 int main(int argc, char** argv) {
   int count = 0;
   wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (count == 3 && words[1] == endDuringSave) return saveAndEnd(words[2]);
+  if (count == 4 && (words[1] == endDuringSave || words[1] == endInsideReplace))
+    return saveAndEnd(words[1], words[2], utf8Of(words[3]));
   LocalFree(words);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -1,16 +1,18 @@
 #!/bin/sh
 # installer_test.sh WINE64 SETUP WINDOWS_BUILD CAPTION_EXE SITE CLI WORKDIR: in a Wine prefix made
 # afresh (WINEPREFIX), installs SETUP silently in each mode of the table below, checks the files
-# against the build's, the Start menu shortcut, the Add/Remove programs entry, starts the
+# against the build's, the Start menu folder and its shortcuts, the Add/Remove programs entry,
+# the "Open with" entry, the PATH and the desktop shortcut (as the case's options ask), starts the
 # installed program through the shortcut on a puzzle file and reads its caption (CAPTION_EXE),
 # runs the installed kwadrix-cli in Dutch against the Linux CLI, then uninstalls silently and
-# checks that drive C: is as it was before the install. Run on a display (run_in_wine.sh).
+# checks that drive C: and the PATH are as they were before the install and the entries gone.
+# Run on a display (run_in_wine.sh).
 set -u
 wine64=$1 setup=$2 windows_build=$3 caption_exe=$4 site=$5 cli=$6 work=$7
 
 status=0
 fail() {
-  echo "FAIL ($case_name): $*"
+  printf 'FAIL (%s): %s\n' "$case_name" "$*"  # names hold backslashes, which echo would read
   status=1
 }
 
@@ -23,6 +25,11 @@ user=$(basename "$user_folder")
 menu=Microsoft/Windows/Start\ Menu/Programs
 # Windows' folder for programs of one user, which it makes on first use and an uninstaller leaves.
 mkdir -p "$user_folder/AppData/Local/Programs"
+# Wine links the user's desktop to this machine's home folder: a folder of the prefix's instead,
+# so that a desktop shortcut stays inside drive C: and its snapshot.
+if [ -L "$user_folder/Desktop" ]; then
+  rm "$user_folder/Desktop" && mkdir "$user_folder/Desktop"
+fi
 
 # A name with a space and letters beyond ASCII: the command line and the caption carry it whole.
 puzzle="$work/BIN_Puzzel één"
@@ -69,6 +76,59 @@ check_entry() {  # ROOT OTHER_ROOT WINDOWS_FOLDER: the uninstaller's entry in RO
   "$wine64" reg query "$2\\$key" > /dev/null 2>&1 && fail "an entry in $2 too"
 }
 
+check_menu() {  # FOLDER WINDOWS_FOLDER: the Start menu folder, its two shortcuts and their texts
+  printf 'Kwadrix help.lnk\nKwadrix.lnk\n' > "$work/expected_menu"
+  ls "$1" | diff "$work/expected_menu" - || fail "the Start menu folder holds other shortcuts"
+  # A shortcut holds its target's path as it is, its description in UTF-16.
+  strings -a "$1/Kwadrix.lnk" | grep -qxF "$2\\bin\\kwadrix.exe" ||
+    fail "the Kwadrix shortcut starts another program"
+  strings -el "$1/Kwadrix.lnk" | grep -qF "Enter and solve binary puzzles" ||
+    fail "the Kwadrix shortcut has no description"
+  # The installer speaks English here (Wine's language under C.UTF-8): the English page.
+  strings -a "$1/Kwadrix help.lnk" |
+    grep -qxF "$2\\share\\kwadrix\\site\\math\\kwadrix.en.html" ||
+    fail "the help shortcut opens another page"
+  strings -el "$1/Kwadrix help.lnk" | grep -qF "How to play Kwadrix" ||
+    fail "the help shortcut has no description"
+}
+
+open_with='Software\Classes\Applications\kwadrix.exe'
+check_open_with() {  # ROOT OTHER_ROOT WINDOWS_FOLDER: Kwadrix under "Open with", in ROOT only
+  "$wine64" reg query "$1\\$open_with\\shell\\open\\command" /ve 2>&1 | tr -d '\r' > "$work/open_with"
+  grep -qxF "    (Default)    REG_SZ    \"$3\\bin\\kwadrix.exe\" \"%1\"" "$work/open_with" ||
+    fail "no \"Open with\" command for the installed program: $(cat "$work/open_with")"
+  "$wine64" reg query "$1\\$open_with" /v FriendlyAppName 2>&1 | tr -d '\r' |
+    grep -qxF "    FriendlyAppName    REG_SZ    Kwadrix" || fail "\"Open with\" has no name"
+  "$wine64" reg query "$2\\$open_with" > /dev/null 2>&1 && fail "\"Open with\" in $2 too"
+}
+
+# NSIS's strings hold 1,024 characters: a PATH of 1,002 (long) is read, but has no room for the
+# folder; one of 1,688 (longer) cannot be read whole. Either must stay as it is.
+long_path() {  # long or longer
+  count=71
+  [ "$1" = longer ] && count=120
+  printf 'C:\\Tools\\%04d;' $(seq 1 $count)
+  printf 'C:\\Tools'
+}
+
+path_value() {  # The mode's PATH as reg shows it, or that there is none.
+  "$wine64" reg query "$path_key" /v Path 2>&1 | tr -d '\r'
+}
+entries() {  # FILE: the PATH's value in reg's output
+  sed -n 's/^    Path    REG_[A-Z_]*    //p' "$1"
+}
+
+check_path() {  # OPTIONS WINDOWS_FOLDER: kwadrix-cli's folder at the PATH's end where asked
+  path_value > "$work/path_installed"
+  before=$(entries "$work/path_before")
+  expected=$before
+  case " $1 " in
+    *" /PATH "*) [ "$path_before" != - ] || expected="${before:+$before;}$2\\bin" ;;
+  esac
+  installed=$(entries "$work/path_installed")
+  [ "$installed" = "$expected" ] || fail "the PATH is '$installed', not '$expected'"
+}
+
 check_runs() {  # SHORTCUT FOLDER: the shortcut starts the program, which opens the puzzle
   "$wine64" start /unix "$1" "$windows_puzzle"
   caption=$("$wine64" "$caption_exe" KwadrixWindow | tr -d '\r')
@@ -78,21 +138,34 @@ check_runs() {  # SHORTCUT FOLDER: the shortcut starts the program, which opens 
   cmp -s "$work/installed.nl" "$work/help.nl" || fail "the installed kwadrix-cli speaks no Dutch"
 }
 
-# mode, the folder given with /D= (- for the mode's default), and a file of the user's own put
-# in that folder before the install (- for none), which the uninstaller must leave.
-while read -r case_name mode given own_file; do
+# mode, the folder given with /D= (- for the mode's default), a file of the user's own put in
+# that folder before the install (- for none), which the uninstaller must leave, the PATH before
+# the install (- as it is: none for the user, Windows' own for all users; long: one that the
+# installer can read but not add to; longer: one too long for it to read; see long_path) and the
+# installer's options.
+while read -r case_name mode given own_file path_before options; do
   if [ "$mode" = /CurrentUser ]; then
     folder=$user_folder/AppData/Local/Programs/Kwadrix
     windows_folder="C:\\users\\$user\\AppData\\Local\\Programs\\Kwadrix"
-    shortcut=$user_folder/AppData/Roaming/$menu/Kwadrix.lnk
+    menu_folder=$user_folder/AppData/Roaming/$menu/Kwadrix
+    desktop=$user_folder/Desktop
     root=HKCU other_root=HKLM
+    path_key='HKCU\Environment'
   else
     folder=$drive_c/Program\ Files/Kwadrix
     windows_folder='C:\Program Files\Kwadrix'
-    shortcut=$drive_c/ProgramData/$menu/Kwadrix.lnk
+    menu_folder=$drive_c/ProgramData/$menu/Kwadrix
+    desktop=$drive_c/users/Public/Desktop
     root=HKLM other_root=HKCU
+    path_key='HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment'
   fi
-  set -- /S "$mode"
+  if [ "$path_before" != - ]; then
+    "$wine64" reg add "$path_key" /v Path /t REG_EXPAND_SZ /f /d "$(long_path "$path_before")" \
+      > /dev/null
+  fi
+  path_value > "$work/path_before"
+  # The options unquoted: each is a word of its own.
+  set -- /S "$mode" $options
   if [ "$given" != - ]; then
     windows_folder=$given
     folder=$drive_c/$(printf '%s' "${given#C:\\}" | tr '\\' /)
@@ -105,9 +178,15 @@ while read -r case_name mode given own_file; do
 
   "$wine64" "$setup" "$@" || fail "the installer failed"
   check_installed "$folder" "$own_file"
-  [ -f "$shortcut" ] || fail "no shortcut $shortcut"
+  check_menu "$menu_folder" "$windows_folder"
+  case " $options " in
+    *" /DESKTOP "*) [ -f "$desktop/Kwadrix.lnk" ] || fail "no desktop shortcut" ;;
+    *) [ -e "$desktop/Kwadrix.lnk" ] && fail "a desktop shortcut unasked" ;;
+  esac
   check_entry "$root" "$other_root" "$windows_folder"
-  check_runs "$shortcut" "$windows_folder"
+  check_open_with "$root" "$other_root" "$windows_folder"
+  check_path "$options" "$windows_folder"
+  check_runs "$menu_folder/Kwadrix.lnk" "$windows_folder"
 
   # The uninstaller returns at once and goes on from a copy: wait for the prefix's every process.
   "$wine64" "$windows_folder\\uninstall.exe" /S || fail "the uninstaller failed"
@@ -115,10 +194,17 @@ while read -r case_name mode given own_file; do
   snapshot > "$work/after"
   diff "$work/before" "$work/after" || fail "drive C: differs from before the install"
   "$wine64" reg query "$root\\$key" > /dev/null 2>&1 && fail "the entry in $root stays"
+  "$wine64" reg query "$root\\$open_with" > /dev/null 2>&1 && fail "\"Open with\" stays"
+  path_value | cmp -s "$work/path_before" - || fail "the PATH differs from before the install"
+  if [ "$path_before" != - ]; then
+    "$wine64" reg delete "$path_key" /v Path /f > /dev/null
+  fi
   echo "done: $case_name"
 done <<'CASES'
-per-user /CurrentUser - -
-all-users /AllUsers - -
-all-users-own-folder /AllUsers C:\Spellen\Kwadrix notes.txt
+per-user /CurrentUser - - - /PATH /DESKTOP
+all-users /AllUsers - - -
+all-users-own-folder /AllUsers C:\Spellen\Kwadrix notes.txt - /PATH
+per-user-long-path /CurrentUser - - long /PATH
+per-user-longer-path /CurrentUser - - longer /PATH
 CASES
 exit $status
