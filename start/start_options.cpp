@@ -1,5 +1,6 @@
 // start_options: our options, with Qt's own window-system options accepted and left to the
-// toolkit, which reads them from the same command line.
+// toolkit, which reads them from the same command line; the Windows window has no Qt, and so
+// takes them for the unknown options they are there.
 //
 // The rules are those the program has always followed: an option is "--name" or "-name", its
 // value "=value" or the next word (whatever that word is); "--" makes every later word a file;
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <charconv>
+#include <span>
 #include <vector>
 
 #include "config/build_info.h"
@@ -27,17 +29,20 @@ struct OptionName {
   bool takesValue;
 };
 
-// Every name an option is known by. Qt's options are the ones QApplication takes from the
-// command line: listed so that they are not refused here, and left out of our help.
+// Every name an option of ours is known by.
 constexpr std::array optionNames = {
-    OptionName{"h", Option::help, false},
-    OptionName{"help", Option::help, false},
-    OptionName{"v", Option::version, false},
-    OptionName{"version", Option::version, false},
-    OptionName{"new", Option::newPuzzle, true},
-    OptionName{"difficulty", Option::difficulty, true},
-    OptionName{"seed", Option::seed, true},
-    OptionName{"lang", Option::language, true},
+    OptionName{"h", Option::help, false},       OptionName{"help", Option::help, false},
+    OptionName{"v", Option::version, false},    OptionName{"version", Option::version, false},
+    OptionName{"new", Option::newPuzzle, true}, OptionName{"difficulty", Option::difficulty, true},
+    OptionName{"seed", Option::seed, true},     OptionName{"lang", Option::language, true},
+};
+
+#ifdef _WIN32
+constexpr std::array<OptionName, 0> toolkitOptionNames = {};
+#else
+// Qt's options are the ones QApplication takes from the command line: listed so that they are
+// not refused here, and left out of our help.
+constexpr std::array toolkitOptionNames = {
     OptionName{"platform", Option::toolkit, true},
     OptionName{"platformpluginpath", Option::toolkit, true},
     OptionName{"platformtheme", Option::toolkit, true},
@@ -55,6 +60,7 @@ constexpr std::array optionNames = {
     OptionName{"nograb", Option::toolkit, false},
     OptionName{"dograb", Option::toolkit, false},
 };
+#endif
 
 constexpr Text helpText =
     N_("Usage: kwadrix [FILE]\n"
@@ -66,9 +72,11 @@ constexpr Text helpText =
        "  --seed S       the new puzzle's seed, to make the same one again\n"
        "  --lang LANG    the language: {languages} (default: from the environment)\n"
        "  -h, --help     show this help and exit\n"
-       "  -v, --version  show the version and exit\n"
-       "\n"
-       "Qt's own options (-platform, -style, ...) are passed on to Qt.\n");
+       "  -v, --version  show the version and exit\n");
+#ifndef _WIN32
+constexpr Text toolkitHelpText =
+    N_("Qt's own options (-platform, -style, ...) are passed on to Qt.\n");
+#endif
 
 // The words of a command line sorted out: each option's last value ("" for a flag), the files,
 // and what was wrong.
@@ -84,8 +92,10 @@ struct Words {
 };
 
 const OptionName* optionNamed(std::string_view name) {
-  for (const OptionName& known : optionNames)
-    if (known.name == name) return &known;
+  for (const std::span<const OptionName> names :
+       {std::span<const OptionName>(optionNames), std::span<const OptionName>(toolkitOptionNames)})
+    for (const OptionName& known : names)
+      if (known.name == name) return &known;
   return nullptr;
 }
 
@@ -254,6 +264,9 @@ StartOptions readStartOptions(std::span<const std::string> args) {
   if (words[Option::help]) {
     result.action = StartOptions::Action::Help;
     result.message = fill(helpText, {{"languages", languageList()}});
+#ifndef _WIN32
+    result.message.append("\n").append(toolkitHelpText);
+#endif
     return result;
   }
   if (words[Option::version]) {

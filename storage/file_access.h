@@ -79,6 +79,11 @@ inline std::string nameOf(const std::filesystem::path& path) {
   const std::u8string name = path.generic_u8string();
   return std::string(name.begin(), name.end());
 }
+// The name as the system's own programs show it to a user: with Windows' backslashes there.
+inline std::string shownNameOf(std::filesystem::path path) {
+  const std::u8string name = path.make_preferred().u8string();
+  return std::string(name.begin(), name.end());
+}
 
 // The mode a plain create gives a new file under the process's umask, read without changing it.
 unsigned createMode();

@@ -99,7 +99,7 @@ std::vector<uint8_t> TPuzzleFiles::fileBytes() const {
 // ---- Files ----
 
 TFileOutcome TPuzzleFiles::writeGameFile(const std::string& path) const {
-  return writeLocalFile(path, fileBytes(), tempFileWritten);
+  return writeLocalFile(path, fileBytes(), tempFileWritten) == fileDone ? foDone : foFileError;
 }
 
 TChosenFile readChosenFile(const std::string& path) {
@@ -117,16 +117,16 @@ bool localPathTaken(const std::string& path) {
   return std::filesystem::exists(std::filesystem::symlink_status(pathOf(path), error));
 }
 
-TFileOutcome FileDialogs::writeBytes(const std::string& path, std::span<const uint8_t> bytes,
-                                     const std::function<void(const std::string&)>& tempWritten) {
+FileError FileDialogs::writeBytes(const std::string& path, std::span<const uint8_t> bytes,
+                                  const std::function<void(const std::string&)>& tempWritten) {
   return writeLocalFile(path, bytes, tempWritten);
 }
 
-TFileOutcome writeLocalFile(const std::string& path, std::span<const uint8_t> bytes,
-                            const std::function<void(const std::string&)>& tempWritten) {
+FileError writeLocalFile(const std::string& path, std::span<const uint8_t> bytes,
+                         const std::function<void(const std::string&)>& tempWritten) {
   WriteRules rules;
   rules.tempWritten = tempWritten;
-  return writeFile(path, bytes, rules).error == fileDone ? foDone : foFileError;
+  return writeFile(path, bytes, rules).error;
 }
 
 bool isPuzzleFile(std::string_view bytes) {
@@ -169,17 +169,21 @@ void TPuzzleFiles::saveGame(const TGame& game, FileDialogs& dialogs,
                             std::function<void(TFileOutcome)> done) {
   packBoard(game);  // the game as it is now, before any dialog
   std::vector<uint8_t> bytes = fileBytes();
-  dialogs.chooseFileToSave([this, &dialogs, bytes = std::move(bytes),
-                            done = std::move(done)](std::optional<std::string> chosen) {
+  // The file this game was last saved to or opened from, which a save most often replaces.
+  const std::string suggested =
+      puzzleName.empty() ? std::string() : std::string(namePrefix) + puzzleName;
+  dialogs.chooseFileToSave(suggested, [this, &dialogs, bytes = std::move(bytes),
+                                       done = std::move(done)](std::optional<std::string> chosen) {
     if (!chosen) return done(foCancelled);
     const TPathParts parts = splitPath(*chosen);
     const std::string name = withNamePrefix(parts.name);
     savePath = parts.folder + name;
     auto write = [this, &dialogs, bytes, done, name] {
-      const TFileOutcome outcome = dialogs.writeBytes(savePath, bytes, tempFileWritten);
+      lastError = dialogs.writeBytes(savePath, bytes, tempFileWritten);
       puzzleName = name.substr(namePrefix.size());
-      done(outcome);
+      done(lastError == fileDone ? foDone : foFileError);
     };
+    lastError = fileDone;
     if (!dialogs.pathTaken(savePath)) return write();
     dialogs.confirmOverwrite([write, done](bool ok) { ok ? write() : done(foCancelled); });
   });
@@ -195,6 +199,7 @@ void TPuzzleFiles::loadGame(TGame& game, FileDialogs& dialogs,
 
 TFileOutcome TPuzzleFiles::openChosen(TGame& game, const std::optional<TChosenFile>& chosen) {
   fileBuf.fill(0);
+  lastError = chosen && !chosen->readable ? chosen->error : fileDone;
   if (!chosen || !chosen->readable) {
     puzzleName.clear();
     return chosen ? foFileError : foCancelled;

@@ -54,9 +54,9 @@ TChosenFile readChosenFile(const std::string& path);
 // create the file it points to.
 bool localPathTaken(const std::string& path);
 // Writes the bytes as the whole file, as every file is written (writeFile in file_access.h);
-// tempWritten as WriteRules take it. foDone or foFileError.
-TFileOutcome writeLocalFile(const std::string& path, std::span<const uint8_t> bytes,
-                            const std::function<void(const std::string&)>& tempWritten = {});
+// tempWritten as WriteRules take it. fileDone, or why it failed.
+FileError writeLocalFile(const std::string& path, std::span<const uint8_t> bytes,
+                         const std::function<void(const std::string&)>& tempWritten = {});
 
 // The window's two file dialogs, its overwrite question and the file system they lead to. Each
 // question is answered later, through the function it is given (a front end may answer before
@@ -67,15 +67,17 @@ class FileDialogs {
   virtual ~FileDialogs() = default;
   // The file chosen and read, or nothing when the user cancels.
   virtual void chooseFileToOpen(std::function<void(std::optional<TChosenFile>)> answer) = 0;
-  // The path chosen, or nothing when the user cancels.
-  virtual void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) = 0;
+  // The path chosen, or nothing when the user cancels. The dialog offers suggestedName (the file
+  // the game was last saved to or opened from, without its folder; empty for none).
+  virtual void chooseFileToSave(std::string_view suggestedName,
+                                std::function<void(std::optional<std::string>)> answer) = 0;
   // True only when the user answers OK to replacing the existing file.
   virtual void confirmOverwrite(std::function<void(bool)> answer) = 0;
 
   virtual bool pathTaken(const std::string& path) { return localPathTaken(path); }
-  // The local file system's by default (writeLocalFile).
-  virtual TFileOutcome writeBytes(const std::string& path, std::span<const uint8_t> bytes,
-                                  const std::function<void(const std::string&)>& tempWritten);
+  // The local file system's by default (writeLocalFile): fileDone, or why it failed.
+  virtual FileError writeBytes(const std::string& path, std::span<const uint8_t> bytes,
+                               const std::function<void(const std::string&)>& tempWritten);
 };
 
 // ---- The files' state ----
@@ -87,6 +89,9 @@ struct TPuzzleFiles {
   uint8_t wordCount = 0;                         // words packed so far, or the next word to parse
   std::string puzzleName;                        // shown in the caption after a save or open
   std::string savePath;                          // the file the latest save wrote or tried to write
+  // Why the latest save or open failed to write or read its file (foFileError), as the system
+  // said; fileDone after any other outcome.
+  FileError lastError = fileDone;
   // Called with the temporary file's path once the game is written into it, while it is still
   // private and before it replaces anything; tests look at the file there. Empty in the program.
   std::function<void(const std::string& tempPath)> tempFileWritten;

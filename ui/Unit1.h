@@ -181,6 +181,8 @@ class TForm1 {
 
   // An open's outcome on show: Play mode on its game when it is done, the message, the caption.
   TFileOutcome showOpened(TFileOutcome outcome);
+  // In the browser; where no program could open it, a box says where the page is.
+  void openPage(const std::string& url);
   void setCaption(std::string_view text) { port_.setCaption(text); }
   bool inPlayMode() const { return playMode == pmPlay; }
   // The pattern hint of a line, unless it found nothing at the line's present masks before.

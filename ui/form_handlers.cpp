@@ -27,6 +27,14 @@ std::optional<std::string_view> puzzleTextOf(const std::optional<TChosenFile>& c
   return bytes;
 }
 
+// A file that is neither a puzzle file nor short enough to be a puzzle in the text form: read up
+// to the limit, it is longer than any text can be.
+bool tooLargeForAPuzzle(const TChosenFile& chosen) {
+  const std::string_view bytes(reinterpret_cast<const char*>(chosen.bytes.data()),
+                               chosen.bytes.size());
+  return chosen.readable && !isPuzzleFile(bytes) && bytes.size() > maxPuzzleTextBytes;
+}
+
 }  // namespace
 
 void TForm1::FormCreate() {
@@ -66,9 +74,13 @@ void TForm1::sizeboxClick() {
 
 THintOutcome TForm1::hintBtnClick() { return hintStep(); }
 
-void TForm1::helpBtnClick() { port_.openUrl(helpPageUrl()); }
+void TForm1::helpBtnClick() { openPage(helpPageUrl()); }
 
-void TForm1::Image1Click() { port_.openUrl(indexPageUrl()); }
+void TForm1::Image1Click() { openPage(indexPageUrl()); }
+
+void TForm1::openPage(const std::string& url) {
+  if (!port_.openUrl(url)) port_.warn(pageNotOpenedText(url));
+}
 
 TEventOutcome TForm1::saveBtnMouseUp() {
   if (!inPlayMode()) {
@@ -87,6 +99,8 @@ void TForm1::saveGame(std::function<void(TFileOutcome)> after) {
     if (outcome == foDone) keptGame = saving;
     msglabel.setCaption(saveMessage(outcome));
     showPuzzleName();
+    // The message line says that it failed; the box says which file and why.
+    if (outcome == foFileError) port_.warn(saveFailureText(files.savePath, files.lastError));
     after(outcome);
   });
 }
@@ -113,7 +127,13 @@ TEventOutcome TForm1::openBtnMouseUp() {
 
 TFileOutcome TForm1::openChosen(const std::optional<TChosenFile>& chosen) {
   const std::optional<std::string_view> text = puzzleTextOf(chosen);
-  if (!text) return showOpened(files.openChosen(game, chosen));
+  if (!text) {
+    const TFileOutcome outcome = showOpened(files.openChosen(game, chosen));
+    // The message line says that it failed; the box says which file and why.
+    if (outcome == foFileError) port_.warn(openFailureText(chosen->path, files.lastError));
+    if (outcome == foBadMark && tooLargeForAPuzzle(*chosen)) port_.warn(tooLargeText(chosen->path));
+    return outcome;
+  }
   // Entered as a pasted puzzle is. Refused, it still names the file in the caption, as a refused
   // puzzle file does.
   const std::string name = withoutNamePrefix(splitPath(chosen->path).name);

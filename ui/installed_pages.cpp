@@ -9,8 +9,13 @@
 #include "i18n/language.h"
 #include "storage/file_access.h"
 
+namespace {
+
+constexpr std::string_view fileScheme = "file://";
+
+}  // namespace
+
 std::optional<std::filesystem::path> pageBesideProgram(std::string_view url) {
-  constexpr std::string_view fileScheme = "file://";
   const std::string root = siteRoot();
   if (!root.starts_with(fileScheme) || !url.starts_with(root)) return std::nullopt;
   std::error_code error;
@@ -23,4 +28,13 @@ std::optional<std::filesystem::path> pageBesideProgram(std::string_view url) {
   const std::filesystem::path beside = share / "kwadrix" / "site" / pathOf(page);
   if (!std::filesystem::is_regular_file(beside, error)) return std::nullopt;
   return beside.lexically_normal();
+}
+
+std::optional<std::string> pageAddress(std::string_view url) {
+  if (const auto beside = pageBesideProgram(url)) return shownNameOf(*beside);
+  std::error_code error;
+  if (url.starts_with(fileScheme) &&
+      !std::filesystem::is_regular_file(pathOf(url.substr(fileScheme.size())), error))
+    return std::nullopt;
+  return std::string(url);
 }

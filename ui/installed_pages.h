@@ -11,3 +11,7 @@
 // The page beside the program for an address under the build's local root that names no file;
 // nothing for any other address, which is opened as it is.
 std::optional<std::filesystem::path> pageBesideProgram(std::string_view url);
+// Where the user finds the page of the address: the file beside the program as the system
+// writes its path, else the address; nothing for a page of the build's local root that is
+// neither where the build says nor beside the program.
+std::optional<std::string> pageAddress(std::string_view url);

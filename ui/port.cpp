@@ -50,8 +50,9 @@ void WindowPort::chooseFileToOpen(std::function<void(std::optional<TChosenFile>)
   openDialog(openDialogFilter(), std::move(answer));
 }
 
-void WindowPort::chooseFileToSave(std::function<void(std::optional<std::string>)> answer) {
-  saveDialog(texts::saveFilter, std::move(answer));
+void WindowPort::chooseFileToSave(std::string_view suggestedName,
+                                  std::function<void(std::optional<std::string>)> answer) {
+  saveDialog(texts::saveFilter, suggestedName, std::move(answer));
 }
 
 void WindowPort::confirmOverwrite(std::function<void(bool)> answer) {

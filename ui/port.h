@@ -151,16 +151,18 @@ class WindowPort : public FileDialogs {
  public:
   // The puzzle files' dialogs, worded with the window's texts.
   void chooseFileToOpen(std::function<void(std::optional<TChosenFile>)> answer) final;
-  void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) final;
+  void chooseFileToSave(std::string_view suggestedName,
+                        std::function<void(std::optional<std::string>)> answer) final;
   void confirmOverwrite(std::function<void(bool)> answer) final;
 
   // A file dialog with a filter of "description|pattern" pairs, which lasts for the call only
   // (a dialog that stays open keeps a copy). The answer comes later, or
   // before the call returns: the file chosen and read (readChosenFile, where there are files),
-  // or the path chosen to save under; nothing when cancelled.
+  // or the path chosen to save under; nothing when cancelled. The save dialog starts with the
+  // name suggested (none when empty).
   virtual void openDialog(std::string_view filter,
                           std::function<void(std::optional<TChosenFile>)> answer) = 0;
-  virtual void saveDialog(std::string_view filter,
+  virtual void saveDialog(std::string_view filter, std::string_view suggestedName,
                           std::function<void(std::optional<std::string>)> answer) = 0;
   // An OK/Cancel box; the answer is true only for OK.
   virtual void confirm(std::string_view question, std::function<void(bool)> answer) = 0;
@@ -176,8 +178,8 @@ class WindowPort : public FileDialogs {
   virtual void invalidate() = 0;
   // No control keeps the keyboard focus.
   virtual void clearFocus() = 0;
-  // Opens the address in the default browser; a failure shows nothing.
-  virtual void openUrl(const std::string& url) = 0;
+  // Opens the address in the default browser: false when no program could take it.
+  virtual bool openUrl(const std::string& url) = 0;
   // The clipboard's text, answered later or at once, and text put there.
   virtual void readClipboard(std::function<void(std::string)> answer) = 0;
   virtual void setClipboardText(std::string_view text) = 0;
@@ -186,6 +188,9 @@ class WindowPort : public FileDialogs {
   virtual std::string puzzleLink(std::string_view /*puzzleText*/) { return {}; }
   // A box with the text and an OK button.
   virtual void showAbout(std::string_view text) = 0;
+  // A box that tells why something failed (a file not saved or opened), with an OK button;
+  // the message line says what failed.
+  virtual void warn(std::string_view text) = 0;
   // A seed for a new puzzle, each different.
   virtual uint64_t randomSeed() = 0;
   // Runs the job (runJob) away from the thread that draws the window, then calls done on that

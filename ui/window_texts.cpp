@@ -2,6 +2,9 @@
 #include "ui/window_texts.h"
 
 #include "config/build_info.h"
+#include "solver/text_form.h"
+#include "storage/file_access.h"
+#include "ui/installed_pages.h"
 
 using namespace texts;
 
@@ -95,6 +98,28 @@ std::string helpPageUrl() { return siteRoot() + std::string(std::string_view(hel
 std::string indexPageUrl() { return siteRoot() + std::string(std::string_view(indexPage)); }
 
 std::string aboutText() {
-  return fill(about,
-              {{"version", programVersion()}, {"help", helpPageUrl()}, {"index", indexPageUrl()}});
+  std::string text = fill(about, {{"version", programVersion()}});
+  for (const auto& [line, url] :
+       {std::pair{aboutHelpPage, helpPageUrl()}, std::pair{aboutIndexPage, indexPageUrl()}})
+    if (const std::optional<std::string> page = pageAddress(url))
+      text.append("\n").append(fill(line, {{"page", *page}}));
+  return text;
+}
+
+std::string pageNotOpenedText(const std::string& url) {
+  const std::optional<std::string> page = pageAddress(url);
+  return page ? fill(pageNotOpened, {{"page", *page}}) : std::string(std::string_view(pageNowhere));
+}
+
+std::string saveFailureText(std::string_view path, FileError error) {
+  return fill(saveFailed, {{"file", path}, {"reason", fileErrorText(error)}});
+}
+
+std::string openFailureText(std::string_view path, FileError error) {
+  return fill(openFailed, {{"file", path}, {"reason", fileErrorText(error)}});
+}
+
+std::string tooLargeText(std::string_view path) {
+  return fill(tooLarge,
+              {{"file", path}, {"size", static_cast<unsigned>(maxPuzzleTextBytes / 1024)}});
 }

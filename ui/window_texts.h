@@ -99,6 +99,12 @@ inline constexpr Text openCancelled = N_("Openen afgebroken");
 inline constexpr Text readError = N_("Leesfout");
 inline constexpr Text badMark = N_("Onbekende bestandsnaam");
 inline constexpr Text badData = N_("Data fout.");
+// Why, in a box beside the message line: the file's name and the reason.
+inline constexpr Text saveFailed = N_("{file} is niet opgeslagen.\n{reason}");
+inline constexpr Text openFailed = N_("{file} kan niet worden geopend.\n{reason}");
+inline constexpr Text tooLarge = N_(
+    "{file} is groter dan een puzzel kan zijn: een puzzel in tekstvorm is ten hoogste {size} KiB, "
+    "een puzzelbestand minder dan 1 KiB.");
 
 // ---- The menus and their messages ----
 // The menu bar's titles and the items; "&" marks the key that chooses each with Alt, or once its
@@ -135,7 +141,15 @@ inline constexpr Text manySolutions =
     N_("Meer dan één oplossing: de ring staat op een cel waar er twee verschillen");
 inline constexpr Text about =
     N_("Versie {version}\nKwadrix: binaire puzzels invoeren en oplossen, met hints die zeggen "
-       "waarom.\n\nVrije software onder de MIT-licentie.\nHelp: {help}\nKwadrix: {index}");
+       "waarom.\n\nVrije software onder de MIT-licentie.");
+// The about box's lines for the two pages, each where this installation has its page.
+inline constexpr Text aboutHelpPage = N_("Help: {page}");
+inline constexpr Text aboutIndexPage = N_("Kwadrix: {page}");
+// A page that no program could open: where it is, or that it is nowhere.
+inline constexpr Text pageNotOpened =
+    N_("Geen programma kan de pagina openen. De pagina staat hier:\n{page}");
+inline constexpr Text pageNowhere =
+    N_("Geen programma kan de pagina openen, en de pagina is niet bij Kwadrix meegeleverd.");
 
 // ---- The browser edition's own: its dialogs' buttons, the link item, a linked puzzle's name ----
 inline constexpr Text buttonOk = N_("OK");
@@ -186,6 +200,11 @@ std::string openDialogFilter();
 // The message line after a save or an open; empty for an outcome the command does not produce.
 std::string_view saveMessage(uint8_t outcome);
 std::string_view openMessage(uint8_t outcome);
+// The box's text after a save or an open that could not write or read its file.
+std::string saveFailureText(std::string_view path, FileError error);
+std::string openFailureText(std::string_view path, FileError error);
+// The box's text after an open of a file too large to hold any puzzle.
+std::string tooLargeText(std::string_view path);
 // The menu's grade names, and its messages about puzzles.
 std::string_view gradeText(Grade grade);
 std::string newPuzzleText(Grade grade);
@@ -195,6 +214,8 @@ std::string notAPuzzleText(int line, int column);
 std::string cellText(uint8_t column, uint8_t row, const TCell& cell);
 // The maker's pages in the chosen language, behind the site root.
 std::string helpPageUrl();
+// The box after a page that no program could open: where the user finds it.
+std::string pageNotOpenedText(const std::string& url);
 std::string indexPageUrl();
 // The about box: version, licence, the two pages.
 std::string aboutText();

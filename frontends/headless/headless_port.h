@@ -66,6 +66,7 @@ class HeadlessPort : public WindowPort, public ScriptedAnswers {
   int invalidations = 0;
   int focusClears = 0;
   std::vector<std::string> openedUrls;
+  std::vector<std::string> suggestedNames;  // what each save dialog offered
   std::string clipboard;
   std::string aboutShown;
   uint64_t seedsDrawn = 0;
@@ -76,10 +77,16 @@ class HeadlessPort : public WindowPort, public ScriptedAnswers {
   Canvas& formCanvas() override { return window; }
   void invalidate() override { ++invalidations; }
   void clearFocus() override { ++focusClears; }
-  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  bool openUrl(const std::string& url) override {
+    openedUrls.push_back(url);
+    return browserOpens;
+  }
+  bool browserOpens = true;  // false: as a system with no program for the page
   void readClipboard(std::function<void(std::string)> answer) override { answer(clipboard); }
   void setClipboardText(std::string_view text) override { clipboard = text; }
   void showAbout(std::string_view text) override { aboutShown = text; }
+  void warn(std::string_view text) override { warnings.emplace_back(text); }
+  std::vector<std::string> warnings;
   // Seeds 1, 2, 3 ...: a script's new puzzles are the same at every run.
   uint64_t randomSeed() override { return ++seedsDrawn; }
   // No threads here: the work and its end at once, so a script's new puzzle is on the board
@@ -95,8 +102,9 @@ class HeadlessPort : public WindowPort, public ScriptedAnswers {
                   std::function<void(std::optional<TChosenFile>)> answer) override {
     answer(nextFileToOpen(filter));
   }
-  void saveDialog(std::string_view filter,
+  void saveDialog(std::string_view filter, std::string_view suggestedName,
                   std::function<void(std::optional<std::string>)> answer) override {
+    suggestedNames.emplace_back(suggestedName);
     answer(nextPath(filter));
   }
   void confirm(std::string_view question, std::function<void(bool)> answer) override {

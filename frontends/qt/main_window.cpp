@@ -457,13 +457,13 @@ void MainWindow::clearFocus() {
   setFocus(Qt::OtherFocusReason);
 }
 
-void MainWindow::openUrl(const std::string& url) {
+bool MainWindow::openUrl(const std::string& url) {
   QUrl target(qText(url));
   if (const auto page = pageBesideProgram(url)) {
     const std::u8string path = page->u8string();
     target = QUrl::fromLocalFile(QString::fromUtf8(reinterpret_cast<const char*>(path.c_str())));
   }
-  QDesktopServices::openUrl(target);  // a failure shows nothing
+  return QDesktopServices::openUrl(target);
 }
 
 std::optional<std::string> MainWindow::runFileDialog(QFileDialog& dialog) {
@@ -484,13 +484,14 @@ void MainWindow::openDialog(std::string_view filter,
   answer(path ? std::optional(readChosenFile(*path)) : std::nullopt);
 }
 
-void MainWindow::saveDialog(std::string_view filter,
+void MainWindow::saveDialog(std::string_view filter, std::string_view suggestedName,
                             std::function<void(std::optional<std::string>)> answer) {
   QFileDialog dialog(this);
   dialog.setObjectName(QStringLiteral("SaveDialog1"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);  // the form asks its own question
   dialog.setNameFilter(qtNameFilter(filter));
+  if (!suggestedName.empty()) dialog.selectFile(qText(suggestedName));
   answer(runFileDialog(dialog));
 }
 
@@ -506,6 +507,12 @@ void MainWindow::showAbout(std::string_view text) {
   QMessageBox box(QMessageBox::Information, qText(withoutAccessKey(texts::menuAbout)), qText(text),
                   QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("aboutBox"));
+  box.exec();
+}
+
+void MainWindow::warn(std::string_view text) {
+  QMessageBox box(QMessageBox::Warning, windowTitle(), qText(text), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("warningBox"));
   box.exec();
 }
 

@@ -81,11 +81,11 @@ class MainWindow : public QWidget, public WindowPort {
   Canvas& formCanvas() override { return formCanvas_; }
   void invalidate() override;
   void clearFocus() override;
-  void openUrl(const std::string& url) override;
+  bool openUrl(const std::string& url) override;
   // The dialogs are modal: each answers before it returns.
   void openDialog(std::string_view filter,
                   std::function<void(std::optional<TChosenFile>)> answer) override;
-  void saveDialog(std::string_view filter,
+  void saveDialog(std::string_view filter, std::string_view suggestedName,
                   std::function<void(std::optional<std::string>)> answer) override;
   void confirm(std::string_view question, std::function<void(bool)> answer) override;
   void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override;
@@ -93,6 +93,7 @@ class MainWindow : public QWidget, public WindowPort {
   void readClipboard(std::function<void(std::string)> answer) override;
   void setClipboardText(std::string_view text) override;
   void showAbout(std::string_view text) override;
+  void warn(std::string_view text) override;
   uint64_t randomSeed() override;
   // On a thread of its own, one at a time: a newer call waits for the one before, which the
   // window logic has told to stop.

@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -31,8 +32,11 @@ EM_JS(void, pagePicture,
 EM_JS(void, pageSetCaption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, pageOpenFile, (const char* accept), { Module.page.files.open(UTF8ToString(accept)); });
 EM_JS(void, pageAskSaveName,
-      (const char* title, const char* hint, const char* ok, const char* cancel), {
-        Module.page.dialogs.saveName(UTF8ToString(title), UTF8ToString(hint), UTF8ToString(ok),
+      (const char* title, const char* hint, const char* suggested, const char* ok,
+       const char* cancel),
+      {
+        Module.page.dialogs.saveName(UTF8ToString(title), UTF8ToString(hint),
+                                     UTF8ToString(suggested), UTF8ToString(ok),
                                      UTF8ToString(cancel));
       });
 // The path as the save routine made it: the name typed, "BIN_" before its last part.
@@ -52,6 +56,8 @@ EM_JS(void, pageAskToSave, (const char* question, const char* buttons, int cance
 });
 EM_JS(void, pageShowAbout, (const char* text, const char* ok),
       { Module.page.dialogs.about(UTF8ToString(text), UTF8ToString(ok)); });
+EM_JS(void, pageWarn, (const char* text, const char* ok),
+      { Module.page.dialogs.warn(UTF8ToString(text), UTF8ToString(ok)); });
 EM_JS(void, pageOpenUrl, (const char* url), { Module.page.openUrl(UTF8ToString(url)); });
 EM_JS(void, pageReadClipboard, (), { Module.page.clipboard.read(); });
 // The page's address for a puzzle's text, handed over in memory the program frees.
@@ -198,11 +204,12 @@ void WebWindow::fileChosen(std::optional<TChosenFile> file) {
   deliverWaiting();
 }
 
-void WebWindow::saveDialog(std::string_view filter,
+void WebWindow::saveDialog(std::string_view filter, std::string_view suggestedName,
                            std::function<void(std::optional<std::string>)> answer) {
   nameAnswer_ = std::move(answer);
   const std::string hint(filter.substr(0, filter.find('|')));
   pageAskSaveName(std::string(std::string_view(texts::saveNameLabel)).c_str(), hint.c_str(),
+                  std::string(suggestedName).c_str(),
                   std::string(std::string_view(texts::buttonSave)).c_str(),
                   std::string(std::string_view(texts::buttonCancel)).c_str());
 }
@@ -250,7 +257,11 @@ void WebWindow::setCaption(std::string_view caption) {
   pageSetCaption(caption_.c_str());
 }
 
-void WebWindow::openUrl(const std::string& url) { pageOpenUrl(url.c_str()); }
+// A page opened with no opener tells nothing back: taken as opened.
+bool WebWindow::openUrl(const std::string& url) {
+  pageOpenUrl(url.c_str());
+  return true;
+}
 
 void WebWindow::readClipboard(std::function<void(std::string)> answer) {
   // A paste into the page brought its text; the paste item asks for it.
@@ -280,6 +291,10 @@ void WebWindow::showAbout(std::string_view text) {
   pageShowAbout(std::string(text).c_str(), std::string(std::string_view(texts::buttonOk)).c_str());
 }
 
+void WebWindow::warn(std::string_view text) {
+  pageWarn(std::string(text).c_str(), std::string(std::string_view(texts::buttonOk)).c_str());
+}
+
 uint64_t WebWindow::randomSeed() {
   uint32_t words[2] = {0, 0};
   pageRandomSeed(words);
@@ -301,11 +316,11 @@ void WebWindow::setBusy(bool busy) { pageSetBusy(busy ? 1 : 0); }
 
 bool WebWindow::pathTaken(const std::string& path) { return pageNameTaken(path.c_str()) != 0; }
 
-TFileOutcome WebWindow::writeBytes(const std::string& path, std::span<const uint8_t> bytes,
-                                   const std::function<void(const std::string&)>&) {
-  return pageDownload(path.c_str(), bytes.data(), static_cast<int>(bytes.size())) != 0
-             ? foDone
-             : foFileError;
+FileError WebWindow::writeBytes(const std::string& path, std::span<const uint8_t> bytes,
+                                const std::function<void(const std::string&)>&) {
+  // A download the browser refuses leaves no reason but that its folder is not to be had.
+  return pageDownload(path.c_str(), bytes.data(), static_cast<int>(bytes.size())) != 0 ? fileDone
+                                                                                       : ENOENT;
 }
 
 // ---- What the page shows ----

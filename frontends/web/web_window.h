@@ -61,7 +61,7 @@ class WebWindow : public WindowPort {
   // ---- WindowPort ----
   void openDialog(std::string_view filter,
                   std::function<void(std::optional<TChosenFile>)> answer) override;
-  void saveDialog(std::string_view filter,
+  void saveDialog(std::string_view filter, std::string_view suggestedName,
                   std::function<void(std::optional<std::string>)> answer) override;
   void confirm(std::string_view question, std::function<void(bool)> answer) override;
   void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override;
@@ -71,11 +71,12 @@ class WebWindow : public WindowPort {
   Canvas& formCanvas() override { return formCanvas_; }
   void invalidate() override;
   void clearFocus() override {}
-  void openUrl(const std::string& url) override;
+  bool openUrl(const std::string& url) override;
   void readClipboard(std::function<void(std::string)> answer) override;
   void setClipboardText(std::string_view text) override;
   std::string puzzleLink(std::string_view puzzleText) override;
   void showAbout(std::string_view text) override;
+  void warn(std::string_view text) override;
   uint64_t randomSeed() override;
   // In the page's worker; newer work stops the work before by ending its worker.
   void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
@@ -86,8 +87,8 @@ class WebWindow : public WindowPort {
 
   // Downloads never replace a file: the browser names a second one anew.
   bool pathTaken(const std::string& path) override;
-  TFileOutcome writeBytes(const std::string& path, std::span<const uint8_t> bytes,
-                          const std::function<void(const std::string&)>& tempWritten) override;
+  FileError writeBytes(const std::string& path, std::span<const uint8_t> bytes,
+                       const std::function<void(const std::string&)>& tempWritten) override;
 
  private:
   // An input event, now or, while a question waits for its answer, once it has one.

@@ -38,17 +38,6 @@ struct FinishedJob {
 
 std::wstring wide(std::string_view text) { return utf16Of(text).value_or(std::wstring()); }
 
-// "description|pattern|..." as the common dialogs take it: NUL after each part, one more at the
-// end.
-std::wstring dialogFilter(std::string_view filter) {
-  std::wstring parts = wide(filter);
-  for (wchar_t& c : parts)
-    if (c == L'|') c = L'\0';
-  parts.push_back(L'\0');
-  parts.push_back(L'\0');
-  return parts;
-}
-
 // The accelerator of a shortcut of the key table.
 ACCEL acceleratorOf(const TKeyRow& key, WORD command) {
   BYTE flags = FVIRTKEY;
@@ -450,21 +439,44 @@ void Win32Window::makeMenus() {
 
 // ---- Dialogs and services ----
 
+std::wstring Win32Window::dialogFilter(std::string_view filter, bool save) {
+  // Windows' save dialogs offer every file too; whatever is chosen, the name gets its "BIN_".
+  std::string pairs(filter);
+  if (save) pairs.append("|").append(std::string_view(texts::allFilesFilter));
+  const std::wstring all = wide(pairs);
+  std::wstring parts;
+  std::wstring_view rest = all;
+  for (bool description = true; !rest.empty(); description = !description) {
+    const std::size_t bar = std::min(rest.find(L'|'), rest.size());
+    parts.append(rest.substr(0, bar));
+    rest.remove_prefix(std::min(bar + 1, rest.size()));
+    if (description) parts.append(L" (").append(rest.substr(0, rest.find(L'|'))).append(L")");
+    parts.push_back(L'\0');
+  }
+  parts.push_back(L'\0');
+  return parts;
+}
+
 namespace {
 
-// The common dialog: a file to open, or a name to save under; nothing when cancelled.
-std::optional<std::string> fileDialog(HWND owner, std::string_view filter, bool save) {
-  const std::wstring filters = dialogFilter(filter);
+// The common dialog: a file to open, or a name to save under, starting from the name suggested;
+// nothing when cancelled.
+std::optional<std::string> fileDialog(HWND owner, std::string_view filter, bool save,
+                                      std::string_view suggestedName = {}) {
+  const std::wstring filters = Win32Window::dialogFilter(filter, save);
   std::wstring file(32768, L'\0');
+  const std::wstring suggested = wide(suggestedName).substr(0, file.size() - 1);
+  std::copy(suggested.begin(), suggested.end(), file.begin());
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = owner;
   dialog.lpstrFilter = filters.c_str();
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = static_cast<DWORD>(file.size());
-  // A save asks before a file is replaced in the window logic's own words, not the dialog's.
-  dialog.Flags =
-      OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER | (save ? 0 : OFN_FILEMUSTEXIST);
+  // A save asks before a file is replaced in the window logic's own words, not the dialog's; a
+  // file is only ever read, so the dialog's read-only box would mean nothing.
+  dialog.Flags = OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER | OFN_HIDEREADONLY |
+                 (save ? 0 : OFN_FILEMUSTEXIST);
   if (!(save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog))) return std::nullopt;
   return utf8Of(file.c_str());
 }
@@ -478,9 +490,9 @@ void Win32Window::openDialog(std::string_view filter,
   answer(readChosenFile(*path));
 }
 
-void Win32Window::saveDialog(std::string_view filter,
+void Win32Window::saveDialog(std::string_view filter, std::string_view suggestedName,
                              std::function<void(std::optional<std::string>)> answer) {
-  answer(fileDialog(window_, filter, true));
+  answer(fileDialog(window_, filter, true, suggestedName));
 }
 
 void Win32Window::confirm(std::string_view question, std::function<void(bool)> answer) {
@@ -520,11 +532,13 @@ POINT Win32Window::keyboardMenuPlace() const {
   return at;
 }
 
-void Win32Window::openUrl(const std::string& url) {
+bool Win32Window::openUrl(const std::string& url) {
   // The pages where the installer puts them, beside the program: the build's root is a Linux path.
   const auto page = pageBesideProgram(url);
-  ShellExecuteW(window_, L"open", page ? page->wstring().c_str() : wide(url).c_str(), nullptr,
-                nullptr, SW_SHOWNORMAL);
+  // Above 32: a program took it; below, Windows says why not (no association, a missing file).
+  return reinterpret_cast<INT_PTR>(ShellExecuteW(window_, L"open",
+                                                 page ? page->wstring().c_str() : wide(url).c_str(),
+                                                 nullptr, nullptr, SW_SHOWNORMAL)) > 32;
 }
 
 void Win32Window::readClipboard(std::function<void(std::string)> answer) {
@@ -559,6 +573,10 @@ void Win32Window::setClipboardText(std::string_view text) {
 
 void Win32Window::showAbout(std::string_view text) {
   MessageBoxW(window_, wide(text).c_str(), L"Kwadrix", MB_OK | MB_ICONINFORMATION);
+}
+
+void Win32Window::warn(std::string_view text) {
+  MessageBoxW(window_, wide(text).c_str(), L"Kwadrix", MB_OK | MB_ICONWARNING);
 }
 
 uint64_t Win32Window::randomSeed() {

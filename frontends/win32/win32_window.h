@@ -42,11 +42,15 @@ class Win32Window : public WindowPort {
   std::string_view focusedControl() const { return client_->controls().focused(); }
   const GdiCanvas& boardImage() const { return boardCanvas_; }
   static UINT menuCommand(TMenuItem item);
+  // The common dialogs' filter of "description|pattern|..." pairs, as Windows takes it (NUL
+  // after each part, one more at the end) and as its users read it: each description with its
+  // patterns; a save's with every file besides.
+  static std::wstring dialogFilter(std::string_view filter, bool save);
 
   // ---- WindowPort ----
   void openDialog(std::string_view filter,
                   std::function<void(std::optional<TChosenFile>)> answer) override;
-  void saveDialog(std::string_view filter,
+  void saveDialog(std::string_view filter, std::string_view suggestedName,
                   std::function<void(std::optional<std::string>)> answer) override;
   void confirm(std::string_view question, std::function<void(bool)> answer) override;
   void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override;
@@ -56,10 +60,11 @@ class Win32Window : public WindowPort {
   Canvas& formCanvas() override { return formCanvas_; }
   void invalidate() override;
   void clearFocus() override;
-  void openUrl(const std::string& url) override;
+  bool openUrl(const std::string& url) override;
   void readClipboard(std::function<void(std::string)> answer) override;
   void setClipboardText(std::string_view text) override;
   void showAbout(std::string_view text) override;
+  void warn(std::string_view text) override;
   uint64_t randomSeed() override;
   void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
                        std::function<void(TJobResult)> done) override;

@@ -15,12 +15,14 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 
 #include "config/build_info.h"
 #include "frontends/qt/main_window.h"
 #include "frontends/qt/qt_widgets.h"
 #include "i18n/language.h"
+#include "storage/file_access.h"
 #include "tests/qt/answer_next.h"
 #include "tests/qt/fresh_window.h"
 #include "ui/door.h"
@@ -31,13 +33,15 @@ const QColor maroon(128, 0, 0), black(0, 0, 0), white(255, 255, 255);
 const QColor hintGrey(160, 160, 160), hintYellow(255, 224, 0), ringOrange(255, 128, 0);
 const QString hintTail = QStringLiteral(" <SPACE> voor volgende hint, <ESC> stop met hints");
 
-// Chooses a file in the dialog that opens next; the filter it shows is kept for the caller.
-void chooseFile(const QString& path, QString* filterShown) {
-  answerNext<QFileDialog>([path, filterShown](QFileDialog* dialog) {
+// Chooses a file in the dialog that opens next; the filter it shows, and the name it offered,
+// are kept for the caller.
+void chooseFile(const QString& path, QString* filterShown, QString* nameOffered = nullptr) {
+  answerNext<QFileDialog>([path, filterShown, nameOffered](QFileDialog* dialog) {
     if (filterShown != nullptr) *filterShown = dialog->nameFilters().join(QStringLiteral(";;"));
     // Typed into the name field, which the dialog reads on its Open/Save button.
     auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (name == nullptr) return false;
+    if (nameOffered != nullptr) *nameOffered = name->text();
     name->setText(path);
     static_cast<QDialog*>(dialog)->accept();
     return !dialog->isVisible();
@@ -393,10 +397,11 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
   QTest::mouseClick(button("playBtn"), Qt::LeftButton);
   clickCell(3, 3);
 
-  QString filter;
-  chooseFile(folder.filePath(QStringLiteral("puz")), &filter);
+  QString filter, offered;
+  chooseFile(folder.filePath(QStringLiteral("puz")), &filter, &offered);
   QTest::mouseClick(button("saveBtn"), Qt::MiddleButton);
   QCOMPARE(filter, QStringLiteral("Binary puzzle (BIN_*)"));
+  QCOMPARE(offered, QString());  // a game never saved has no name to offer
   QCOMPARE(message(), QStringLiteral("puzzel opgeslagen"));
   QCOMPARE(window->windowTitle(), QStringLiteral("Kwadrix: puz"));
   QFile saved(folder.filePath(QStringLiteral("BIN_puz")));
@@ -409,10 +414,11 @@ void WindowTest::saveAndOpenGoThroughTheDialogs() {
 
   // The same name again: the question comes, Cancel keeps the file.
   QString question;
-  chooseFile(folder.filePath(QStringLiteral("BIN_puz")), nullptr);
+  chooseFile(folder.filePath(QStringLiteral("BIN_puz")), nullptr, &offered);
   answerQuestion(QMessageBox::Cancel, &question);
   clickCell(4, 3);
   QTest::mouseClick(button("saveBtn"), Qt::LeftButton);
+  QCOMPARE(offered, QStringLiteral("BIN_puz"));  // the file it was saved to
   QCOMPARE(question, QStringLiteral("Puzzel bestaat al. Overschrijven?"));
   QCOMPARE(message(), QStringLiteral("Opslag afgebroken."));
   saved.seek(0);
@@ -554,8 +560,13 @@ void WindowTest::fileNamedAtStartOpensAsTheOpenButtonWould() {
   QCOMPARE(window->form().game.board[1][1].kind, ckGiven);
   QVERIFY(cellShows(boardPixels(), 1, 1, maroon));
 
+  // Unreadable: the message line as ever, and a box with the file and the reason.
+  QString box;
+  answerQuestion(QMessageBox::Ok, &box);
   QCOMPARE(openFileAtStart(window->form(), readChosenFile(path + "-missing")), foFileError);
   QCOMPARE(message(), QStringLiteral("Leesfout"));
+  QVERIFY2(box.contains(QString::fromStdString(path + "-missing")), qPrintable(box));
+  QVERIFY2(box.contains(QString::fromStdString(fileErrorText(ENOENT))), qPrintable(box));
 }
 
 void WindowTest::closingAsksToSaveOnlyWhenAPlayedGameWouldBeLost() {

@@ -23,7 +23,7 @@ class AnsweredWindow : public FrontEndWindow {
                   std::function<void(std::optional<TChosenFile>)> answer) override {
     answer(answers.nextFileToOpen(filter));
   }
-  void saveDialog(std::string_view filter,
+  void saveDialog(std::string_view filter, std::string_view,
                   std::function<void(std::optional<std::string>)> answer) override {
     answer(answers.nextPath(filter));
   }
@@ -33,7 +33,13 @@ class AnsweredWindow : public FrontEndWindow {
   void askToSave(std::string_view question, std::function<void(TSaveChoice)> answer) override {
     answer(answers.nextSaveChoice(question));
   }
-  void openUrl(const std::string& url) override { openedUrls.push_back(url); }
+  bool openUrl(const std::string& url) override {
+    openedUrls.push_back(url);
+    return true;
+  }
+  // Noted, not shown: a box would wait for a hand.
+  void warn(std::string_view text) override { warnings.emplace_back(text); }
+  std::vector<std::string> warnings;
   // Seeds 1, 2, 3 ..., as the headless port draws them.
   uint64_t randomSeed() override { return ++seedsDrawn; }
   uint64_t seedsDrawn = 0;

@@ -32,13 +32,16 @@ class ScriptedDialogs : public FileDialogs {
  public:
   std::deque<std::optional<std::string>> paths;  // next answers of either file dialog
   bool okToOverwrite = true;
-  std::vector<std::string> asked;  // "open", "save" and "overwrite?", in order
+  std::vector<std::string> asked;           // "open", "save" and "overwrite?", in order
+  std::vector<std::string> suggestedNames;  // what each save dialog offered
 
   void chooseFileToOpen(std::function<void(std::optional<TChosenFile>)> answer) override {
     const std::optional<std::string> path = next("open");
     answer(path ? std::optional(readChosenFile(*path)) : std::nullopt);
   }
-  void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) override {
+  void chooseFileToSave(std::string_view suggestedName,
+                        std::function<void(std::optional<std::string>)> answer) override {
+    suggestedNames.emplace_back(suggestedName);
     answer(next("save"));
   }
   void confirmOverwrite(std::function<void(bool)> answer) override {

@@ -180,6 +180,21 @@ TEST_F(IoUnit, SaveNamesGetThePrefixOnce) {
   EXPECT_EQ(dialogs.asked.front(), "save");
 }
 
+// The save dialog offers the file the game was last saved to or opened from, and nothing while
+// it has none.
+TEST_F(IoUnit, SaveOffersTheNameOfTheGamesFile) {
+  fillSampleGame(6);
+  ASSERT_EQ(saveAs("first"), foDone);   // nothing to offer yet
+  ASSERT_EQ(saveAs("second"), foDone);  // offers BIN_first
+  dialogs.paths.push_back((folder / "BIN_first").string());
+  ASSERT_EQ(loadNow(game, dialogs), foDone);
+  ASSERT_EQ(saveAs("third"), foDone);  // offers the file opened
+  dialogs.paths.push_back(std::nullopt);
+  ASSERT_EQ(loadNow(game, dialogs), foCancelled);  // a cancelled open names no puzzle
+  ASSERT_EQ(saveAs("fourth"), foDone);
+  EXPECT_EQ(dialogs.suggestedNames, (std::vector<std::string>{"", "BIN_first", "BIN_first", ""}));
+}
+
 TEST_F(IoUnit, OverwriteAsksAndOnlyOkReplaces) {
   fillSampleGame(4);
   ASSERT_EQ(saveAs("puz"), foDone);
@@ -253,9 +268,10 @@ TEST_F(IoUnit, FailedWriteLeavesTheOldFileIntact) {
 TEST_F(IoUnit, SavePacksTheGameBeforeTheDialogShows) {
   class ChangingDialogs : public ScriptedDialogs {
    public:
-    void chooseFileToSave(std::function<void(std::optional<std::string>)> answer) override {
+    void chooseFileToSave(std::string_view suggestedName,
+                          std::function<void(std::optional<std::string>)> answer) override {
       game.board[1][1] = TCell{ckGiven, 1, 0, 0};  // a change while the dialog is open
-      ScriptedDialogs::chooseFileToSave(std::move(answer));
+      ScriptedDialogs::chooseFileToSave(suggestedName, std::move(answer));
     }
   } changing;
   resetEngine(game, 4);

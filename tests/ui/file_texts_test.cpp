@@ -33,7 +33,7 @@ TEST(FileDialogTexts, ComeFromTheWindow) {
   HeadlessPort port;
   port.confirmAnswers = {true};
   port.chooseFileToOpen([](const std::optional<TChosenFile>& chosen) { EXPECT_FALSE(chosen); });
-  port.chooseFileToSave([](const std::optional<std::string>& path) { EXPECT_FALSE(path); });
+  port.chooseFileToSave("", [](const std::optional<std::string>& path) { EXPECT_FALSE(path); });
   bool ok = false;
   port.confirmOverwrite([&ok](bool answer) { ok = answer; });
   EXPECT_TRUE(ok);

@@ -20,7 +20,7 @@ import { launchChromium, openPage, serveSite } from './site.mjs';
 // Replaces the page's service calls with the driver's, which ask the script.
 function takeOverServices() {
   const k = window.kwadrix, m = k.module;
-  const d = { existing: new Set(), folders: new Set(), clipboard: '', seeds: 0, urls: [], pending: 0 };
+  const d = { existing: new Set(), folders: new Set(), clipboard: '', seeds: 0, urls: [], warnings: [], pending: 0 };
   k.driver = d;
   const ask = async (kind, ...args) => {
     d.pending++;
@@ -57,6 +57,7 @@ function takeOverServices() {
   k.dialogs.confirm = (question) => { ask('confirm', question).then(answered((ok) => m._kw_confirmed(k.win, ok ? 1 : 0))); };
   k.dialogs.askToSave = (question) => { ask('choice', question).then(answered((choice) => m._kw_save_choice(k.win, choice))); };
   k.dialogs.about = () => {};
+  k.dialogs.warn = (text) => { d.warnings.push(text); };
   k.clipboard.read = () => { k.withString(d.clipboard, (p) => m._kw_clipboard(k.win, p)); };
   k.clipboard.write = (text) => { d.clipboard = text; };
 }

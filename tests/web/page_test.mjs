@@ -197,6 +197,7 @@ describe('files', () => {
     fs.writeFileSync(path.join(folder, 'broken.txt'), '1.0.\n..x\n');
     fs.writeFileSync(path.join(folder, 'threes.txt'), '000...\n......\n......\n......\n......\n......\n');
     fs.writeFileSync(path.join(folder, 'BIN_cut'), fs.readFileSync(scripted.file).subarray(0, 40));
+    fs.writeFileSync(path.join(folder, 'huge.txt'), Buffer.alloc(10 << 20, '.'));
   });
 
   test('the open button takes a game file and a puzzle in the text form through the browser\'s picker', async () => {
@@ -225,6 +226,15 @@ describe('files', () => {
         assert.equal(shown.mode, facts.modes[c.mode], what);
         assert.equal(shown.board, c.board, what);
       }
+      // Too large to be a puzzle: the message line's refusal, and a box that says why.
+      const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: waitMs }), clickControl(page, 'openBtn')]);
+      await chooser.accept([path.join(folder, 'huge.txt')]);
+      const shown = await stateShowing(page, 'Onbekende bestandsnaam');
+      assert.equal(shown.caption, 'Kwadrix: huge.txt');
+      assert.equal(shown.board, puzzleCells, 'the game stays');
+      await page.waitForFunction(() => document.getElementById('dialog').open, { timeout: waitMs });
+      assert.match(await page.$eval('#dialog-text', (e) => e.textContent), /^huge\.txt is groter dan een puzzel kan zijn/);
+      await page.keyboard.press('Escape');
       assert.deepEqual(errors, []);
     });
   });

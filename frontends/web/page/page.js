@@ -521,11 +521,12 @@ class Page {
       askToSave: (question, buttons, cancel) =>
         this.ask(question, buttons, cancel, (value) => m()._kw_save_choice(this.win, value)),
       about: (text, ok) => this.ask(text, [[ok, 0]], 0, () => {}),
-      saveName: (title, hint, ok, cancel) =>
+      warn: (text, ok) => this.ask(text, [[ok, 0]], 0, () => {}),
+      saveName: (title, hint, suggested, ok, cancel) =>
         this.ask(`${title}\n${hint}`, [[ok, 1], [cancel, 0]], 0, (value, name) => {
           if (value === 1 && name.trim() !== '') this.withString(name.trim(), (p) => m()._kw_save_name(this.win, p));
           else m()._kw_save_name(this.win, 0);
-        }, ''),
+        }, suggested),
     };
   }
 
