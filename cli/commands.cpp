@@ -213,10 +213,15 @@ uint64_t parseNumber(const std::string& text, std::string_view option, std::stri
   uint64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || stop != end)
+  if (text.empty() || error != std::errc{} || stop != end) {
+    std::string shown = shellQuoted(text);
+    // The message has its own double quotes, which are Windows' quotes of a name too.
+    if (nativeQuoteStyle == QuoteStyle::windows && shown.starts_with('"'))
+      shown = shown.substr(1, shown.size() - 2);
     throw usageError(fill(tr("{option} takes a whole number, not \"{text}\""),
-                          {{"option", option}, {"text", shellQuoted(text)}}),
+                          {{"option", option}, {"text", shown}}),
                      command);
+  }
   return value;
 }
 
