@@ -9,6 +9,9 @@
 
 #include "cli/booklet.h"
 #include "cli/command.h"
+#ifdef _WIN32
+#include "cli/wildcards.h"
+#endif
 #include "config/build_info.h"
 #include "i18n/language.h"
 #include "i18n/name_quoting.h"
@@ -73,6 +76,10 @@ Args parseArgs(const Command& command, const std::vector<std::string>& words) {
     }
   }
   if (args.has("--help")) return args;
+#ifdef _WIN32
+  // Every command that takes operands takes puzzles' names, or "-", which holds no pattern.
+  args.operands = withPatternsExpanded(args.operands);
+#endif
   if (args.operands.size() < command.minOperands)
     throw usageError(fill(tr("{command}: missing argument"), {{"command", command.name}}),
                      command.name);
