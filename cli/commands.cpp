@@ -108,6 +108,34 @@ constexpr Text inputNote =
     N_("A PUZZLE is a puzzle file (it starts with the mark BIN_), a puzzle in the text form, or\n"
        "- for standard input in either form.\n");
 
+// Where the language comes from and how a run is stopped, in the words of each system: a
+// Windows user sets a variable with "set" and stops a program from the console's keys.
+#ifdef _WIN32
+constexpr Text languageNote =
+    N_("--lang LANG chooses the language of help, notes and errors: {languages}.\n"
+       "Without it the variable KWADRIX_LANG does (in the Command Prompt: set KWADRIX_LANG=nl),\n"
+       "else the display language of Windows. Data reads the same in every language.\n");
+constexpr Text exitNote =
+    N_("Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
+       "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
+       "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl+C or\n"
+       "Ctrl+Break.\n");
+// The Command Prompt hands patterns over as typed; the program expands them (wildcards.h).
+constexpr Text patternNote =
+    N_("* and ? in the last part of a PUZZLE's name stand for every file they match, in name\n"
+       "order; a pattern that matches no file is read as typed.\n");
+#else
+constexpr Text languageNote =
+    N_("--lang LANG chooses the language of help, notes and errors: {languages}.\n"
+       "Without it KWADRIX_LANG does, else the locale (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+       "LANG). Data reads the same in every language.\n");
+constexpr Text exitNote =
+    N_("Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
+       "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
+       "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C (128 +\n"
+       "the signal for SIGTERM and SIGHUP).\n");
+#endif
+
 // "en, nl": the languages that --lang takes.
 std::string languageList() {
   std::string list;
@@ -138,14 +166,10 @@ void printProgramHelp(std::ostream& out) {
       << std::string_view(inputNote) << std::string_view(fileNote)
       << tr("Standard output carries only data; notes such as \"wrote FILE\" go to standard\n"
             "error, and -q (--quiet) leaves them out. Every command takes --help.\n")
-      << fill(tr("--lang LANG chooses the language of help, notes and errors: {languages}.\n"
-                 "Without it KWADRIX_LANG does, else the locale (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
-                 "LANG). Data reads the same in every language.\n"),
-              {{"languages", languageList()}})
-      << tr("Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
-            "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
-            "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C (128 +\n"
-            "the signal for SIGTERM and SIGHUP).\n");
+      << fill(languageNote, {{"languages", languageList()}}) << std::string_view(exitNote);
+#ifdef _WIN32
+  out << std::string_view(patternNote);
+#endif
 }
 
 void printCommandHelp(const Command& command, std::ostream& out) {
