@@ -17,7 +17,28 @@
 
 namespace {
 
-// What "generate --help" prints below its usage line.
+// What "generate --help" prints below its usage line. Its last sentences name the ways each system
+// stops a program: Windows' console has no SIGTERM or SIGHUP, only its two keys.
+#ifdef _WIN32
+constexpr Text generateHelp =
+    N_("Makes a new puzzle of size N (4, 6, 8, 10, 12 or 14) with exactly one solution and\n"
+       "givens as few as a greedy removal leaves: no single given can go without losing that.\n"
+       "With --difficulty LEVEL (easy, medium, hard, expert or extreme; see rate --help), the\n"
+       "puzzle has exactly that grade: no given can go without making it harder. A 4 x 4 puzzle\n"
+       "is never medium or extreme, which is refused (exit status 1); extreme puzzles are rare,\n"
+       "and a seed that finds none says so (exit status 1 too). With --hints-only, the window's\n"
+       "own hint requests solve it from start to end instead.\n"
+       "The same seed gives the same puzzle; without --seed a seed is drawn and printed on\n"
+       "standard error. Prints the puzzle in the text form, or with -o writes a puzzle file.\n"
+       "\n"
+       "With --count K and --out-dir DIR, makes K different puzzles at once, puzzle k from seed\n"
+       "S + k (so generate --seed S+k makes it again alone), and writes each to DIR as\n"
+       "BIN_<N>x<N>_<grade>_<seed>, with index.txt listing them (file, size, grade, seed,\n"
+       "givens). --jobs J threads make them (default: one per core). In a console a progress\n"
+       "bar on standard error shows done/total, the rate and the time left. Ctrl+C or\n"
+       "Ctrl+Break stops at once, leaves only complete files, lists them in the index, and\n"
+       "exits with status 130.\n");
+#else
 constexpr Text generateHelp =
     N_("Makes a new puzzle of size N (4, 6, 8, 10, 12 or 14) with exactly one solution and\n"
        "givens as few as a greedy removal leaves: no single given can go without losing that.\n"
@@ -36,6 +57,7 @@ constexpr Text generateHelp =
        "bar on standard error shows done/total, the rate and the time left. Ctrl-C, SIGTERM or\n"
        "SIGHUP stops at once, leaves only complete files, lists them in the index, and exits\n"
        "with status 128 + the signal (130 for Ctrl-C).\n");
+#endif
 constexpr Option sizeOption{"--size", true};
 constexpr Option seedOption{"--seed", true};
 constexpr Option hintsOnlyOption{"--hints-only", false};

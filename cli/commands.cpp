@@ -9,6 +9,9 @@
 
 #include "cli/booklet.h"
 #include "cli/command.h"
+#ifdef _WIN32
+#include "cli/wildcards.h"
+#endif
 #include "config/build_info.h"
 #include "i18n/language.h"
 #include "i18n/name_quoting.h"
@@ -73,6 +76,10 @@ Args parseArgs(const Command& command, const std::vector<std::string>& words) {
     }
   }
   if (args.has("--help")) return args;
+#ifdef _WIN32
+  // Every command that takes operands takes puzzles' names, or "-", which holds no pattern.
+  args.operands = withPatternsExpanded(args.operands);
+#endif
   if (args.operands.size() < command.minOperands)
     throw usageError(fill(tr("{command}: missing argument"), {{"command", command.name}}),
                      command.name);
@@ -100,6 +107,34 @@ constexpr Text fileNote =
 constexpr Text inputNote =
     N_("A PUZZLE is a puzzle file (it starts with the mark BIN_), a puzzle in the text form, or\n"
        "- for standard input in either form.\n");
+
+// Where the language comes from and how a run is stopped, in the words of each system: a
+// Windows user sets a variable with "set" and stops a program from the console's keys.
+#ifdef _WIN32
+constexpr Text languageNote =
+    N_("--lang LANG chooses the language of help, notes and errors: {languages}.\n"
+       "Without it the variable KWADRIX_LANG does (in the Command Prompt: set KWADRIX_LANG=nl),\n"
+       "else the display language of Windows. Data reads the same in every language.\n");
+constexpr Text exitNote =
+    N_("Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
+       "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
+       "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl+C or\n"
+       "Ctrl+Break.\n");
+// The Command Prompt hands patterns over as typed; the program expands them (wildcards.h).
+constexpr Text patternNote =
+    N_("* and ? in the last part of a PUZZLE's name stand for every file they match, in name\n"
+       "order; a pattern that matches no file is read as typed.\n");
+#else
+constexpr Text languageNote =
+    N_("--lang LANG chooses the language of help, notes and errors: {languages}.\n"
+       "Without it KWADRIX_LANG does, else the locale (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+       "LANG). Data reads the same in every language.\n");
+constexpr Text exitNote =
+    N_("Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
+       "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
+       "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C (128 +\n"
+       "the signal for SIGTERM and SIGHUP).\n");
+#endif
 
 // "en, nl": the languages that --lang takes.
 std::string languageList() {
@@ -131,14 +166,10 @@ void printProgramHelp(std::ostream& out) {
       << std::string_view(inputNote) << std::string_view(fileNote)
       << tr("Standard output carries only data; notes such as \"wrote FILE\" go to standard\n"
             "error, and -q (--quiet) leaves them out. Every command takes --help.\n")
-      << fill(tr("--lang LANG chooses the language of help, notes and errors: {languages}.\n"
-                 "Without it KWADRIX_LANG does, else the locale (LANGUAGE, LC_ALL, LC_MESSAGES,\n"
-                 "LANG). Data reads the same in every language.\n"),
-              {{"languages", languageList()}})
-      << tr("Exit status: 0 done, 1 a rule broken (check, hint), no solution (solve, rate,\n"
-            "print) or no puzzle of the grade asked for (generate), 2 a usage, text or file\n"
-            "error, 3 more than one solution (solve, rate, print), 130 stopped by Ctrl-C (128 +\n"
-            "the signal for SIGTERM and SIGHUP).\n");
+      << fill(languageNote, {{"languages", languageList()}}) << std::string_view(exitNote);
+#ifdef _WIN32
+  out << std::string_view(patternNote);
+#endif
 }
 
 void printCommandHelp(const Command& command, std::ostream& out) {
@@ -213,10 +244,15 @@ uint64_t parseNumber(const std::string& text, std::string_view option, std::stri
   uint64_t value = 0;
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, value);
-  if (text.empty() || error != std::errc{} || stop != end)
+  if (text.empty() || error != std::errc{} || stop != end) {
+    std::string shown = shellQuoted(text);
+    // The message has its own double quotes, which are Windows' quotes of a name too.
+    if (nativeQuoteStyle == QuoteStyle::windows && shown.starts_with('"'))
+      shown = shown.substr(1, shown.size() - 2);
     throw usageError(fill(tr("{option} takes a whole number, not \"{text}\""),
-                          {{"option", option}, {"text", shellQuoted(text)}}),
+                          {{"option", option}, {"text", shown}}),
                      command);
+  }
   return value;
 }
 

@@ -13,6 +13,9 @@
 #include <sstream>
 #include <variant>
 
+#ifdef _WIN32
+#include "cli/wildcards.h"
+#endif
 #include "engine/binp_unit.h"
 #include "i18n/name_quoting.h"
 #include "solver/text_form.h"
@@ -53,8 +56,13 @@ std::string readStart(std::istream& in, const std::string& name, std::size_t lim
 
 std::string readStart(const std::string& path, const std::string& name, std::size_t limit) {
   std::string bytes;
-  if (const FileError error = readFile(path, limit + 1, bytes))
+  if (FileError error = readFile(path, limit + 1, bytes)) {
+#ifdef _WIN32
+    // Windows refuses * and ? in a name as invalid; a pattern left as typed matched no file.
+    if (error == EINVAL && holdsPattern(path)) error = ENOENT;
+#endif
     throw fileError(name, fileErrorText(error));
+  }
   return bytes;
 }
 

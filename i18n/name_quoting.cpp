@@ -1,4 +1,5 @@
-// name_quoting: the shell-escape style of GNU ls, for the names and words the programs print.
+// name_quoting: the shell-escape style of GNU ls, for the names and words the programs print,
+// and a double-quoted one for Windows.
 #include "i18n/name_quoting.h"
 
 #include <cstddef>
@@ -8,7 +9,8 @@
 
 namespace {
 
-bool isPlainAscii(unsigned char ch) {
+bool isPlainAscii(unsigned char ch, QuoteStyle style) {
+  if (ch == '\\') return style == QuoteStyle::windows;  // Windows' folder separator
   return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
          std::string_view("%+,-./:=@^_").find(static_cast<char>(ch)) != std::string_view::npos;
 }
@@ -37,17 +39,49 @@ std::string escaped(unsigned char ch) {
           static_cast<char>('0' + (ch & 7))};
 }
 
+std::string hex(uint32_t value, int digits) {
+  std::string text(static_cast<std::size_t>(digits), '0');
+  for (int k = digits - 1; k >= 0; --k, value >>= 4)
+    text[static_cast<std::size_t>(k)] = "0123456789ABCDEF"[value & 0xF];
+  return text;
+}
+
+std::string windowsQuoted(std::string_view name) {
+  std::string out = "\"";
+  for (std::size_t at = 0; at < name.size();) {
+    const auto ch = static_cast<unsigned char>(name[at]);
+    const std::size_t length = ch < 0x80 ? (isPrintableAscii(ch) ? 1 : 0) : printableUtf8(name, at);
+    if (length > 0) {
+      out += ch == '"' ? std::string("\"\"") : std::string(name.substr(at, length));
+      at += length;
+      continue;
+    }
+    // A control character as its code point; a byte that is no character as itself.
+    const Utf8Character character = utf8At(name, at);
+    if (character.valid) {
+      out += "<U+" + hex(character.code, 4) + ">";
+      at += character.length;
+    } else {
+      out += "<0x" + hex(ch, 2) + ">";
+      ++at;
+    }
+  }
+  return out + "\"";
+}
+
 }  // namespace
 
-std::string shellQuoted(std::string_view name) {
+std::string shellQuoted(std::string_view name, QuoteStyle style) {
   bool plain = !name.empty();
   for (std::size_t at = 0; at < name.size() && plain;) {
     const auto ch = static_cast<unsigned char>(name[at]);
-    const std::size_t length = ch < 0x80 ? (isPlainAscii(ch) ? 1 : 0) : printableUtf8(name, at);
+    const std::size_t length =
+        ch < 0x80 ? (isPlainAscii(ch, style) ? 1 : 0) : printableUtf8(name, at);
     plain = length > 0;
     at += length;
   }
   if (plain) return std::string(name);
+  if (style == QuoteStyle::windows) return windowsQuoted(name);
 
   // Printable runs go in single quotes; everything else in $'...' pieces between them.
   std::string out;

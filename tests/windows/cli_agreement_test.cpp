@@ -25,6 +25,11 @@ struct Case {
   std::vector<std::string> args;
   std::string input = "";  // a file of the folder given as standard input
   bool printNote = false;  // the program's help, where Windows says print is not built
+  // Help whose notes on the language's variable and on stopping a run Windows words its own way.
+  bool windowsWords = false;
+  // What the Linux shell would have made of the arguments' patterns, which on Windows the
+  // program expands; empty: the same arguments.
+  std::vector<std::string> linuxArgs = {};
 };
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
@@ -107,6 +112,39 @@ std::string withoutPrintNote(std::string help) {
   return help;
 }
 
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t k = from; k < to; ++k) text += lines[k] + "\n";
+  return text;
+}
+
+// The Windows help is the Linux help but for one stretch of a few lines: the one where Linux
+// names the locale's variables or its signals, and Windows the Command Prompt's "set" or its
+// console keys instead.
+void expectWindowsWordsOnly(const std::string& windows, const std::string& linux) {
+  const std::vector<std::string> w = linesOf(windows), l = linesOf(linux);
+  std::size_t same = 0;
+  while (same < w.size() && same < l.size() && w[same] == l[same]) ++same;
+  std::size_t sameAtEnd = 0;
+  while (sameAtEnd + same < w.size() && sameAtEnd + same < l.size() &&
+         w[w.size() - 1 - sameAtEnd] == l[l.size() - 1 - sameAtEnd])
+    ++sameAtEnd;
+  const std::string onLinux = joined(l, same, l.size() - sameAtEnd);
+  const std::string onWindows = joined(w, same, w.size() - sameAtEnd);
+  SCOPED_TRACE("Linux:\n" + onLinux + "Windows:\n" + onWindows);
+  EXPECT_NE(onLinux.find("SIGTERM"), std::string::npos);
+  EXPECT_LE(l.size() - sameAtEnd - same, 6u) << "more of the help differs than its notes";
+  EXPECT_NE(onWindows.find("Ctrl+Break"), std::string::npos);
+  EXPECT_EQ(onWindows.find("SIG"), std::string::npos);
+}
+
 class CliAgreement : public testing::TestWithParam<Case> {};
 
 TEST_P(CliAgreement, WindowsPrintsAndWritesWhatLinuxDoes) {
@@ -116,10 +154,16 @@ TEST_P(CliAgreement, WindowsPrintsAndWritesWhatLinuxDoes) {
   fs::remove_all(root);
   writeInputs(root / "linux" / "work");
   writeInputs(root / "windows" / "work");
-  const ProgramRun onLinux = runIn(root / "linux" / "work", KWADRIX_CLI, c);
+  Case onLinuxCase = c;
+  if (!c.linuxArgs.empty()) onLinuxCase.args = c.linuxArgs;
+  const ProgramRun onLinux = runIn(root / "linux" / "work", KWADRIX_CLI, onLinuxCase);
   const ProgramRun onWindows =
       runIn(root / "windows" / "work", std::string(KWADRIX_WINE) + " " + KWADRIX_CLI_EXE, c);
-  EXPECT_EQ(c.printNote ? withoutPrintNote(onWindows.out) : onWindows.out, onLinux.out);
+  const std::string windowsOut = c.printNote ? withoutPrintNote(onWindows.out) : onWindows.out;
+  if (c.windowsWords)
+    expectWindowsWordsOnly(windowsOut, onLinux.out);
+  else
+    EXPECT_EQ(windowsOut, onLinux.out);
   EXPECT_EQ(onWindows.err, onLinux.err);
   EXPECT_EQ(onWindows.status, onLinux.status);
   EXPECT_EQ(onWindows.files, onLinux.files);
@@ -128,9 +172,10 @@ TEST_P(CliAgreement, WindowsPrintsAndWritesWhatLinuxDoes) {
 
 const std::vector<Case> cases = {
     {"Version", {"--version"}},
-    {"Help", {"--help"}, "", true},
-    {"DutchHelp", {"--lang", "nl", "--help"}, "", true},
-    {"GenerateHelp", {"generate", "--help"}},
+    {"Help", {"--help"}, "", true, true},
+    {"DutchHelp", {"--lang", "nl", "--help"}, "", true, true},
+    {"GenerateHelp", {"generate", "--help"}, "", false, true},
+    {"DutchGenerateHelp", {"--lang", "nl", "generate", "--help"}, "", false, true},
     {"Show", {"show", "puzzle.txt", "BIN_given"}},
     {"ShowANameBeyondAscii", {"show", "puzzel_\xC3\xAB.txt"}},
     {"ShowAFileFromStandardInput", {"show", "-"}, "BIN_given"},
@@ -140,6 +185,20 @@ const std::vector<Case> cases = {
     {"Solve", {"solve", "puzzle.txt", "--explain"}},
     {"DutchSolve", {"--lang", "nl", "solve", "BIN_given"}},
     {"Rate", {"rate", "puzzle.txt", "--explain"}},
+    // The Command Prompt passes patterns on as typed: the program finds the files, in the order
+    // of their names, a name beyond ASCII among them, and keeps the folder part as typed.
+    {"RateAPattern",
+     {"rate", "puzz*.txt"},
+     "",
+     false,
+     false,
+     {"rate", "puzzel_\xC3\xAB.txt", "puzzle.txt"}},
+    {"CheckPatternsAndAName",
+     {"check", "BIN_*", "./p?zzle.txt"},
+     "",
+     false,
+     false,
+     {"check", "BIN_given", "./puzzle.txt"}},
     {"Import", {"import", "puzzle.txt", "-o", "BIN_p\xC3\xABzzel"}},
     {"Export", {"export", "BIN_given"}},
     {"GenerateOne", {"generate", "--size", "8", "--seed", "5"}},
@@ -164,6 +223,102 @@ const std::vector<Case> cases = {
 
 INSTANTIATE_TEST_SUITE_P(Commands, CliAgreement, testing::ValuesIn(cases),
                          [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// What only Windows says: names in its double quotes, a control character as its code point, a
+// pattern that matches nothing as a missing file, and an option's value taken as typed, even
+// when it would match a file.
+struct WindowsCase {
+  const char* name;
+  std::vector<std::string> args;
+  int status;
+  std::string err;
+};
+void PrintTo(const WindowsCase& c, std::ostream* out) { *out << c.name; }
+
+class CliOnWindowsSays : public testing::TestWithParam<WindowsCase> {};
+
+TEST_P(CliOnWindowsSays, ItsOwnWords) {
+  const WindowsCase& c = GetParam();
+  const fs::path root = fs::temp_directory_path() / ("kwadrix-cli-windows-" + std::string(c.name));
+  fs::remove_all(root);
+  writeInputs(root / "work");
+  const std::string given = readAll(root / "work" / "BIN_given");
+  const ProgramRun run =
+      runIn(root / "work", std::string(KWADRIX_WINE) + " " + KWADRIX_CLI_EXE, {c.name, c.args});
+  EXPECT_EQ(run.err, c.err);
+  EXPECT_EQ(run.status, c.status);
+  EXPECT_EQ(run.files.at("BIN_given"), given);
+  fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, CliOnWindowsSays,
+    testing::Values(
+        WindowsCase{"APatternThatMatchesNothing",
+                    {"show", "BIN_none*"},
+                    2,
+                    "kwadrix-cli: \"BIN_none*\": No such file or directory\n"},
+        WindowsCase{"ANameWithABlank",
+                    {"import", "puzzle.txt", "-o", "My puzzle"},
+                    0,
+                    "kwadrix-cli: note: the window's open dialog lists files named BIN_... unless "
+                    "asked for others; \"My puzzle\" is written as named\nwrote \"My puzzle\"\n"},
+        WindowsCase{"AControlCharacter",
+                    {"show", "a\tb.txt"},
+                    2,
+                    "kwadrix-cli: \"a<U+0009>b.txt\": Invalid argument\n"},
+        WindowsCase{"APatternAsAnOptionsValue",
+                    {"import", "puzzle.txt", "-o", "BIN_giv?"},
+                    2,
+                    "kwadrix-cli: cannot write \"BIN_giv?\": Invalid argument; nothing was "
+                    "replaced\n"},
+        WindowsCase{"ANumberWithABlank",
+                    {"generate", "--size", "1 2"},
+                    2,
+                    "kwadrix-cli: --size takes a whole number, not \"1 2\"\nTry 'kwadrix-cli "
+                    "generate --help'.\n"}),
+    [](const testing::TestParamInfo<WindowsCase>& info) { return info.param.name; });
+
+// Every help, in every language, speaks of Windows: the Command Prompt's "set" for the
+// language's variable, the console's keys for stopping, and none of Linux's locale variables,
+// signals or paths.
+class CliHelpOnWindows : public testing::TestWithParam<std::string> {};
+
+TEST_P(CliHelpOnWindows, NamesNoLinuxVariableSignalOrPath) {
+  const fs::path root = fs::temp_directory_path() / ("kwadrix-cli-windows-help-" + GetParam());
+  fs::remove_all(root);
+  fs::create_directories(root / "work");
+  const std::vector<std::string> pages = {"",     "show",   "check",  "hint",     "solve",
+                                          "rate", "import", "export", "generate", "print"};
+  for (const std::string& page : pages) {
+    SCOPED_TRACE(page.empty() ? "kwadrix-cli --help" : page + " --help");
+    std::vector<std::string> args = {"--lang", GetParam()};
+    if (!page.empty()) args.push_back(page);
+    args.push_back("--help");
+    const ProgramRun run =
+        runIn(root / "work", std::string(KWADRIX_WINE) + " " + KWADRIX_CLI_EXE, {"Help", args});
+    EXPECT_EQ(run.status, 0);
+    for (const char* word : {"SIGTERM", "SIGHUP", "SIGINT", "LC_", "LANGUAGE", "Ctrl-C", "/usr"})
+      EXPECT_EQ(run.out.find(word), std::string::npos) << word << " in\n" << run.out;
+    // LANG only as the name of --lang's value and inside KWADRIX_LANG.
+    for (std::size_t at = run.out.find("LANG"); at != std::string::npos;
+         at = run.out.find("LANG", at + 1)) {
+      const bool value = at >= 7 && run.out.compare(at - 7, 7, "--lang ") == 0;
+      const bool own = at >= 8 && run.out.compare(at - 8, 8, "KWADRIX_") == 0;
+      EXPECT_TRUE(value || own) << "LANG at " << at << " in\n" << run.out;
+    }
+    if (page.empty()) {
+      EXPECT_NE(run.out.find("set KWADRIX_LANG=nl"), std::string::npos) << run.out;
+      EXPECT_NE(run.out.find("Ctrl+C"), std::string::npos) << run.out;
+    }
+    if (page.empty() || page == "generate") {
+      EXPECT_NE(run.out.find("Ctrl+Break"), std::string::npos) << run.out;
+    }
+  }
+  fs::remove_all(root);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CliHelpOnWindows, testing::Values("en", "nl"));
 
 // print draws with cairo, which the Windows build lacks: it says so, and writes nothing.
 TEST(CliOnWindows, PrintSaysItIsNotBuilt) {

@@ -36,8 +36,9 @@ puzzle="$work/BIN_Puzzel één"
 "$cli" generate --size 6 --seed 7 -q -o "$puzzle" || exit 1
 windows_puzzle=$(printf 'Z:%s' "$puzzle" | tr / '\\')
 expected_caption="Kwadrix: Puzzel één"
-"$cli" --lang nl generate --help > "$work/help.nl"
-"$cli" --lang en generate --help > "$work/help.en"
+# A help page that reads the same on both systems (generate's names each one's way to stop it).
+"$cli" --lang nl check --help > "$work/help.nl"
+"$cli" --lang en check --help > "$work/help.en"
 cmp -s "$work/help.nl" "$work/help.en" && { echo "the Linux CLI has no Dutch to compare with"; exit 1; }
 
 # What the install folder must hold: each file and the one it was made from.
@@ -134,7 +135,7 @@ check_runs() {  # SHORTCUT FOLDER: the shortcut starts the program, which opens 
   caption=$("$wine64" "$caption_exe" KwadrixWindow | tr -d '\r')
   [ "$caption" = "$expected_caption" ] || fail "caption '$caption', not '$expected_caption'"
   # The catalogues are found from the installed program's folder.
-  "$wine64" "$2\\bin\\kwadrix-cli.exe" --lang nl generate --help | tr -d '\r' > "$work/installed.nl"
+  "$wine64" "$2\\bin\\kwadrix-cli.exe" --lang nl check --help | tr -d '\r' > "$work/installed.nl"
   cmp -s "$work/installed.nl" "$work/help.nl" || fail "the installed kwadrix-cli speaks no Dutch"
 }
 
