@@ -5,6 +5,7 @@
 // and a press lands on the cell it shows.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -65,6 +66,10 @@ TEST_F(OpenWindow, LiesWhollyOnTheWorkAreaWithItsMessageLineShowing) {
           .span(line.Left, line.Top, line.Left + line.Width, line.Top + line.Height);
   EXPECT_LE(window.clientOrigin().y + shown.y + shown.height, client.bottom);
   EXPECT_LE(window.clientOrigin().x + shown.x + shown.width, client.right);
+  // For the reader of the log: what this screen gets.
+  std::printf("frame %ld x %ld at %ld,%ld, zoom %.3f, on a work area of %ld x %ld\n",
+              frame.right - frame.left, frame.bottom - frame.top, frame.left, frame.top,
+              window.scale(), work.right - work.left, work.bottom - work.top);
 }
 
 TEST_F(OpenWindow, OpensAtZoomOneWhereItFitsElseAtTheLargestZoomThatDoes) {
