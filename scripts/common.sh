@@ -9,9 +9,11 @@ export KWADRIX_ROOT
 # window needs to be built and to start (run.sh), what the browser edition's site needs to be
 # built (run.sh --web; emscripten brings its Node.js), and everything else the tests need
 # (test.sh, which installs all three).
+# fonts-dejavu-core: the system's sans-serif face, which the desktop's menus and dialogs use; on a
+# bare system the Liberation fonts alone make that their monospaced face.
 KWADRIX_DESKTOP_PACKAGES=(
   cmake ninja-build g++ pkg-config gettext
-  qt6-base-dev qt6-translations-l10n fonts-liberation2
+  qt6-base-dev qt6-translations-l10n fonts-liberation2 fonts-dejavu-core
 )
 KWADRIX_SITE_PACKAGES=(
   cmake ninja-build gettext fonts-liberation2
