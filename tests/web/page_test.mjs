@@ -1,6 +1,7 @@
 // page_test.mjs: the browser edition as a person meets it, in headless Chromium on the built
 // site: files opened through the browser's picker and saved as downloads, the game kept over a
-// reload, shared links, a visit without a network, the browser's language, a touch screen.
+// reload, shared links, a visit without a network, a new build published, the browser's language,
+// a touch screen.
 // kwadrix-script plays the same moves on the headless window for the files to compare with.
 //
 //   KWADRIX_WEB_SITE=build-web/site KWADRIX_SCRIPT=build/tests/scenario/kwadrix-script \
@@ -448,6 +449,94 @@ describe('without a network', () => {
         assert.equal(made.mode, play(), 'no new puzzle came');
         assert.match(made.message, /^Nieuwe puzzel: makkelijk/);
         assert.match(made.board, new RegExp(`${facts.cellKinds.given},[01],0,0`), 'the new puzzle has givens');
+        assert.deepEqual(errors, []);
+      });
+    } finally {
+      ownServer.close();
+    }
+  });
+});
+
+describe('a new build published', () => {
+  // A copy of the site whose program's script, the page's copy of it and kwadrix.js alike, names
+  // the build it belongs to; version, if given, stands in the service worker's place, as a
+  // new build's own does.
+  function build(name, version) {
+    const folder = temporaryFolder();
+    fs.cpSync(site, folder, { recursive: true });
+    const program = fs.readFileSync(path.join(site, 'kwadrix.js'), 'utf8');
+    const named = `${program}\nself.kwadrixTestBuild = '${name}';\n`;
+    const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    assert.equal(page.split(program).length, 2, 'the page holds the program\'s script once');
+    fs.writeFileSync(path.join(folder, 'index.html'), page.replace(program, () => named));
+    if (fs.existsSync(path.join(site, 'kwadrix.js'))) fs.writeFileSync(path.join(folder, 'kwadrix.js'), named);
+    if (version) {
+      const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
+      assert.match(worker, /const version = '[^']+'/);
+      fs.writeFileSync(path.join(folder, 'sw.js'), worker.replace(/const version = '[^']+'/, `const version = '${version}'`));
+    }
+    return folder;
+  }
+
+  const pageBuild = (page) => page.evaluate(() => self.kwadrixTestBuild);
+
+  // The build of each of the page's workers, once the driver has them all and their program is in.
+  async function workerBuilds(page) {
+    const live = () => page.evaluate(() => [window.kwadrix.spare, window.kwadrix.worker].filter(Boolean).length);
+    for (const start = Date.now(); page.workers().length !== await live();) {
+      assert.ok(Date.now() - start < waitMs, 'the page\'s workers do not show');
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
+    return Promise.all(page.workers().map((worker) => worker.evaluate(() => new Promise((resolve) => {
+      const look = () => (self.createKwadrix ? resolve(self.kwadrixTestBuild) : setTimeout(look, 20));
+      look();
+    }))));
+  }
+
+  // A new puzzle made in a worker, and the builds of the page's workers after it.
+  async function newPuzzle(page) {
+    const before = (await state(page)).board;
+    await page.evaluate(() => window.kwadrix.menu(window.kwadrix.itemNamed('menuNewEasy')));
+    await page.waitForFunction((mode, board) => {
+      const now = window.kwadrix.state();
+      return now.mode === mode && now.board !== board;
+    }, { timeout: 120000 }, play(), before).catch(() => {});
+    const made = await state(page);
+    assert.equal(made.mode, play(), 'no new puzzle came');
+    assert.match(made.message, /^Nieuwe puzzel: makkelijk/);
+    return workerBuilds(page);
+  }
+
+  test('reaches the second start past the host\'s cache, and an open page and its workers keep to theirs', async () => {
+    // A host that lets browsers keep every file ten minutes, as common static hosts do.
+    const builds = { A: build('A'), B: build('B', 'second-build') };
+    let published = builds.A;
+    const ownServer = await serveSite(() => published, { 'Cache-Control': 'max-age=600' });
+    try {
+      await inContext(async (context) => {
+        const first = await openPage(context, siteAddress(ownServer, dutch));
+        await first.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: waitMs });
+        assert.equal(await pageBuild(first), 'A');
+
+        // The first start after B is published is A's, from the service worker, which meanwhile
+        // takes B in.
+        published = builds.B;
+        await first.evaluateOnNewDocument(() => navigator.serviceWorker.addEventListener('controllerchange', () => {
+          window.newServiceWorker = true;
+        }));
+        await reopen(first);
+        const errors = errorsOf(first);
+        assert.equal(await pageBuild(first), 'A');
+        await first.waitForFunction(() => window.newServiceWorker === true, { timeout: waitMs });
+
+        // That page, open across the update, makes new puzzles with its own build only; the
+        // second puzzle's worker was started after the update.
+        for (const puzzle of [1, 2])
+          assert.deepEqual(new Set(await newPuzzle(first)), new Set(['A']), `puzzle ${puzzle}`);
+
+        const second = await openPage(context, siteAddress(ownServer, dutch));
+        assert.equal(await pageBuild(second), 'B', 'the second start after B is published is not B');
+        assert.deepEqual(new Set(await newPuzzle(second)), new Set(['B']));
         assert.deepEqual(errors, []);
       });
     } finally {

@@ -15,9 +15,12 @@ const mimeTypes = {
   '.wasm': 'application/wasm', '.ttf': 'font/ttf', '.woff2': 'font/woff2', '.bmp': 'image/bmp', '.png': 'image/png',
 };
 
-// The site's files, and nothing outside its folder.
-export function serveSite(root) {
+// The site's files, and nothing outside its folder. root is the folder, or a function that names
+// the one to serve now (a site published anew); headers go with every file.
+export function serveSite(root, headers = {}) {
+  const folder = typeof root === 'function' ? root : () => root;
   const server = http.createServer((request, response) => {
+    const root = folder();
     const url = new URL(request.url, 'http://localhost');
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
     if (!file.startsWith(path.normalize(root + path.sep)) && file !== path.normalize(root)) {
@@ -30,7 +33,7 @@ export function serveSite(root) {
         response.writeHead(404).end();
         return;
       }
-      response.writeHead(200, { 'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream' });
+      response.writeHead(200, { 'Content-Type': mimeTypes[path.extname(file)] || 'application/octet-stream', ...headers });
       response.end(data);
     });
   });

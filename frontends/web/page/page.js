@@ -59,6 +59,8 @@ class Page {
     this.pressedButton = -1;
     this.worker = null;  // the worker at work
     this.spare = null;   // one waiting, with the program loaded
+    this.program = null;  // the compiled program, which each worker is handed
+    this.workerAddress = null;  // the workers' script, made once
     this.keptBytes = '';
     this.dialogAnswer = null;
     this.draw = this.makeDrawing();
@@ -613,15 +615,26 @@ class Page {
 
   randomSeed() { return crypto.getRandomValues(new Uint32Array(2)); }
 
+  // The workers' script: the program's, as this page holds it, then the worker's own. Loaded as
+  // files, they would come from whatever build the service worker keeps by then.
+  workerScript() {
+    if (!this.workerAddress) {
+      const text = (id) => document.getElementById(id).textContent;
+      this.workerAddress = URL.createObjectURL(new Blob([text('program'), ';\n', text('worker')], { type: 'text/javascript' }));
+    }
+    return this.workerAddress;
+  }
+
   // Keeps a worker waiting with the program loaded, so that work starts at once; one that cannot
   // load is dropped.
   keepSpareWorker() {
     if (this.spare) return;
-    const worker = new Worker('worker.js');
+    const worker = new Worker(this.workerScript());
     worker.onerror = (event) => {
       event.preventDefault();
       if (this.spare === worker) this.spare = null;
     };
+    worker.postMessage(this.program);
     this.spare = worker;
   }
 
@@ -756,8 +769,10 @@ function readKeptGame() {
 function loadProgram(page) {
   return new Promise((resolve, reject) => {
     const instantiateWasm = (imports, receive) => {
-      window.kwadrixProgram.then((module) => WebAssembly.instantiate(module, imports)
-        .then((instance) => receive(instance, module))).catch(reject);
+      window.kwadrixProgram.then((module) => {
+        page.program = module;  // compiled once, for the workers too
+        return WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module));
+      }).catch(reject);
       return {};  // the exports come later, through receive
     };
     createKwadrix({ page, instantiateWasm }).then(resolve, reject);
