@@ -58,7 +58,7 @@ void TPuzzleFiles::packBoard(const TGame& game) {
 TFileOutcome TPuzzleFiles::unpackBoard(TGame& game) {
   if (fileBuf[0] != fileMark) return foBadMark;
   const uint8_t n = fileBuf[1] & 0x0F;
-  const TPos head = static_cast<TPos>(fileBuf[1] >> 8 & 0xFF);
+  const TPos head = chainHead();
   if (!isGameSize(n) || !isMoveOf(head, n)) return foBadData;
 
   // Parsed into a copy, so a refused file leaves the game as it was. Cells outside the new

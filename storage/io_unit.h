@@ -106,6 +106,8 @@ struct TPuzzleFiles {
   void fillFileBuf(std::span<const uint8_t> bytes);
   // The first wordCount words of fileBuf as the file's bytes.
   std::vector<uint8_t> fileBytes() const;
+  // The head of the move chain that fileBuf holds, as the file wrote it.
+  TPos chainHead() const { return static_cast<TPos>(fileBuf[1] >> 8 & 0xFF); }
 
   // ---- Files ----
 

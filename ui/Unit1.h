@@ -71,6 +71,9 @@ class TForm1 {
   // The game as last saved or opened (at start: the empty board), to tell whether closing the
   // window would lose anything.
   TGameImage keptGame;
+  // That game's name, as the caption showed it then: a failed open or save later changes the
+  // caption, not the name of the game on the board.
+  std::string keptName;
   // The game on the board as a file would keep it.
   TGameImage currentGame() const { return TGameImage{game.gameSize, game.board}; }
   // Whether the game on the board differs from the one last saved or opened.
@@ -103,6 +106,10 @@ class TForm1 {
   // A game that has just reached the board (opened, pasted or dealt) put on show in Play mode,
   // its chain of moves forgotten; it counts as kept, as after an open.
   void startOpenedGame();
+  // The chain a kept game left off with, from its head, taken up again where it is whole (every
+  // played and hint cell on it once, and nothing else) with the ring on its head; else it stays
+  // forgotten, as after an open.
+  void resumeMoveChain(TPos head);
   void checkAfterMove();
   void undoMove();
   void forgetLastMove();

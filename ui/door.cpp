@@ -121,9 +121,22 @@ TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const 
 TFileOutcome reopenKeptGame(TForm1& form, std::string_view path, std::span<const uint8_t> bytes,
                             bool changedSinceKept) {
   const TFileOutcome outcome = openFileBytes(form, path, bytes);
-  if (outcome == foDone && changedSinceKept) form.keptGame = TGameImage{};
+  if (outcome != foDone) {
+    form.files.puzzleName.clear();
+    keptGameUnreadable(form);
+    return outcome;
+  }
+  form.resumeMoveChain(form.files.chainHead());
+  if (changedSinceKept) form.keptGame = TGameImage{};
   return outcome;
 }
+
+void keptGameUnreadable(TForm1& form) {
+  form.msglabel.setCaption(texts::keptGameUnreadable);
+  form.showPuzzleName();
+}
+
+void gameNotKept(TForm1& form) { form.msglabel.setCaption(texts::gameNotKept); }
 
 void enterLinkedPuzzle(TForm1& form, std::string_view text) {
   enterPuzzleTextAsking(form, text, texts::linkedPuzzleName);
@@ -161,12 +174,19 @@ std::string boardLines(const TGame& game) {
 }
 
 TWindowView windowView(const TForm1& form) {
-  return {form.msglabel.Caption(), form.caption(),
-          form.files.puzzleName,   form.newBtn.Down(),
-          form.playBtn.Down(),     form.sizebox.Enabled(),
-          form.hintBtn.Enabled(),  form.sizebox.ItemIndex(),
-          form.playMode,           form.game.lastMove,
-          form.ringCell,           form.changedSinceKept()};
+  return {form.msglabel.Caption(),
+          form.caption(),
+          form.files.puzzleName,
+          form.newBtn.Down(),
+          form.playBtn.Down(),
+          form.sizebox.Enabled(),
+          form.hintBtn.Enabled(),
+          form.sizebox.ItemIndex(),
+          form.playMode,
+          form.game.lastMove,
+          form.ringCell,
+          form.changedSinceKept(),
+          form.keptName};
 }
 
 std::vector<uint8_t> playedGameFile(const TForm1& form) {

@@ -69,10 +69,17 @@ void enterPuzzle(TForm1& form, const PuzzleGrid& givens, std::string_view name);
 // path it was read from.
 TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const uint8_t> bytes);
 // A game kept by the front end (the browser keeps the game across visits) opened again as a
-// puzzle file; changedSinceKept: it had changed since it was last saved or opened, so that
-// throwing it away asks first, as it did before.
+// puzzle file, with its chain of moves and the ring as it left them; changedSinceKept: it had
+// changed since it was last saved or opened, so that throwing it away asks first, as it did
+// before. One that does not open is reported as keptGameUnreadable reports it, its name unshown.
 TFileOutcome reopenKeptGame(TForm1& form, std::string_view path, std::span<const uint8_t> bytes,
                             bool changedSinceKept);
+// The front end could not read back the game it kept (it keeps the copy aside): the message line
+// says so, and the board stays as it is.
+void keptGameUnreadable(TForm1& form);
+// The front end could not keep the game (its storage is full or refused): the message line says
+// so, and that a save keeps it.
+void gameNotKept(TForm1& form);
 // A puzzle in the text form that a link brought, entered in Play mode as a pasted one is, once a
 // changed game may be thrown away; a text that is no playable puzzle says why and replaces
 // nothing.
@@ -97,6 +104,7 @@ struct TWindowView {
   int last;               // the head of the move chain, a TPos
   int ring;               // the ringed cell, a TPos
   bool changedSinceKept;  // the game differs from the one last saved or opened
+  std::string keptName;   // the name of that game, which a failed open or save leaves
 };
 TWindowView windowView(const TForm1& form);
 // The game as a puzzle file keeps it, in Play mode; nothing in New mode, which a file cannot hold.

@@ -96,7 +96,10 @@ TEventOutcome TForm1::saveBtnMouseUp() {
 void TForm1::saveGame(std::function<void(TFileOutcome)> after) {
   const TGameImage saving = currentGame();
   files.saveGame(game, port_, [this, saving, after = std::move(after)](TFileOutcome outcome) {
-    if (outcome == foDone) keptGame = saving;
+    if (outcome == foDone) {
+      keptGame = saving;
+      keptName = files.puzzleName;
+    }
     msglabel.setCaption(saveMessage(outcome));
     showPuzzleName();
     // The message line says that it failed; the box says which file and why.
@@ -162,4 +165,5 @@ void TForm1::startOpenedGame() {
   playBtn.setDown(true);
   enterPlayMode();
   keptGame = currentGame();
+  keptName = files.puzzleName;
 }

@@ -1,4 +1,6 @@
 // game_control: modes, cell input, the chain of moves and undo, and the mode commands.
+#include <array>
+
 #include "ui/Unit1.h"
 #include "ui/layout.h"
 #include "ui/window_texts.h"
@@ -80,6 +82,23 @@ void TForm1::gameboxCellDown(int column, int row) {
 void TForm1::checkAfterMove() { showBoardState(); }
 
 // ---- The chain of moves ----
+
+void TForm1::resumeMoveChain(TPos head) {
+  const uint8_t n = game.gameSize;
+  std::array<bool, 256> onChain{};
+  int length = 0;
+  for (TPos pos = head; pos != noCell; pos = cellAt(game, pos).prevMove) {
+    const uint8_t column = posColumn(pos), row = posRow(pos);
+    if (column < 1 || column > n || row < 1 || row > n || onChain[pos]) return;
+    const uint8_t kind = cellAt(game, pos).kind;
+    if (kind != ckPlayed && kind != ckHint) return;
+    onChain[pos] = true;
+    ++length;
+  }
+  if (length != game.cellCount(kindBit(ckPlayed) | kindBit(ckHint))) return;
+  game.lastMove = head;
+  if (head != noCell) moveRing(head);
+}
 
 void TForm1::undoMove() {
   if (game.lastMove == noCell) return;

@@ -101,8 +101,8 @@ std::optional<Grade> newPuzzleGrade(TMenuItem item) {
 void enterGivens(TForm1& form, const PuzzleGrid& givens, std::string_view name,
                  std::string_view message) {
   loadGridAsGivens(form.game, givens);
+  form.files.puzzleName = name;  // before the game counts as kept, under its name
   form.startOpenedGame();
-  form.files.puzzleName = name;
   form.msglabel.setCaption(message);
   form.showPuzzleName();
 }

@@ -152,6 +152,10 @@ inline constexpr Text pageNowhere =
     N_("Geen programma kan de pagina openen, en de pagina is niet bij Kwadrix meegeleverd.");
 
 // ---- The browser edition's own: its dialogs' buttons, the link item, a linked puzzle's name ----
+// The game kept in the browser across visits: one it cannot read back, and one it cannot keep.
+inline constexpr Text keptGameUnreadable =
+    N_("Het bewaarde spel kon niet worden teruggezet; het is apart gelegd");
+inline constexpr Text gameNotKept = N_("De browser bewaart dit spel niet: sla het op met save");
 inline constexpr Text buttonOk = N_("OK");
 inline constexpr Text buttonCancel = N_("Annuleren");
 inline constexpr Text buttonSave = N_("Opslaan");

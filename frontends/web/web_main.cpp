@@ -111,12 +111,19 @@ EMSCRIPTEN_KEEPALIVE char* kw_kept_game(WebWindow* w, int* length, int* changed)
   if (copy != nullptr) std::memcpy(copy, bytes.data(), bytes.size());
   return copy;
 }
-// A game kept at an earlier visit, under the puzzle's name, opened again.
-EMSCRIPTEN_KEEPALIVE void kw_restore_game(WebWindow* w, const char* name, const uint8_t* bytes,
-                                          int length, int changed) {
+// A game kept at an earlier visit, under the puzzle's name, opened again: 1 when it was, 0 when
+// it could not be read (the program has said so; the page keeps the copy aside).
+EMSCRIPTEN_KEEPALIVE int kw_restore_game(WebWindow* w, const char* name, const uint8_t* bytes,
+                                         int length, int changed) {
   const std::string path = std::string(namePrefix) + (name == nullptr ? "" : name);
-  reopenKeptGame(w->form(), path, {bytes, static_cast<std::size_t>(length)}, changed != 0);
+  return reopenKeptGame(w->form(), path, {bytes, static_cast<std::size_t>(length)}, changed != 0) ==
+                 foDone
+             ? 1
+             : 0;
 }
+// A kept game the page could not read at all, and a game it cannot keep.
+EMSCRIPTEN_KEEPALIVE void kw_kept_game_unreadable(WebWindow* w) { keptGameUnreadable(w->form()); }
+EMSCRIPTEN_KEEPALIVE void kw_game_not_kept(WebWindow* w) { gameNotKept(w->form()); }
 EMSCRIPTEN_KEEPALIVE void kw_enter_link(WebWindow* w, const char* text) {
   enterLinkedPuzzle(w->form(), text == nullptr ? "" : text);
 }

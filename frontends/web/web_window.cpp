@@ -398,6 +398,8 @@ std::string WebWindow::stateJson() {
   jsonString(json, view.caption);
   json += ",\"puzzleName\":";
   jsonString(json, view.puzzleName);
+  json += ",\"keptName\":";
+  jsonString(json, view.keptName);
   const auto flag = [&json](const char* name, bool value) {
     json += std::string(",\"") + name + "\":" + (value ? "true" : "false");
   };

@@ -37,6 +37,76 @@ TEST(KeptGame, OpensAgainAndAsksBeforeItGoesOnlyIfItHadChanged) {
   }
 }
 
+// The kept game's file with two moves, (1,2) and then (3,3), and where its bytes are.
+struct TwoMoves {
+  std::vector<uint8_t> bytes;
+  static constexpr TPos first = 1 + 16 * 2, second = 3 + 16 * 3, given = 1 + 16 * 1;
+  static constexpr std::size_t head = 5;  // the header word's second byte
+  // The byte of a cell's previous move: cell words follow the two header words, row by row.
+  static std::size_t prevMoveOf(TPos pos) {
+    return 4 * (2 + (posRow(pos) - 1) * 4 + (posColumn(pos) - 1)) + 2;
+  }
+  TwoMoves() {
+    Window w;
+    w.port.clipboard = puzzle;
+    chooseMenuItem(w.form, TMenuItem::Paste);
+    pressCell(w.form, 1, 2);
+    pressCell(w.form, 3, 3);
+    bytes = playedGameFile(w.form);
+  }
+};
+
+TEST(KeptGame, TakesUpItsChainOfMovesWhereItIsWhole) {
+  using Bytes = std::vector<uint8_t>;
+  const struct {
+    const char* what;
+    void (*spoil)(Bytes&);
+    TPos last;
+  } cases[] = {
+      {"whole", [](Bytes&) {}, TwoMoves::second},
+      {"a loop", [](Bytes& b) { b[TwoMoves::prevMoveOf(TwoMoves::first)] = TwoMoves::second; }, 0},
+      {"a head on a given", [](Bytes& b) { b[TwoMoves::head] = TwoMoves::given; }, 0},
+      {"a move off the chain", [](Bytes& b) { b[TwoMoves::prevMoveOf(TwoMoves::second)] = noCell; },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TwoMoves kept;
+    c.spoil(kept.bytes);
+    Window w;
+    ASSERT_EQ(reopenKeptGame(w.form, "BIN_kept", kept.bytes, true), foDone);
+    EXPECT_EQ(windowView(w.form).last, c.last);
+    EXPECT_EQ(windowView(w.form).ring, c.last);
+    if (c.last == noCell) continue;
+    // Undo goes on from there, as before the reload.
+    clickControl(w.form, "BackBtn");
+    EXPECT_EQ(w.form.game.board[3][3].kind, ckEmpty);
+    EXPECT_EQ(windowView(w.form).last, TwoMoves::first);
+    EXPECT_EQ(windowView(w.form).ring, TwoMoves::first);
+  }
+}
+
+TEST(KeptGame, ThatDoesNotOpenSaysSoAndNamesNone) {
+  Window w;
+  const std::vector<uint8_t> noGame = {'B', 'I', 'N', '_', 0, 0, 0, 0};
+  EXPECT_NE(reopenKeptGame(w.form, "BIN_kept", noGame, true), foDone);
+  EXPECT_EQ(w.form.msglabel.Caption(), std::string_view(texts::keptGameUnreadable));
+  EXPECT_EQ(w.form.caption(), "Kwadrix: ");
+  EXPECT_EQ(w.form.playMode, pmNew);
+}
+
+TEST(KeptGame, KeepsItsNameThroughAFailedOpen) {
+  Window w;
+  w.port.clipboard = puzzle;
+  chooseMenuItem(w.form, TMenuItem::Paste);
+  const std::string name = windowView(w.form).keptName;
+  EXPECT_FALSE(name.empty());
+  w.port.dialogAnswers.push_back(std::nullopt);  // the open cancelled
+  mouseUpControl(w.form, "openBtn");
+  EXPECT_EQ(windowView(w.form).puzzleName, "");
+  EXPECT_EQ(windowView(w.form).keptName, name);
+}
+
 TEST(KeptGame, NewModeKeepsNoFile) {
   Window w;
   EXPECT_TRUE(playedGameFile(w.form).empty());

@@ -279,10 +279,12 @@ describe('files', () => {
 });
 
 describe('the game kept in the browser', () => {
-  test('a reload brings back the game in Play mode, the last move included', async () => {
+  test('a reload brings back the game in Play mode, its chain of moves and the ring included', async () => {
     await inContext(async (context) => {
       const page = await openPage(context, siteAddress(server, dutch));
-      await playLines(page, moves);
+      await playLines(page, moves.slice(0, -1));
+      const beforeLast = await state(page);
+      await playLine(page, moves.at(-1));
       const played = await state(page);
       await reopen(page);
       const restored = await state(page);
@@ -290,10 +292,58 @@ describe('the game kept in the browser', () => {
       assert.equal(restored.playDown, true);
       assert.equal(restored.board, played.board);
       assert.match(played.board, new RegExp(`(^| )${facts.cellKinds.played},[01],0,\\d+`), 'the moves were played');
+      assert.notEqual(played.last, 0, 'a chain to keep');
+      assert.equal(restored.last, played.last, 'the chain\'s head');
+      assert.equal(restored.ring, played.ring, 'the ring');
+      // Undo goes on where the chain left off, as if there had been no reload.
+      await clickControl(page, 'BackBtn');
+      const undone = await state(page);
+      assert.equal(undone.board, beforeLast.board);
+      assert.equal(undone.last, beforeLast.last);
+      assert.equal(undone.ring, beforeLast.ring);
     });
   });
 
-  test('a damaged kept game leaves a page that starts and plays', async () => {
+  test('a game the browser cannot keep is said so once, and the game kept before stays', async () => {
+    const notKept = 'De browser bewaart dit spel niet: sla het op met save';
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, dutch));
+      await playLines(page, moves);
+      const keptBefore = await page.evaluate(() => localStorage.getItem('kwadrix.game'));
+      assert.ok(keptBefore, 'a game was kept');
+      await page.evaluate(() => {
+        const setItem = Storage.prototype.setItem;
+        Storage.prototype.setItem = function (key, value) {
+          if (key === 'kwadrix.game') throw new DOMException('no room', 'QuotaExceededError');
+          return setItem.call(this, key, value);
+        };
+      });
+      await clickAt(page, ...(await cellPoint(page, 6, 6)));
+      assert.equal((await state(page)).message, notKept);
+      await clickAt(page, ...(await cellPoint(page, 6, 6)));  // the next move has its own message
+      assert.notEqual((await state(page)).message, notKept);
+      assert.equal(await page.evaluate(() => localStorage.getItem('kwadrix.game')), keptBefore);
+    });
+  });
+
+  test('a failed open leaves the kept game and its name', async () => {
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, `${dutch}#${encodeURIComponent(puzzleText)}`));
+      const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: waitMs }), clickControl(page, 'openBtn')]);
+      await chooser.cancel();
+      assert.equal((await stateShowing(page, 'Openen afgebroken')).caption, 'Kwadrix: ', 'the caption names no puzzle');
+      await clickAt(page, ...(await cellPoint(page, 2, 1)));  // a move after it: the game is kept again
+      const played = await state(page);
+      const kept = JSON.parse(await page.evaluate(() => localStorage.getItem('kwadrix.game')));
+      assert.equal(kept.name, 'gedeelde puzzel');
+      await reopen(page);
+      const restored = await state(page);
+      assert.equal(restored.board, played.board);
+      assert.equal(restored.caption, 'Kwadrix: gedeelde puzzel');
+    });
+  });
+
+  test('a damaged kept game is kept aside, said so, and leaves a page that starts and plays', async () => {
     const kept = [
       ['not JSON', '{"name":'],
       ['no bytes', '{"name":"x"}'],
@@ -310,6 +360,9 @@ describe('the game kept in the browser', () => {
         assert.equal(await page.$eval('body', (body) => body.dataset.ready), 'true', `${what}: the page did not start`);
         const before = await state(page);
         assert.equal(before.mode, facts.modes.new, what);
+        assert.equal(before.message, 'Het bewaarde spel kon niet worden teruggezet; het is apart gelegd', what);
+        assert.equal(before.caption, 'Kwadrix: ', what);
+        assert.equal(await page.evaluate(() => localStorage.getItem('kwadrix.game.unreadable')), value, `${what}: kept aside`);
         await clickAt(page, ...(await cellPoint(page, 1, 1)));
         assert.notEqual((await state(page)).board, before.board, `${what}: a press changed nothing`);
       }

@@ -8,6 +8,7 @@
 
 const languages = ['nl', 'en'];
 const keptGameKey = 'kwadrix.game';
+const asideGameKey = 'kwadrix.game.unreadable';
 const longPressMs = 500;
 
 // The language: ?lang= first, then the browser's languages, else English.
@@ -681,13 +682,23 @@ class Page {
     let text = '';
     for (let i = 0; i < length; ++i) text += String.fromCharCode(this.module.HEAPU8[pointer + i]);
     this.module._kw_free(pointer);
-    const kept = `${changed}:${text}`;
+    // Under the name of the game on the board: a failed open names none in the caption, but the
+    // game is still the one it was.
+    const name = this.state().keptName;
+    const kept = `${changed}:${name}:${text}`;
     if (kept === this.keptBytes) return;
     this.keptBytes = kept;
     try {
       if (text === '') localStorage.removeItem(keptGameKey);
-      else localStorage.setItem(keptGameKey, JSON.stringify({ name: this.state().puzzleName, bytes: btoa(text), changed }));
-    } catch (error) { /* storage full or refused: the game plays on, unkept */ }
+      else localStorage.setItem(keptGameKey, JSON.stringify({ name, bytes: btoa(text), changed }));
+      this.keepFailed = false;
+    } catch (error) {
+      // Storage full or refused: the game plays on, and the player hears once that only a save
+      // keeps it now.
+      if (!this.keepFailed) this.module._kw_game_not_kept(this.win);
+      this.keepFailed = true;
+      this.keptBytes = '';  // tried again after the next change
+    }
   }
 
   // A linked puzzle replaces the game, once the question before a changed game is lost is
@@ -704,14 +715,22 @@ class Page {
 
   // The kept game first, so that a link that is no puzzle does not cost it.
   openAtStart(kept) {
-    if (kept) this.restoreKeptGame(kept);
+    if (kept && kept.unreadable) {
+      keepAside(kept.unreadable);
+      this.module._kw_kept_game_unreadable(this.win);
+    } else if (kept && !this.restoreKeptGame(kept)) {
+      keepAside(kept.stored);
+    }
     this.openLink();
   }
 
+  // Whether the game came back.
   restoreKeptGame({ array, name, changed }) {
     const bytes = this.bytes(array);
-    this.withString(name, (p) => this.module._kw_restore_game(this.win, p, bytes, array.length, changed ? 1 : 0));
+    let restored = 0;
+    this.withString(name, (p) => { restored = this.module._kw_restore_game(this.win, p, bytes, array.length, changed ? 1 : 0); });
     this.module._free(bytes);
+    return restored !== 0;
   }
 
   // ---- The controls' mirror, for assistive technology (and what the tests read) ----
@@ -748,20 +767,35 @@ class Page {
 
 // ---- Start ----
 
-// The game the browser keeps, or null. A kept game the page cannot read (storage edited, or left
-// by another version) is none.
+// The game the browser keeps: null for none; { unreadable } holding what is stored when the page
+// cannot read it (storage edited, or left by another version), which is kept aside, not lost.
 function readKeptGame() {
+  let stored = null;
   try {
-    const kept = JSON.parse(localStorage.getItem(keptGameKey));
-    if (!kept || typeof kept.bytes !== 'string') return null;
+    stored = localStorage.getItem(keptGameKey);
+  } catch (error) {
+    return null;  // no storage to read: nothing was kept
+  }
+  if (stored === null) return null;
+  try {
+    const kept = JSON.parse(stored);
+    if (!kept || typeof kept.bytes !== 'string') throw new TypeError('no game kept');
     return {
+      stored,
       array: Uint8Array.from(atob(kept.bytes), (ch) => ch.charCodeAt(0)),
       name: String(kept.name || ''),
       changed: kept.changed !== false,  // unknown: ask before it is thrown away
     };
   } catch (error) {
-    return null;
+    return { unreadable: stored };
   }
+}
+
+// A kept game that did not come back, where the next game kept leaves it.
+function keepAside(stored) {
+  try {
+    localStorage.setItem(asideGameKey, stored);
+  } catch (error) { /* no room for it either: it stays where it was until a game is kept */ }
 }
 
 // The program: its script, which stands in the page before this one, and its WebAssembly, which
