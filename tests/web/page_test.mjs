@@ -533,17 +533,29 @@ describe('a new build published', () => {
 
   const pageBuild = (page) => page.evaluate(() => self.kwadrixTestBuild);
 
-  // The build of each of the page's workers, once the driver has them all and their program is in.
+  // The build of a worker once its program is in; null when the worker is not there to answer
+  // (ended by newer work while the driver still lists it, its scope already gone).
+  async function buildOf(worker) {
+    try {
+      return await worker.evaluate(() => new Promise((resolve) => {
+        const look = () => (self.createKwadrix ? resolve(self.kwadrixTestBuild) : setTimeout(look, 20));
+        look();
+      }));
+    } catch (error) {
+      return null;
+    }
+  }
+
+  // The build of each of the page's workers, once the driver has them all and each answers.
   async function workerBuilds(page) {
     const live = () => page.evaluate(() => [window.kwadrix.spare, window.kwadrix.worker].filter(Boolean).length);
-    for (const start = Date.now(); page.workers().length !== await live();) {
+    for (const start = Date.now(); ; await new Promise((resolve) => setTimeout(resolve, 50))) {
       assert.ok(Date.now() - start < waitMs, 'the page\'s workers do not show');
-      await new Promise((resolve) => setTimeout(resolve, 50));
+      const workers = page.workers();
+      if (workers.length !== await live()) continue;
+      const builds = await Promise.all(workers.map(buildOf));
+      if (!builds.includes(null)) return builds;
     }
-    return Promise.all(page.workers().map((worker) => worker.evaluate(() => new Promise((resolve) => {
-      const look = () => (self.createKwadrix ? resolve(self.kwadrixTestBuild) : setTimeout(look, 20));
-      look();
-    }))));
   }
 
   // A new puzzle made in a worker, and the builds of the page's workers after it.
