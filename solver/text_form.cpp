@@ -13,8 +13,12 @@ struct TextLine {
   std::string_view text;
 };
 
-// Splits on '\n'; a '\r' before it goes too, so files from any system read alike.
+// Splits on '\n'; a '\r' before it goes too, so files from any system read alike. A byte order
+// mark at the very start (Notepad writes one) is no part of the first line; anywhere else it is
+// a stray character like any other.
 std::vector<TextLine> splitLines(std::string_view text) {
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(byteOrderMark)) text.remove_prefix(byteOrderMark.size());
   std::vector<TextLine> lines;
   int number = 1;
   while (!text.empty()) {

@@ -1,6 +1,7 @@
 // text_form: the plain text form of binary puzzles that other solvers and puzzle sites share:
 // n lines of n cells, '0', '1' and '.' for an empty cell. Reading also takes '_', '-', 'x' for
-// an empty cell, blanks between cells, blank lines around the grid and '#' comment lines.
+// an empty cell, blanks between cells, blank lines around the grid and '#' comment lines, with
+// "\n" or "\r\n" line ends and a UTF-8 byte order mark before the first line.
 #pragma once
 
 #include <cstddef>

@@ -142,6 +142,11 @@ void enterLinkedPuzzle(TForm1& form, std::string_view text) {
   enterPuzzleTextAsking(form, text, texts::linkedPuzzleName);
 }
 
+void refuseLongLink(TForm1& form) {
+  // Line 1 with no column, as for a text that holds no row: only its length was looked at.
+  form.msglabel.setCaption(notAPuzzleText(1, 0));
+}
+
 void recheckBoard(TForm1& form) {
   form.msglabel.setCaption("");
   form.checkAfterMove();

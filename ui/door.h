@@ -6,6 +6,7 @@
 // private members: nothing else can call one. What the window shows is read through windowView.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "solver/puzzle_grid.h"
+#include "solver/text_form.h"
 #include "ui/Unit1.h"
 #include "ui/keys.h"
 #include "ui/puzzle_menu.h"
@@ -84,6 +86,11 @@ void gameNotKept(TForm1& form);
 // changed game may be thrown away; a text that is no playable puzzle says why and replaces
 // nothing.
 void enterLinkedPuzzle(TForm1& form, std::string_view text);
+// The longest part after a link's '#' that can carry a puzzle: the longest text the readers take,
+// every byte of it escaped as %XX. A front end refuses a longer one before it decodes anything.
+inline constexpr std::size_t maxLinkFragmentChars = 3 * maxPuzzleTextBytes;
+// A link longer than that: refused as a link that holds no puzzle is, replacing nothing.
+void refuseLongLink(TForm1& form);
 // The check that follows every click on the board, on the board as it is, with the message line
 // emptied first as a click empties it.
 void recheckBoard(TForm1& form);

@@ -127,12 +127,14 @@ EMSCRIPTEN_KEEPALIVE void kw_game_not_kept(WebWindow* w) { gameNotKept(w->form()
 EMSCRIPTEN_KEEPALIVE void kw_enter_link(WebWindow* w, const char* text) {
   enterLinkedPuzzle(w->form(), text == nullptr ? "" : text);
 }
+// A link whose '#' part is longer than any puzzle's (kw_facts), not read at all.
+EMSCRIPTEN_KEEPALIVE void kw_refuse_long_link(WebWindow* w) { refuseLongLink(w->form()); }
 EMSCRIPTEN_KEEPALIVE char* kw_state(WebWindow* w) { return handOver(w->stateJson()); }
 EMSCRIPTEN_KEEPALIVE char* kw_menus(WebWindow* w) { return handOver(w->menusJson()); }
 
 // The values the page and its tests take from the program rather than write again: the layout's
-// measures, how much of a chosen file an open reads, the canvases' targets, the modes and the kinds
-// of cell as the state names them.
+// measures, how much of a chosen file an open reads, how long a link's '#' part it reads, the
+// canvases' targets, the modes and the kinds of cell as the state names them.
 EMSCRIPTEN_KEEPALIVE char* kw_facts() {
   std::string json = "{\"layoutWidth\":" + std::to_string(formClientWidth);
   json += ",\"layoutHeight\":" + std::to_string(formClientHeight);
@@ -140,6 +142,7 @@ EMSCRIPTEN_KEEPALIVE char* kw_facts() {
   json += ",\"cellPixels\":" + std::to_string(cellPixels);
   json += ",\"listRowHeight\":" + std::to_string(sizeItemHeight);
   json += ",\"maxChosenBytes\":" + std::to_string(maxChosenBytes);
+  json += ",\"maxLinkFragment\":" + std::to_string(maxLinkFragmentChars);
   json += ",\"targets\":{\"client\":" + std::to_string(static_cast<int>(WebTarget::Client)) +
           ",\"board\":" + std::to_string(static_cast<int>(WebTarget::Board)) + "}";
   json +=

@@ -1,6 +1,6 @@
-// Puzzles in every form a command reads: a puzzle file, a text file, and standard input holding
-// either, told apart by the file's mark; and file names printed so that no byte of theirs
-// reaches the terminal raw.
+// Puzzles in every form a command reads: a puzzle file, a text file (also as Notepad writes
+// one), and standard input holding either, told apart by the file's mark; and file names printed
+// so that no byte of theirs reaches the terminal raw.
 #include <gtest/gtest.h>
 
 #include "cli/commands.h"
@@ -21,6 +21,10 @@ std::string withoutName(std::string text, const std::string& name) {
 TEST(PuzzleInputs, EveryFormGivesTheSameAnswer) {
   ScratchFolder folder;
   folder.write("puzzle.txt", puzzleText6);
+  // As Notepad saves it: a byte order mark and CRLF line ends.
+  std::string notepadText = "\xEF\xBB\xBF";
+  for (const char ch : puzzleText6) notepadText += ch == '\n' ? "\r\n" : std::string(1, ch);
+  folder.write("notepad.txt", notepadText);
   const std::string file = folder.path("BIN_puzzle");
   ASSERT_EQ(runCommand({"import", folder.path("puzzle.txt"), "-o", file}).status, exitDone);
   const std::string fileBytes = folder.read("BIN_puzzle");
@@ -30,7 +34,9 @@ TEST(PuzzleInputs, EveryFormGivesTheSameAnswer) {
   };
   const std::vector<Form> forms = {{file, "", file},
                                    {folder.path("puzzle.txt"), "", folder.path("puzzle.txt")},
+                                   {folder.path("notepad.txt"), "", folder.path("notepad.txt")},
                                    {"-", std::string(puzzleText6), "<stdin>"},
+                                   {"-", notepadText, "<stdin>"},
                                    {"-", fileBytes, "<stdin>"}};
   for (const char* command : {"show", "check", "hint", "solve", "rate", "export"}) {
     const CliRun first = runCommand({command, file});

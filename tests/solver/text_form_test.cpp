@@ -9,11 +9,37 @@
 
 namespace {
 
+const std::string bom = "\xEF\xBB\xBF";  // as Notepad starts a UTF-8 file
+
 TEST(TextForm, ReadsEveryEmptyCellCharacterBlanksCommentsAndLineEnds) {
   const auto parsed = parsePuzzleText(
       "\n# a comment before the grid\r\n 1 0 _ -\r\n\tx X . 1\n0 . . .\n. . 1 .\n\n");
   ASSERT_TRUE(std::holds_alternative<PuzzleGrid>(parsed));
   EXPECT_EQ(puzzleText(std::get<PuzzleGrid>(parsed)), "10..\n...1\n0...\n..1.\n");
+}
+
+// What editors write around the same grid: Windows' line ends, Notepad's byte order mark, both.
+TEST(TextForm, ReadsTheLineEndsAndByteOrderMarkThatEditorsWrite) {
+  const std::string grid = "10..\n...1\n0...\n..1.\n";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"CRLF", "10..\r\n...1\r\n0...\r\n..1.\r\n"},
+      {"BOM", bom + grid},
+      {"BOM and CRLF", bom + "10..\r\n...1\r\n0...\r\n..1.\r\n"},
+      {"BOM before a comment", bom + "# from Notepad\r\n" + grid},
+      {"BOM before a blank line", bom + "\r\n\r\n" + grid},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto parsed = parsePuzzleText(c.text);
+    ASSERT_TRUE(std::holds_alternative<PuzzleGrid>(parsed)) << std::get<TextError>(parsed).message;
+    EXPECT_EQ(puzzleText(std::get<PuzzleGrid>(parsed)), grid);
+    const auto list = parsePuzzleList(c.text + "\r\n" + grid);
+    ASSERT_TRUE(std::holds_alternative<std::vector<PuzzleGrid>>(list));
+    EXPECT_EQ(std::get<std::vector<PuzzleGrid>>(list).size(), 2u);
+  }
 }
 
 TEST(TextForm, WritesWhatItReadsAtEverySize) {
@@ -76,7 +102,7 @@ TEST(TextForm, AnyTextEndsInAGridOrAnErrorWithinIt) {
 
 struct BadText {
   const char* name;
-  const char* text;
+  std::string text;
   int line, column;
   const char* words;  // part of the message
 };
@@ -110,7 +136,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"TooFewRowsAtEnd", "\n\n10..\n....", 5, 0, "2 rows from line 3"},
         BadText{"TooManyRows", "10..\n....\n....\n....\n....\n", 5, 0, "more than 4 rows"},
         BadText{"FifteenCells", "010101010101010\n", 1, 15, "more than 14 cells"},
-        BadText{"SecondPuzzle", "10..\n....\n....\n....\n\n0...\n", 6, 0, "second puzzle"}),
+        BadText{"SecondPuzzle", "10..\n....\n....\n....\n\n0...\n", 6, 0, "second puzzle"},
+        // A byte order mark is taken only as the text's first bytes; columns count after it.
+        BadText{"MarkThenUnknownCharacter", bom + "1.2.\n", 1, 3, "unexpected '2'"},
+        BadText{"MarkTwice", bom + bom + "10..\n", 1, 1, "byte 0xEF"},
+        BadText{"MarkOnASecondLine", "\n" + bom + "10..\n", 2, 1, "byte 0xEF"},
+        BadText{"MarkInARow", "10" + bom + "..\n", 1, 3, "byte 0xEF"},
+        // A carriage return ends a line only before a line feed.
+        BadText{"CarriageReturnAlone", "10..\r....\r....\r....\r", 1, 5, "byte 0x0D"}),
     [](const testing::TestParamInfo<BadText>& info) { return info.param.name; });
 
 }  // namespace

@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string fourByFour = "01..\n....\n....\n....\n";
+const std::string bom = "\xEF\xBB\xBF";  // as Notepad starts a UTF-8 file
 
 struct OpenCase {
   const char* file;
@@ -69,6 +70,11 @@ TEST_F(OpenTest, TakesPuzzleFilesAndTextsAlikeAndNamesWhatItRefuses) {
       {"long.txt", longText, foDone, "Puzzel ingevoerd", "Kwadrix: long.txt"},
       {"BIN_text", fourByFour, foDone, "Puzzel ingevoerd", "Kwadrix: text"},
       {"BIN_game", puzzleFile, foDone, "Puzzel geopend", "Kwadrix: game"},
+      // As Notepad saves it; a mark before a puzzle file's bytes makes no puzzle file of them.
+      {"notepad.txt", bom + "01..\r\n....\r\n....\r\n....\r\n", foDone, "Puzzel ingevoerd",
+       "Kwadrix: notepad.txt"},
+      {"BIN_marked", bom + puzzleFile, foBadData, "Geen puzzel: regel 1, kolom 1",
+       "Kwadrix: marked"},
       // Refused: the game stays, the caption names the file as it names a refused puzzle file.
       {"x.txt", "0.\n", foBadData, "Geen puzzel: regel 1", "Kwadrix: x.txt"},
       {"rule.txt", "000.\n....\n....\n....\n", foBadData, "fout in rij 1: 000 gevonden",

@@ -33,13 +33,24 @@ TEST(Paste, APuzzleThatBreaksARuleOrIsNoneChangesNothing) {
   }
 }
 
+// Also as Windows' clipboard and Notepad give it: CRLF line ends, a byte order mark, or both.
 TEST(Paste, ASoundPuzzleEntersPlayMode) {
-  Window w;
-  w.port.clipboard = "01..\n....\n....\n....\n";
-  chooseMenuItem(w.form, TMenuItem::Paste);
-  EXPECT_EQ(w.form.msglabel.Caption(), "Puzzel ingevoerd");
-  EXPECT_EQ(w.form.playMode, pmPlay);
-  EXPECT_EQ(w.form.game.gameSize, 4);
+  const std::string lf = "01..\n....\n....\n....\n", crlf = "01..\r\n....\r\n....\r\n....\r\n";
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& text : {lf, crlf, bom + lf, bom + crlf}) {
+    SCOPED_TRACE(text);
+    Window w;
+    w.port.clipboard = text;
+    chooseMenuItem(w.form, TMenuItem::Paste);
+    EXPECT_EQ(w.form.msglabel.Caption(), "Puzzel ingevoerd");
+    EXPECT_EQ(w.form.playMode, pmPlay);
+    EXPECT_EQ(w.form.game.gameSize, 4);
+    EXPECT_EQ(w.form.game.board[1][1].kind, ckGiven);
+    EXPECT_EQ(w.form.game.board[1][1].digit, 0);
+    EXPECT_EQ(w.form.game.board[2][1].kind, ckGiven);
+    EXPECT_EQ(w.form.game.board[2][1].digit, 1);
+    EXPECT_EQ(w.form.game.board[3][1].kind, ckEmpty);
+  }
 }
 
 }  // namespace

@@ -393,11 +393,30 @@ describe('shared links', () => {
     });
   });
 
+  test('a link of a text as Notepad writes it, and one as long as a link is read, enter their puzzle', async () => {
+    const longest = encodeURIComponent(`${puzzleText}# `);
+    const links = [
+      ['a byte order mark and CRLF line ends', encodeURIComponent(`\uFEFF${puzzleText.replaceAll('\n', '\r\n')}`)],
+      ['as long as a link is read', longest + 'x'.repeat(facts.maxLinkFragment - longest.length)],
+    ];
+    await inContext(async (context) => {
+      for (const [what, fragment] of links) {
+        const page = await openPage(context, siteAddress(server, `${dutch}#${fragment}`));
+        const entered = await state(page);
+        assert.equal(entered.message, 'Puzzel ingevoerd', what);
+        assert.equal(entered.board, givenCells(puzzleText), what);
+        await page.close();
+      }
+    });
+  });
+
   test('a link that holds no playable puzzle says why and leaves the kept game', async () => {
     const links = [
       ['not the text form', encodeURIComponent('1.0.\n..x'), 'Geen puzzel: regel 2'],
       ['breaks a rule', encodeURIComponent('000...\n......\n......\n......\n......\n......'), 'fout in rij 1: 000 gevonden'],
       ['escapes that do not decode', '%E0%A4%A', 'Geen puzzel: regel 1, kolom 1'],
+      // Read, it would be refused at its seventh line; refused unread, it holds no row at all.
+      ['longer than a link is read', encodeURIComponent(puzzleText) + 'x'.repeat(facts.maxLinkFragment), 'Geen puzzel: regel 1'],
     ];
     await inContext(async (context) => {
       const page = await openPage(context, siteAddress(server, `${dutch}#${encodeURIComponent(puzzleText)}`));

@@ -703,12 +703,17 @@ class Page {
 
   // A linked puzzle replaces the game, once the question before a changed game is lost is
   // answered; a link that holds none leaves it, and the program says why. A fragment that does not decode goes as it is: the program then names its first sign.
+  // One longer than any puzzle's is refused unread, so that a huge link costs no decoding.
   openLink() {
     const fragment = location.hash.slice(1);
     if (!fragment) return;
-    let text;
-    try { text = decodeURIComponent(fragment); } catch (error) { text = fragment; }
-    this.withString(text, (p) => this.module._kw_enter_link(this.win, p));
+    if (fragment.length > this.facts.maxLinkFragment) {
+      this.module._kw_refuse_long_link(this.win);
+    } else {
+      let text;
+      try { text = decodeURIComponent(fragment); } catch (error) { text = fragment; }
+      this.withString(text, (p) => this.module._kw_enter_link(this.win, p));
+    }
     history.replaceState(null, '', location.pathname + location.search);
     this.afterEvent();
   }
