@@ -8,6 +8,7 @@
 //     node --test tests/web/page_test.mjs
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -459,16 +460,19 @@ describe('without a network', () => {
 
 describe('a new build published', () => {
   // A copy of the site whose program's script, the page's copy of it and kwadrix.js alike, names
-  // the build it belongs to; version, if given, stands in the service worker's place, as a
-  // new build's own does.
+  // the build it belongs to, and whose page's policy names that script, as a new build's does;
+  // version, if given, stands in the service worker's place, as a new build's own does.
   function build(name, version) {
     const folder = temporaryFolder();
     fs.cpSync(site, folder, { recursive: true });
     const program = fs.readFileSync(path.join(site, 'kwadrix.js'), 'utf8');
     const named = `${program}\nself.kwadrixTestBuild = '${name}';\n`;
+    // The script element's text starts on the line after its tag.
+    const hash = (script) => `'sha256-${crypto.createHash('sha256').update(`\n${script}`).digest('base64')}'`;
     const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
     assert.equal(page.split(program).length, 2, 'the page holds the program\'s script once');
-    fs.writeFileSync(path.join(folder, 'index.html'), page.replace(program, () => named));
+    assert.equal(page.split(hash(program)).length, 2, 'the page\'s policy names the program\'s script once');
+    fs.writeFileSync(path.join(folder, 'index.html'), page.replace(program, () => named).replace(hash(program), () => hash(named)));
     if (fs.existsSync(path.join(site, 'kwadrix.js'))) fs.writeFileSync(path.join(folder, 'kwadrix.js'), named);
     if (version) {
       const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
