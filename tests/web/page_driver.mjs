@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import readline from 'node:readline';
 
-import { launchChromium, openPage, serveSite } from './site.mjs';
+import { assertNoPolicyViolations, launchChromium, openPage, serveSite } from './site.mjs';
 
 // ---- The driver ----
 
@@ -232,11 +232,15 @@ async function main() {
     const lines = lineReader(process.stdin);
     const driver = new Driver(page, lines, process.stdout);
     await driver.start();
+    assertNoPolicyViolations();
     driver.send({ done: true });
+    // A request whose play the page's policy refused anything in ends the driver, and the script.
     for (let line; (line = await lines.next()) !== null;) {
       const request = JSON.parse(line);
       if (request.op === 'quit') break;
-      driver.send({ done: await driver.play(request) });
+      const done = await driver.play(request);
+      assertNoPolicyViolations();
+      driver.send({ done });
     }
   } finally {
     await browser.close();

@@ -1,19 +1,20 @@
 // page_test.mjs: the browser edition as a person meets it, in headless Chromium on the built
 // site: files opened through the browser's picker and saved as downloads, the game kept over a
 // reload, shared links, a visit without a network, a new build published, the browser's language,
-// a touch screen.
+// a touch screen; and the page's Content-Security-Policy, which refuses nothing in any of them.
 // kwadrix-script plays the same moves on the headless window for the files to compare with.
 //
 //   KWADRIX_WEB_SITE=build-web/site KWADRIX_SCRIPT=build/tests/scenario/kwadrix-script \
 //     node --test tests/web/page_test.mjs
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 
-import { launchChromium, openPage, serveSite } from './site.mjs';
+import { assertNoPolicyViolations, launchChromium, newPage, openPage, policyViolations, serveSite } from './site.mjs';
 
 const site = process.env.KWADRIX_WEB_SITE;
 const scriptPlayer = process.env.KWADRIX_SCRIPT;
@@ -169,7 +170,10 @@ before(async () => {
   const page = await openPage(browser, siteAddress(server, dutch));
   facts = await page.evaluate(() => window.kwadrix.facts);
   await page.close();
+  assertNoPolicyViolations();
 });
+// Whatever a test does, the page asks for nothing its policy refuses.
+afterEach(assertNoPolicyViolations);
 const play = () => facts.modes.play;
 after(async () => {
   await browser?.close();
@@ -473,12 +477,11 @@ describe('background work', () => {
   test('a worker that cannot start ends the busy cursor with a message, and the page plays on', async () => {
     await inContext(async (context) => {
       // Every worker, the one made waiting at start too, on a script that is not there.
-      const page = await context.newPage();
+      const page = await newPage(context);
       await page.evaluateOnNewDocument(() => {
         const RealWorker = window.Worker;
         window.Worker = function () { return new RealWorker('no-such-worker.js'); };
       });
-      await page.setViewport({ width: 760, height: 760 });
       await page.goto(siteAddress(server, dutch));
       await page.waitForSelector('body[data-ready=true]', { timeout: waitMs });
       await page.evaluate(() => window.kwadrix.menu(window.kwadrix.itemNamed('menuNewEasy')));
@@ -531,16 +534,19 @@ describe('without a network', () => {
 
 describe('a new build published', () => {
   // A copy of the site whose program's script, the page's copy of it and kwadrix.js alike, names
-  // the build it belongs to; version, if given, stands in the service worker's place, as a
-  // new build's own does.
+  // the build it belongs to, and whose page's policy names that script, as a new build's does;
+  // version, if given, stands in the service worker's place, as a new build's own does.
   function build(name, version) {
     const folder = temporaryFolder();
     fs.cpSync(site, folder, { recursive: true });
     const program = fs.readFileSync(path.join(site, 'kwadrix.js'), 'utf8');
     const named = `${program}\nself.kwadrixTestBuild = '${name}';\n`;
+    // The script element's text starts on the line after its tag.
+    const hash = (script) => `'sha256-${crypto.createHash('sha256').update(`\n${script}`).digest('base64')}'`;
     const page = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
     assert.equal(page.split(program).length, 2, 'the page holds the program\'s script once');
-    fs.writeFileSync(path.join(folder, 'index.html'), page.replace(program, () => named));
+    assert.equal(page.split(hash(program)).length, 2, 'the page\'s policy names the program\'s script once');
+    fs.writeFileSync(path.join(folder, 'index.html'), page.replace(program, () => named).replace(hash(program), () => hash(named)));
     if (fs.existsSync(path.join(site, 'kwadrix.js'))) fs.writeFileSync(path.join(folder, 'kwadrix.js'), named);
     if (version) {
       const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8');
@@ -701,7 +707,7 @@ describe('touch', () => {
 describe('pictures', () => {
   test('the window starts without a picture that cannot load, and draws it once it loads', async () => {
     await inContext(async (context) => {
-      const page = await context.newPage();
+      const page = await newPage(context);
       let refused = true;
       await page.setRequestInterception(true);
       page.on('request', (request) => {
@@ -719,7 +725,6 @@ describe('pictures', () => {
           };
         });
       });
-      await page.setViewport({ width: 760, height: 760 });
       await page.goto(siteAddress(server, dutch));
       await page.waitForSelector('body[data-ready=true]', { timeout: waitMs });
       // The colours inside the hint picture's place on the canvas.
@@ -794,5 +799,75 @@ describe('pictures', () => {
       });
       assert.deepEqual(faults, []);
     });
+  });
+});
+
+describe('the page\'s Content-Security-Policy', () => {
+  // The site also served from another origin, for what would come from elsewhere; the policy is
+  // the page's own <meta>, as neither server sends one.
+  test('refuses and reports what the page did not bring, and the window plays on', async () => {
+    const elsewhere = await serveSite(path.resolve(site));
+    const other = `http://127.0.0.1:${elsewhere.address().port}`;
+    // Each attempt says whether it took effect; inline means the page's text itself.
+    const cases = [
+      { what: 'an inline script not the page\'s own', directive: 'script-src-elem', blocked: 'inline',
+        attempt: () => {
+          const script = document.createElement('script');
+          script.textContent = 'window.injectedRan = true;';
+          document.head.append(script);
+          return window.injectedRan === true;
+        } },
+      { what: 'a script from elsewhere', directive: 'script-src-elem', blocked: `${other}/kwadrix.js`,
+        attempt: (origin) => new Promise((resolve) => {
+          const script = document.createElement('script');
+          script.src = `${origin}/kwadrix.js`;
+          script.onload = () => resolve(true);
+          script.onerror = () => resolve(false);
+          document.head.append(script);
+        }) },
+      { what: 'a string run as code', directive: 'script-src', blocked: 'eval',
+        attempt: () => new Promise((resolve) => {
+          setTimeout('window.stringRan = true;');
+          setTimeout(() => resolve(window.stringRan === true), 50);
+        }) },
+      { what: 'a fetch from elsewhere', directive: 'connect-src', blocked: `${other}/kwadrix.wasm`,
+        attempt: (origin) => fetch(`${origin}/kwadrix.wasm`).then(() => true, () => false) },
+      { what: 'a picture from elsewhere', directive: 'img-src', blocked: `${other}/pictures/kwadrix-64.png`,
+        attempt: (origin) => new Promise((resolve) => {
+          const image = new Image();
+          image.onload = () => resolve(true);
+          image.onerror = () => resolve(false);
+          image.src = `${origin}/pictures/kwadrix-64.png`;
+        }) },
+      { what: 'a style attribute', directive: 'style-src-attr', blocked: 'inline',
+        attempt: () => {
+          const menubar = document.getElementById('menubar');
+          menubar.setAttribute('style', 'color: rgb(1, 2, 3)');
+          return getComputedStyle(menubar).color === 'rgb(1, 2, 3)';
+        } },
+    ];
+    try {
+      await inContext(async (context) => {
+        const page = await openPage(context, siteAddress(server, dutch));
+        for (const c of cases) {
+          assert.equal(await page.evaluate(c.attempt, other), false, `${c.what} took effect`);
+          const reported = [];
+          for (const start = Date.now(); reported.length === 0 && Date.now() - start < waitMs;) {
+            await new Promise((resolve) => setTimeout(resolve, 20));
+            reported.push(...policyViolations());
+          }
+          await new Promise((resolve) => setTimeout(resolve, 100));  // and no second report
+          reported.push(...policyViolations());
+          assert.deepEqual(reported.map((v) => [v.directive, v.blocked]), [[c.directive, c.blocked]], c.what);
+        }
+        // The page's own scripts, style sheet, fonts, worker and service worker all still allowed.
+        await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: waitMs });
+        const before = (await state(page)).board;
+        await clickAt(page, ...(await cellPoint(page, 1, 1)));
+        assert.notEqual((await state(page)).board, before, 'a press changes the board');
+      });
+    } finally {
+      elsewhere.close();
+    }
   });
 });

@@ -2,7 +2,7 @@
 // (390 x 844 CSS pixels at three screen pixels each, touch): a shared puzzle opened from its
 // link, a few taps, a hint.
 //   node phone_screenshot.mjs --site DIR --out docs/web-phone.png [--lang nl|en]
-import { launchChromium, openPage, serveSite } from './site.mjs';
+import { assertNoPolicyViolations, launchChromium, openPage, serveSite } from './site.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => (args.includes(name) ? args[args.indexOf(name) + 1] : fallback);
@@ -33,6 +33,8 @@ try {
   // The pictures, which the window does not wait for, drawn before the picture is taken.
   await page.evaluate(() => window.kwadrix.loadPictures());
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+  // A page that had to be refused anything is not the page the site serves.
+  assertNoPolicyViolations();
   await page.screenshot({ path: out });
   console.log(`wrote ${out}`);
 } finally {

@@ -45,13 +45,46 @@ export async function launchChromium({ executablePath = '/usr/bin/chromium', fla
   return puppeteer.launch({ executablePath, headless: true, args: [...chromiumFlags, ...flags] });
 }
 
-// Opens the page and waits until its window is made.
-export async function openPage(browser, address, { width = 760, height = 760, scale = 1, mobile = false } = {}) {
+// What the page's Content-Security-Policy refused, in every page opened here, as the browser
+// reports it to the page: the page must never ask for anything its policy does not allow.
+const refused = [];
+
+// The refusals reported since the last call, which it takes. Workers report their own to
+// themselves, and are not heard here.
+export function policyViolations() {
+  return refused.splice(0);
+}
+
+// Throws when anything was refused since the last look, naming each refusal.
+export function assertNoPolicyViolations() {
+  const found = policyViolations();
+  if (found.length > 0) {
+    throw new Error(`the page's Content-Security-Policy refused:\n${found.map((v) =>
+      `  ${v.directive} ${v.blocked || '(inline)'} at ${v.source}:${v.line}${v.sample ? ` (${v.sample})` : ''} on ${v.page}`).join('\n')}`);
+  }
+}
+
+// A new page that reports its refusals, at the size given, not yet on any address: a test that
+// sets the page up before it loads goes on from here, others open it with openPage.
+export async function newPage(browser, { width = 760, height = 760, scale = 1, mobile = false } = {}) {
   const page = await browser.newPage();
   page.on('pageerror', (error) => process.stderr.write(`page error: ${error.message}\n`));
+  await page.exposeFunction('kwadrixPolicyViolation', (violation) => refused.push(violation));
+  // Before any of the page's own scripts, so that a refusal while it loads is heard too.
+  await page.evaluateOnNewDocument(() => {
+    addEventListener('securitypolicyviolation', (event) => window.kwadrixPolicyViolation({
+      page: location.href, directive: event.effectiveDirective, blocked: event.blockedURI,
+      source: event.sourceFile, line: event.lineNumber, sample: event.sample,
+    }));
+  });
   await page.setViewport({ width, height, deviceScaleFactor: scale, isMobile: mobile, hasTouch: mobile });
+  return page;
+}
+
+// Opens the page and waits until its window is made.
+export async function openPage(browser, address, view = {}) {
+  const page = await newPage(browser, view);
   await page.goto(address);
   await page.waitForSelector('body[data-ready=true]', { timeout: 30000 });
   return page;
 }
-
