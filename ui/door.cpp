@@ -84,6 +84,11 @@ TEventOutcome pressKey(TForm1& form, const TKeyRow& key) {
 
 void pressCell(TForm1& form, int column, int row) { TFormDoor::pressCell(form, column, row); }
 
+TRect cellPressArea(int column, int row) {
+  // gameboxMouseDown's division, turned round.
+  return {cellPixels * (column - 1), cellPixels * (row - 1), cellPixels * column, cellPixels * row};
+}
+
 void pressBoard(TForm1& form, int x, int y) {
   // The area reaches to its closing grid line, 40n; a toolkit delivers nothing beyond it.
   if (x >= form.gamebox.Width || y >= form.gamebox.Height) return;

@@ -50,6 +50,9 @@ TEventOutcome pressKey(TForm1& form, const TKeyRow& key);
 // with cells of any size raises it: the message line and caption are emptied as for every press,
 // and a place off the board's cells changes nothing else.
 void pressCell(TForm1& form, int column, int row);
+// Where a press on the board area lands on cell (column, row), counted from 1, in the area's
+// layout pixels: the cell with the grid line left of and above it.
+TRect cellPressArea(int column, int row);
 // A press of any mouse button at (x, y) of the board area, in the layout's pixels: the press on
 // the cell there. Outside the area it is ignored.
 void pressBoard(TForm1& form, int x, int y);

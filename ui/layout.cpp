@@ -11,6 +11,20 @@ const TControlSpec& controlSpec(std::string_view name) {
   throw std::invalid_argument("no control named " + std::string(name));
 }
 
+TAccessibleTexts accessibleTexts(const TControlSpec& row) {
+  switch (row.kind) {
+    case TControlKind::PaintBox: return {texts::boardName, {}};
+    case TControlKind::ListBox: return {texts::sizeLabel, {}};
+    case TControlKind::Image:
+      if (row.picture == "logo") return {texts::logoName, texts::logoDescription};
+      if (row.picture == "hint") return {texts::hintPictureName, texts::hintPictureDescription};
+      return {};
+    case TControlKind::SpeedButton:
+    case TControlKind::Label: return {};
+  }
+  return {};
+}
+
 std::string pictureFile(std::string_view picture, int drawing) {
   std::string name(picture);
   if (drawing > 0) {

@@ -119,6 +119,14 @@ inline constexpr TControlSpec formControls[] = {
 };
 // clang-format on
 
+// What a screen reader reads for a control that shows no text of its own (the board, the size
+// list, the pictures): its name and what it does. A button or a label is named by its caption as
+// shown, so both are empty for it.
+struct TAccessibleTexts {
+  Text name, description;
+};
+TAccessibleTexts accessibleTexts(const TControlSpec& row);
+
 inline constexpr int sizeItemHeight = 16;
 // The size list's row of a size, and back.
 constexpr int sizeRow(uint8_t size) { return (size - minGameSize) / 2; }

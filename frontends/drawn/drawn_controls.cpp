@@ -190,6 +190,23 @@ void DrawnControls::mouseUp(int x, int y, int button) {
     clickControl(form_, row->name);
 }
 
+void DrawnControls::pressCell(int column, int row) {
+  clearFocus();
+  if (form_.gamebox.Enabled()) ::pressCell(form_, column, row);
+}
+
+void DrawnControls::click(std::string_view name) {
+  clearFocus();
+  for (const TControlSpec& row : formControls)
+    if (row.name == name) clickRow(row);
+}
+
+TRect DrawnControls::listRowArea(int row) const {
+  const TRect r = form_.sizebox.bounds();
+  const int top = r.Top + 1 + row * sizeItemHeight;
+  return {r.Left + 1, top, r.Right - 1, top + sizeItemHeight};
+}
+
 bool DrawnControls::menuAt(int x, int y) const {
   const TControlSpec* row = controlAt(x, y);
   return row == nullptr || row->kind == TControlKind::Label;
@@ -246,13 +263,14 @@ std::string_view DrawnControls::focused() const {
   return focus_ != nullptr ? focus_->name : std::string_view();
 }
 
-bool DrawnControls::activateFocused() {
-  if (focus_ == nullptr || focus_->event == TControlEvent::None) return false;
-  if (!form_.control(focus_->name)->Enabled()) return false;
-  if (focus_->event == TControlEvent::MouseUp)
-    mouseUpControl(form_, focus_->name);
+bool DrawnControls::activateFocused() { return focus_ != nullptr && clickRow(*focus_); }
+
+bool DrawnControls::clickRow(const TControlSpec& row) {
+  if (row.event == TControlEvent::None || !form_.control(row.name)->Enabled()) return false;
+  if (row.event == TControlEvent::MouseUp)
+    mouseUpControl(form_, row.name);
   else
-    clickControl(form_, focus_->name);
+    clickControl(form_, row.name);
   return true;
 }
 

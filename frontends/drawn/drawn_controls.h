@@ -33,6 +33,14 @@ class DrawnControls {
   void mouseDown(int x, int y, int button, int clickCount);
   void mouseMove(int x, int y);
   void mouseUp(int x, int y, int button);
+  // A press on cell (column, row) of the board, counted from 1, and a click on the control with
+  // that layout name: what a screen reader asks for where the mouse would press or click there,
+  // taken as the mouse's (the focus goes; a disabled control takes nothing). A click on a button
+  // that answers to the mouse's release is that release.
+  void pressCell(int column, int row);
+  void click(std::string_view name);
+  // The size list's row, in layout pixels, as it is drawn and pressed.
+  TRect listRowArea(int row) const;
   // Whether a right click at (x, y) opens the menu: on the free area and the labels.
   bool menuAt(int x, int y) const;
   // Whether the pointer at (x, y) shows the hand.
@@ -61,6 +69,8 @@ class DrawnControls {
   const TControlSpec* controlAt(int x, int y) const;
   static bool inside(const TControl& control, int x, int y);
   int listRowAt(int y, bool nearest) const;
+  // Whether the control of that row took the click.
+  bool clickRow(const TControlSpec& row);
 
   TForm1& form_;
   PixelCanvas& canvas_;

@@ -393,15 +393,6 @@ QAccessibleInterface* interfaceFor(const QString&, QObject* object) {
   return nullptr;
 }
 
-struct PictureTexts {
-  std::string_view picture;  // as the layout names it
-  Text name, description;
-};
-
-constexpr PictureTexts pictureTexts[] = {
-    {"logo", texts::logoName, texts::logoDescription},
-    {"hint", texts::hintPictureName, texts::hintPictureDescription}};
-
 // What the widget shows that assistive technology is told of when it changes; nothing for a
 // widget whose changes Qt reports itself.
 QVariant announcedState(QWidget* widget) {
@@ -420,19 +411,10 @@ void makeAccessible(QWidget* widget, const TControlSpec& row) {
   // After the application's own factory, so that ours is asked first.
   static const bool installed = (QAccessible::installFactory(interfaceFor), true);
   (void)installed;
-  switch (row.kind) {
-    case TControlKind::PaintBox: widget->setAccessibleName(qText(texts::boardName)); break;
-    case TControlKind::ListBox: widget->setAccessibleName(qText(texts::sizeLabel)); break;
-    case TControlKind::Image:
-      for (const PictureTexts& texts : pictureTexts)
-        if (texts.picture == row.picture) {
-          widget->setAccessibleName(qText(texts.name));
-          widget->setAccessibleDescription(qText(texts.description));
-        }
-      break;
-    case TControlKind::SpeedButton:
-    case TControlKind::Label: break;  // their own text names them
-  }
+  // A button or a label is named by its own text; the others by the program's texts.
+  const TAccessibleTexts spoken = accessibleTexts(row);
+  if (!spoken.name.empty()) widget->setAccessibleName(qText(spoken.name));
+  if (!spoken.description.empty()) widget->setAccessibleDescription(qText(spoken.description));
   widget->setProperty(lastShownProperty, announcedState(widget));
 }
 

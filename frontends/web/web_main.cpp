@@ -57,6 +57,15 @@ EMSCRIPTEN_KEEPALIVE int kw_key(WebWindow* w, int code, int ctrl, int shift, int
   if (code <= 0 || code >= 0x10000) return 0;
   return w->key(static_cast<uint16_t>(code), ctrl != 0, shift != 0, alt != 0) ? 1 : 0;
 }
+// What a screen reader activates on the page's exposed controls: a cell, counted from 1; a
+// control by its layout name; a row of the size list, from 0.
+EMSCRIPTEN_KEEPALIVE void kw_press_cell(WebWindow* w, int column, int row) {
+  w->pressCell(column, row);
+}
+EMSCRIPTEN_KEEPALIVE void kw_click(WebWindow* w, const char* name) {
+  w->click(name == nullptr ? "" : name);
+}
+EMSCRIPTEN_KEEPALIVE void kw_choose_row(WebWindow* w, int row) { w->chooseRow(row); }
 // item: as the menus' rows (kw_menus) name it.
 EMSCRIPTEN_KEEPALIVE void kw_menu(WebWindow* w, int item) {
   for (const TMenuEntry& entry : menuEntries)
@@ -149,7 +158,9 @@ EMSCRIPTEN_KEEPALIVE char* kw_facts() {
       ",\"modes\":{\"new\":" + std::to_string(pmNew) + ",\"play\":" + std::to_string(pmPlay) + "}";
   json += ",\"cellKinds\":{\"empty\":" + std::to_string(ckEmpty) +
           ",\"given\":" + std::to_string(ckGiven) + ",\"played\":" + std::to_string(ckPlayed) +
-          ",\"hint\":" + std::to_string(ckHint) + "}}";
+          ",\"hint\":" + std::to_string(ckHint) + "}";
+  // The roles of the parts of the exposed board and size list.
+  json += ",\"ariaParts\":{\"row\":\"row\",\"cell\":\"gridcell\",\"listRow\":\"option\"}}";
   return handOver(json);
 }
 

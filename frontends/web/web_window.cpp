@@ -166,6 +166,18 @@ void WebWindow::mouseMove(int x, int y) {
 void WebWindow::mouseUp(int x, int y, int button) {
   deliver([=, this] { window_.controls().mouseUp(x, y, button); });
 }
+void WebWindow::pressCell(int column, int row) {
+  deliver([=, this] { window_.controls().pressCell(column, row); });
+}
+void WebWindow::click(std::string name) {
+  deliver([this, name = std::move(name)] { window_.controls().click(name); });
+}
+void WebWindow::chooseRow(int row) {
+  deliver([=, this] {
+    window_.controls().clearFocus();
+    chooseSizeRow(form(), row);
+  });
+}
 bool WebWindow::menuAt(int x, int y) const { return window_.controls().menuAt(x, y); }
 bool WebWindow::handAt(int x, int y) const { return window_.controls().handAt(x, y); }
 
@@ -365,6 +377,36 @@ std::string_view roleOf(TControlKind kind) {
   return "";
 }
 
+// The role a control takes in the page's accessibility tree, as the desktop's window gives it to
+// its widget: a picture that takes clicks is a button, and the message line a live status line.
+std::string_view ariaRole(const TControlSpec& row) {
+  switch (row.kind) {
+    case TControlKind::PaintBox: return "grid";
+    case TControlKind::SpeedButton: return "button";
+    case TControlKind::Label: return row.name == "msglabel" ? "status" : "";
+    case TControlKind::Image: return row.event != TControlEvent::None ? "button" : "img";
+    case TControlKind::ListBox: return "listbox";
+  }
+  return "";
+}
+
+// " 6 x  6" is aligned for the list's face; a screen reader reads "6 x 6".
+std::string simplified(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+void placeJson(std::string& json, const TRect& r) {
+  json += ",\"left\":" + std::to_string(r.Left) + ",\"top\":" + std::to_string(r.Top) +
+          ",\"width\":" + std::to_string(r.Right - r.Left) +
+          ",\"height\":" + std::to_string(r.Bottom - r.Top);
+}
+
 }  // namespace
 
 std::string WebWindow::menusJson() const {
@@ -427,6 +469,17 @@ std::string WebWindow::stateJson() {
     jsonString(json, row.name);
     json += ",\"role\":";
     jsonString(json, roleOf(row.kind));
+    json += ",\"ariaRole\":";
+    jsonString(json, ariaRole(row));
+    const TAccessibleTexts spoken = accessibleTexts(row);
+    if (!spoken.name.empty()) {
+      json += ",\"ariaName\":";
+      jsonString(json, spoken.name);
+    }
+    if (!spoken.description.empty()) {
+      json += ",\"ariaDescription\":";
+      jsonString(json, spoken.description);
+    }
     number("left", control.Left);
     number("top", control.Top);
     number("width", control.Width);
@@ -447,6 +500,32 @@ std::string WebWindow::stateJson() {
                                              : std::string_view(texts::logoName));
     }
     json += "}";
+  }
+  // The board's cells, a row at a time, each where a press lands on it and as a screen reader
+  // reads it; the size list's rows, where they are pressed.
+  json += "],\"cells\":[";
+  const TControl& board = form.gamebox;
+  for (uint8_t r = 1; r <= form.game.gameSize; ++r) {
+    for (uint8_t c = 1; c <= form.game.gameSize; ++c) {
+      json += r == 1 && c == 1 ? "{" : ",{";
+      json += "\"column\":" + std::to_string(c) + ",\"row\":" + std::to_string(r);
+      TRect area = cellPressArea(c, r);
+      area = {area.Left + board.Left, area.Top + board.Top, area.Right + board.Left,
+              area.Bottom + board.Top};
+      placeJson(json, area);
+      json += ",\"text\":";
+      jsonString(json, cellText(c, r, form.game.board[c][r]));
+      json += '}';
+    }
+  }
+  json += "],\"listRows\":[";
+  for (std::size_t i = 0; i < form.sizebox.Items.size(); ++i) {
+    json += i == 0 ? "{" : ",{";
+    json += "\"row\":" + std::to_string(i);
+    placeJson(json, window_.controls().listRowArea(static_cast<int>(i)));
+    json += ",\"text\":";
+    jsonString(json, simplified(form.sizebox.Items[i]));
+    json += '}';
   }
   json += "]}";
   return json;

@@ -39,6 +39,12 @@ class WebWindow : public WindowPort {
   // (the Command key as Ctrl); whether the page keeps it from the browser. The paste shortcut is
   // left to the browser, whose paste event brings the text (paste).
   bool key(uint16_t code, bool ctrl, bool shift, bool alt);
+  // What a screen reader asks for on the page's exposed controls, waiting as the mouse does: a
+  // press on cell (column, row) of the board, counted from 1; a click on the control with that
+  // layout name; a click on row `row` of the size list.
+  void pressCell(int column, int row);
+  void click(std::string name);
+  void chooseRow(int row);
   // A menu item chosen from the page's menus.
   void menu(TMenuItem item);
   // Text pasted into the page: the paste item, with that text as the clipboard's.
@@ -55,7 +61,9 @@ class WebWindow : public WindowPort {
 
   // The menus for the page's menu bar and context menu, as rows to render.
   std::string menusJson() const;
-  // What the window shows, for the page's mirror of the controls and the scenario driver.
+  // What the window shows, for the controls the page exposes to assistive technology (each with
+  // its place, role and name, the board's cells and the size list's rows), its tests and the
+  // scenario driver.
   std::string stateJson();
 
   // ---- WindowPort ----

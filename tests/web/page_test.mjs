@@ -871,3 +871,150 @@ describe('the page\'s Content-Security-Policy', () => {
     }
   });
 });
+
+describe('screen readers', () => {
+  // The accessibility tree as Chromium hands it to a screen reader, every node in it.
+  async function accessibilityTree(page) {
+    const nodes = [];
+    const walk = (node, parent) => {
+      const kept = { ...node, parent };
+      nodes.push(kept);
+      for (const child of node.children || []) walk(child, kept);
+    };
+    walk(await page.accessibility.snapshot({ interestingOnly: false }), null);
+    return nodes;
+  }
+  const inside = (node, ancestor) => {
+    for (let at = node.parent; at; at = at.parent) if (at === ancestor) return true;
+    return false;
+  };
+
+  // The names the desktop's window gives (tests/qt/accessibility_test.cpp), in each language.
+  const languages = [
+    { query: '?lang=nl&zoom=1', board: 'speelbord', list: 'game size', hint: ['hint', 'Vraagt een hint'], logo: ['Kwadrix', 'Opent de startpagina van Kwadrix'],
+      buttons: ['save', 'open', 'nieuw', 'play', 'clear', 'org', 'help', 'terug'], labels: ['game size', 'new', 'play', 'version 1.0'],
+      empty: 'rij 1, kolom 1: leeg', pressed: 'rij 2, kolom 3: 0, gegeven', fault: 'fout in rij 1: 000 gevonden' },
+    { query: '?lang=en&zoom=1', board: 'game board', list: 'game size', hint: ['hint', 'Asks for a hint'], logo: ['Kwadrix', 'Opens the Kwadrix home page'],
+      buttons: ['save', 'open', 'new', 'play', 'clear', 'org', 'help', 'back'], labels: ['game size', 'new', 'play'],
+      empty: 'row 1, column 1: empty', pressed: 'row 2, column 3: 0, given', fault: 'error in row 1: 000 found' },
+  ];
+  for (const c of languages) {
+    test(`${c.query}: the controls' roles and names, the board as a grid of cells that say what they hold, and the message line as a live region`, async () => {
+      await inContext(async (context) => {
+        const page = await openPage(context, siteAddress(server, c.query));
+        let tree = await accessibilityTree(page);
+        const named = (role, name) => tree.find((node) => node.role === role && node.name === name);
+        for (const name of c.buttons) assert.ok(named('button', name), `button ${name}`);
+        assert.equal(named('button', c.buttons[2]).pressed, true, 'the new button is down');
+        assert.equal(named('button', c.buttons[3]).pressed, false, 'the play button is up');
+        for (const [name, description] of [c.hint, c.logo])
+          assert.equal(named('button', name)?.description, description, `picture ${name}`);
+        for (const text of c.labels) assert.ok(named('StaticText', text), `label ${text}`);
+
+        const list = named('listbox', c.list);
+        assert.ok(list, 'the size list');
+        const options = tree.filter((node) => node.role === 'option' && inside(node, list));
+        assert.deepEqual(options.map((o) => o.name), ['4 x 4', '6 x 6', '8 x 8', '10 x 10', '12 x 12', '14 x 14']);
+        assert.deepEqual(options.filter((o) => o.selected).map((o) => o.name), ['10 x 10']);
+
+        const grid = named('grid', c.board);
+        assert.ok(grid, 'the board is a grid');
+        const rows = tree.filter((node) => node.role === 'row' && inside(node, grid));
+        const cells = tree.filter((node) => node.role === 'gridcell' && inside(node, grid));
+        assert.equal(rows.length, 10, 'a row for each of the board\'s');
+        assert.equal(cells.length, 100);
+        assert.ok(rows.every((row) => cells.filter((cell) => inside(cell, row)).length === 10), 'ten cells a row');
+        assert.equal(cells[0].name, c.empty);
+
+        // Three givens in a row: a cell says what it holds, and the message line its fault.
+        const status = tree.find((node) => node.role === 'status');
+        assert.ok(status, 'the message line is a status');
+        assert.equal(await page.$eval('[role=status]', (element) => element.getAttribute('aria-live')), 'polite');
+        await playLines(page, ['cell 1 1', 'cell 2 1', 'cell 3 2']);
+        assert.equal((await stateShowing(page, '')).message, '');
+        await playLines(page, ['cell 3 1']);
+        const shown = await stateShowing(page, c.fault);
+        assert.equal(shown.message, c.fault);
+        tree = await accessibilityTree(page);
+        const line = tree.find((node) => node.role === 'status');
+        assert.deepEqual(line.children.map((child) => child.name), [c.fault], 'the live region reads the message line');
+        const now = tree.filter((node) => node.role === 'gridcell');
+        assert.equal(now[(2 - 1) * 10 + (3 - 1)].name, c.pressed, 'column 3, row 2 after its press');
+        await page.close();
+      });
+    });
+  }
+  // Each exposed element's box on the page against its control's place on the canvas.
+  async function misplaced(page) {
+    return page.evaluate(() => {
+      const k = window.kwadrix, canvas = document.getElementById('client').getBoundingClientRect();
+      const zoom = canvas.width / k.facts.layoutWidth, state = k.state(), wrong = [];
+      const check = (what, element, place) => {
+        const box = element.getBoundingClientRect();
+        const want = [canvas.left + place.left * zoom, canvas.top + place.top * zoom, place.width * zoom, place.height * zoom];
+        const got = [box.left, box.top, box.width, box.height];
+        if (got.some((value, i) => Math.abs(value - want[i]) > 1)) wrong.push(`${what}: ${got} for ${want}`);
+      };
+      for (const control of state.controls)
+        check(control.name, control.ariaRole === 'status' ? document.getElementById('message') : document.getElementById(`access-${control.name}`), control);
+      const cells = document.querySelectorAll('[role=gridcell]'), rows = document.querySelectorAll('[role=option]');
+      state.cells.forEach((cell, i) => check(`cell ${cell.column},${cell.row}`, cells[i], cell));
+      state.listRows.forEach((row, i) => check(`list row ${row.row}`, rows[i], row));
+      return { wrong, zoom, cells: cells.length };
+    });
+  }
+
+  test('each exposed element lies over its control on the canvas, at its size, as the window is resized', async () => {
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, '?lang=nl'), { width: 760, height: 760 });
+      const zooms = [];
+      for (const [width, height] of [[760, 760], [1180, 1000], [420, 500]]) {
+        const before = await page.evaluate(() => window.kwadrix.zoom);
+        await page.setViewport({ width, height });
+        if (zooms.length > 0) await page.waitForFunction((zoom) => window.kwadrix.zoom !== zoom, { timeout: waitMs }, before).catch(() => {});
+        const { wrong, zoom, cells } = await misplaced(page);
+        assert.deepEqual(wrong, [], `${width} x ${height}`);
+        assert.equal(cells, 100);
+        zooms.push(zoom);
+      }
+      assert.equal(new Set(zooms).size, zooms.length, `three zooms: ${zooms}`);
+      await page.close();
+    });
+  });
+
+  test('an exposed cell, row or button activated makes the move a tap or a click there makes', async () => {
+    await inContext(async (context) => {
+      const page = await openPage(context, siteAddress(server, dutch));
+      const errors = errorsOf(page);
+      const cellAt = (board, column, row) => board.split('\n')[row - 1].split(' ')[column - 1];
+      const given0 = `${facts.cellKinds.given},0,0,0`, empty = `${facts.cellKinds.empty},0,0,0`;
+      const cell = (column, row) => `[role=gridcell]:nth-child(${column})`;
+      const rowOf = (row) => `[role=grid] > [role=row]:nth-child(${row})`;
+      // Each way once, each on a cell of its own: every one is a single press, a given 0.
+      const ways = [
+        ['a mouse click where the cell is shown', 2, 1, async (selector) => page.click(selector)],
+        ['a click dispatched on the element', 4, 1, async (selector) => page.$eval(selector, (element) => element.click())],
+        ['Enter on the focused element', 6, 2, async (selector) => { await page.focus(selector); await page.keyboard.press('Enter'); }],
+        ['Space on the focused element', 8, 3, async (selector) => { await page.focus(selector); await page.keyboard.press('Space'); }],
+      ];
+      for (const [way, column, row, activate] of ways) {
+        const before = (await state(page)).board;
+        assert.equal(cellAt(before, column, row), empty, way);
+        await activate(`${rowOf(row)} > ${cell(column, row)}`);
+        const after = (await state(page)).board;
+        assert.equal(cellAt(after, column, row), given0, way);
+        assert.equal(after.split('\n').filter((line, i) => i !== row - 1).join('\n'), before.split('\n').filter((line, i) => i !== row - 1).join('\n'), `${way}: no other row`);
+        assert.equal(await page.$eval(`${rowOf(row)} > ${cell(column, row)}`, (element) => element.textContent), `rij ${row}, kolom ${column}: 0, gegeven`, way);
+      }
+      // The size list's row and a button, clicked as a screen reader clicks them.
+      await page.$eval('[role=option]:nth-child(2)', (element) => element.click());
+      assert.equal((await state(page)).cells.length, 36, 'the 6 x 6 row');
+      assert.equal(await page.$$eval('[role=gridcell]', (cells) => cells.length), 36);
+      await page.$eval('#access-playBtn', (element) => element.click());
+      assert.equal((await state(page)).mode, play(), 'play');
+      assert.equal(await page.$eval('#access-playBtn', (element) => element.getAttribute('aria-pressed')), 'true');
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+  });
+});

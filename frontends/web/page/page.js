@@ -156,6 +156,7 @@ class Page {
       this.windowScale = this.scale;
       this.module._kw_set_scale(this.win, this.scale);
     }
+    if (this.accessParts) this.placeAccess();
   }
 
   // ---- Pictures ----
@@ -363,10 +364,11 @@ class Page {
     this.afterEvent();
   }
 
-  // After every event: the game kept, the controls' mirror brought up to date.
+  // After every event: the game kept, the controls exposed to assistive technology brought up to
+  // date.
   afterEvent() {
     this.keepGame();
-    this.updateMirror();
+    this.updateAccess();
   }
 
   // ---- Menus: the program's rows, rendered ----
@@ -738,34 +740,154 @@ class Page {
     return restored !== 0;
   }
 
-  // ---- The controls' mirror, for assistive technology (and what the tests read) ----
+  // ---- The controls exposed to assistive technology (and what the tests read) ----
+  // Every control, the board's cells and the size list's rows as elements of the page, with the
+  // roles and names the program gives them, each laid over the canvas where it is drawn and at its
+  // size: a screen reader's finger finds them where they show. They are transparent, and the mouse
+  // and touch go through them to the canvas (pointer-events: none); a screen reader's activation
+  // is a click dispatched on the element itself, which reaches the program's door as a press or
+  // click there does.
 
-  updateMirror() {
-    const state = this.state();
-    const mirror = document.getElementById('mirror');
-    if (!this.mirrorParts) {
-      const status = document.createElement('p');
-      status.id = 'message';
-      status.setAttribute('role', 'status');
-      const controls = document.createElement('div');
-      mirror.append(status, controls);
-      this.mirrorParts = { status, controls, buttons: new Map() };
+  // The elements' layer at the canvas's place, in layout pixels scaled as the canvas is.
+  placeAccess() {
+    const root = document.getElementById('access');
+    root.style.left = this.canvas.style.left;
+    root.style.top = this.canvas.style.top;
+    root.style.width = `${this.facts.layoutWidth}px`;
+    root.style.height = `${this.facts.layoutHeight}px`;
+    root.style.transform = `scale(${this.zoom})`;
+  }
+
+  // An element of the layer that activates (Enter and Space too, when it has the focus).
+  activating(element, activate) {
+    element.addEventListener('click', (event) => {
+      event.preventDefault();
+      if (this.dialogOpen()) return;
+      this.closePopups();
+      activate();
+      this.afterEvent();
+    });
+    element.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' && event.key !== ' ') return;
+      event.preventDefault();
+      event.stopPropagation();  // the key is the element's, not the window's
+      element.click();
+    });
+  }
+
+  static place(element, box, origin = { left: 0, top: 0 }) {
+    element.style.left = `${box.left - origin.left}px`;
+    element.style.top = `${box.top - origin.top}px`;
+    element.style.width = `${box.width}px`;
+    element.style.height = `${box.height}px`;
+  }
+
+  makeAccessElement(control) {
+    const m = this.module;
+    let element;
+    if (control.ariaRole === 'button') {
+      element = document.createElement('button');
+      element.type = 'button';
+      element.tabIndex = -1;  // Tab moves the window's own focus, drawn on the canvas
+      this.activating(element, () => this.withString(control.name, (p) => m._kw_click(this.win, p)));
+    } else {
+      element = document.createElement('div');
+      if (control.ariaRole) element.setAttribute('role', control.ariaRole);
     }
-    const parts = this.mirrorParts;
-    if (parts.status.textContent !== state.message) parts.status.textContent = state.message;
-    for (const control of state.controls) {
-      if (control.text === undefined || control.role === 'label') continue;  // labels show as text only
-      let element = parts.buttons.get(control.name);
-      if (!element) {
-        element = document.createElement('span');
-        element.setAttribute('role', 'button');
-        element.id = `mirror-${control.name}`;
-        parts.controls.append(element);
-        parts.buttons.set(control.name, element);
+    if (control.ariaRole === 'status') {
+      element.id = 'message';
+      element.setAttribute('aria-live', 'polite');
+    } else {
+      element.id = `access-${control.name}`;
+    }
+    if (control.ariaName) element.setAttribute('aria-label', control.ariaName);
+    if (control.ariaDescription) element.setAttribute('aria-description', control.ariaDescription);
+    return element;
+  }
+
+  // The board's cells, made anew when its size changes, named as they read now.
+  updateCells(grid, cells) {
+    const parts = this.facts.ariaParts, m = this.module;
+    if (grid.cells?.length !== cells.length) {
+      const rows = [];
+      grid.cells = cells.map((cell) => {
+        let row = rows[cell.row - 1];
+        if (!row) {
+          row = rows[cell.row - 1] = document.createElement('div');
+          row.setAttribute('role', parts.row);
+          row.first = cell;
+        }
+        row.last = cell;
+        const element = document.createElement('div');
+        element.setAttribute('role', parts.cell);
+        element.tabIndex = -1;
+        this.activating(element, () => m._kw_press_cell(this.win, cell.column, cell.row));
+        row.append(element);
+        return element;
+      });
+      // A row spans its cells; each cell is placed within it.
+      const board = grid.box;
+      for (const row of rows) {
+        Page.place(row, { left: row.first.left, top: row.first.top, width: row.last.left + row.last.width - row.first.left,
+          height: row.first.height }, board);
       }
-      element.textContent = control.text;
-      element.setAttribute('aria-disabled', control.enabled ? 'false' : 'true');
-      if (control.toggle) element.setAttribute('aria-pressed', control.down ? 'true' : 'false');
+      grid.element.replaceChildren(...rows);
+    }
+    cells.forEach((cell, index) => {
+      const element = grid.cells[index], row = element.parentElement.first;
+      Page.place(element, cell, row);
+      if (element.textContent !== cell.text) element.textContent = cell.text;
+    });
+  }
+
+  updateListRows(list, rows, selected, enabled) {
+    const m = this.module;
+    if (!list.rows) {
+      list.rows = rows.map((row) => {
+        const element = document.createElement('div');
+        element.setAttribute('role', this.facts.ariaParts.listRow);
+        element.tabIndex = -1;
+        element.textContent = row.text;
+        this.activating(element, () => m._kw_choose_row(this.win, row.row));
+        list.element.append(element);
+        return element;
+      });
+    }
+    rows.forEach((row, index) => {
+      Page.place(list.rows[index], row, list.box);
+      list.rows[index].setAttribute('aria-selected', row.row === selected ? 'true' : 'false');
+      list.rows[index].setAttribute('aria-disabled', enabled ? 'false' : 'true');
+    });
+  }
+
+  updateAccess() {
+    const state = this.state();
+    const root = document.getElementById('access');
+    if (!this.accessParts) {
+      this.accessParts = new Map();
+      for (const control of state.controls) {
+        const element = this.makeAccessElement(control);
+        root.append(element);
+        this.accessParts.set(control.name, { element });
+      }
+      this.placeAccess();
+    }
+    for (const control of state.controls) {
+      const part = this.accessParts.get(control.name), element = part.element;
+      part.box = control;
+      Page.place(element, control);
+      if (control.ariaRole === 'grid') {
+        this.updateCells(part, state.cells);
+      } else if (control.ariaRole === 'listbox') {
+        this.updateListRows(part, state.listRows, state.listRow, control.enabled);
+        element.setAttribute('aria-disabled', control.enabled ? 'false' : 'true');
+      } else if (control.text !== undefined && !control.ariaName && element.textContent !== control.text) {
+        element.textContent = control.text;  // a caption names its button; a label shows as text
+      }
+      if (control.ariaRole === 'button') {
+        element.setAttribute('aria-disabled', control.enabled ? 'false' : 'true');
+        if (control.toggle) element.setAttribute('aria-pressed', control.down ? 'true' : 'false');
+      }
     }
   }
 }
