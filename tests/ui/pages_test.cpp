@@ -20,16 +20,22 @@ bool pageIsThere(std::string_view shown) {
   return std::filesystem::is_regular_file(pathOf(shown));
 }
 
+// A build with the window keeps a copy of the site beside its programs, so there each page is
+// somewhere; a build without it has none, and the box names no page.
 TEST(Pages, TheAboutBoxNamesOnlyPagesThatAreThere) {
   const std::string about = aboutText();
   for (const std::string& url : {helpPageUrl(), indexPageUrl()}) {
     SCOPED_TRACE(url);
-    const std::optional<std::string> page = pageAddress(url);
-    // The build keeps a copy of the site beside its programs, so each page is somewhere.
-    ASSERT_TRUE(page);
-    EXPECT_TRUE(pageIsThere(*page)) << *page;
-    EXPECT_NE(about.find(*page), std::string::npos) << about;
+    if (const std::optional<std::string> page = pageAddress(url)) {
+      EXPECT_TRUE(pageIsThere(*page)) << *page;
+      EXPECT_NE(about.find(*page), std::string::npos) << about;
+    } else {
+      EXPECT_EQ(about.find(url), std::string::npos) << about;
+    }
   }
+#ifdef KWADRIX_BUILD_HAS_SITE
+  EXPECT_TRUE(pageAddress(helpPageUrl()) && pageAddress(indexPageUrl()));
+#endif
 }
 
 TEST(Pages, AnAddressIsShownAsItIsOrNotAtAll) {
@@ -51,11 +57,20 @@ TEST(Pages, APageNoProgramOpensIsShownWhereItIs) {
       continue;
     }
     ASSERT_EQ(w.port.warnings.size(), 2u);
-    EXPECT_NE(w.port.warnings[0].find(*pageAddress(helpPageUrl())), std::string::npos)
-        << w.port.warnings[0];
-    EXPECT_NE(w.port.warnings[1].find(*pageAddress(indexPageUrl())), std::string::npos)
-        << w.port.warnings[1];
+    for (std::size_t i = 0; i < 2; ++i) {
+      const std::string url = i == 0 ? helpPageUrl() : indexPageUrl();
+      const std::optional<std::string> page = pageAddress(url);
+      const std::string& box = w.port.warnings[i];
+      EXPECT_NE(box.find(page ? *page : std::string(std::string_view(texts::pageNowhere))),
+                std::string::npos)
+          << box;
+    }
   }
+}
+
+TEST(Pages, APageThatIsNowhereIsSaidToBeSo) {
+  EXPECT_EQ(pageNotOpenedText("file:///no/such/folder/kwadrix.html"),
+            std::string_view(texts::pageNowhere));
 }
 
 }  // namespace
