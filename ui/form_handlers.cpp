@@ -27,14 +27,6 @@ std::optional<std::string_view> puzzleTextOf(const std::optional<TChosenFile>& c
   return bytes;
 }
 
-// A file that is neither a puzzle file nor short enough to be a puzzle in the text form: read up
-// to the limit, it is longer than any text can be.
-bool tooLargeForAPuzzle(const TChosenFile& chosen) {
-  const std::string_view bytes(reinterpret_cast<const char*>(chosen.bytes.data()),
-                               chosen.bytes.size());
-  return chosen.readable && !isPuzzleFile(bytes) && bytes.size() > maxPuzzleTextBytes;
-}
-
 }  // namespace
 
 void TForm1::FormCreate() {
@@ -134,7 +126,8 @@ TFileOutcome TForm1::openChosen(const std::optional<TChosenFile>& chosen) {
     const TFileOutcome outcome = showOpened(files.openChosen(game, chosen));
     // The message line says that it failed; the box says which file and why.
     if (outcome == foFileError) port_.warn(openFailureText(chosen->path, files.lastError));
-    if (outcome == foBadMark && tooLargeForAPuzzle(*chosen)) port_.warn(tooLargeText(chosen->path));
+    // Without the mark, and not taken as a text: longer than any text can be.
+    if (outcome == foBadMark) port_.warn(tooLargeText(chosen->path));
     return outcome;
   }
   // Entered as a pasted puzzle is. Refused, it still names the file in the caption, as a refused

@@ -25,6 +25,16 @@ TAccessibleTexts accessibleTexts(const TControlSpec& row) {
   return {};
 }
 
+std::string spokenSizeItem(std::string_view item) {
+  std::string out;
+  for (const char c : item) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
 std::string pictureFile(std::string_view picture, int drawing) {
   std::string name(picture);
   if (drawing > 0) {

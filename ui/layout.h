@@ -126,6 +126,9 @@ struct TAccessibleTexts {
   Text name, description;
 };
 TAccessibleTexts accessibleTexts(const TControlSpec& row);
+// A row of the size list as a screen reader reads it: " 6 x  6" aligns in the list, and reads
+// "6 x 6" (a run of blanks as one, none at the ends).
+std::string spokenSizeItem(std::string_view item);
 
 inline constexpr int sizeItemHeight = 16;
 // The size list's row of a size, and back.

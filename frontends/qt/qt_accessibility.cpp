@@ -253,7 +253,7 @@ class ListRowAccessible : public WidgetPart {
   bool isValid() const override { return list() != nullptr && row_ < list()->items().size(); }
   QString text(QAccessible::Text type) const override {
     if (!isValid() || type != QAccessible::Name) return {};
-    return list()->items()[row_].simplified();  // " 6 x  6" aligns in the list; read "6 x 6"
+    return qText(spokenSizeItem(list()->items()[row_].toStdString()));
   }
   QRect rect() const override { return isValid() ? onScreen(list()->itemRect(row_)) : QRect(); }
   QAccessible::Role role() const override { return QAccessible::ListItem; }
@@ -300,7 +300,7 @@ class ListAccessible : public QAccessibleWidget {
     if (type == QAccessible::Value ||
         (type == QAccessible::Description && widget()->accessibleDescription().isEmpty())) {
       const int row = list()->currentRow();
-      return row >= 0 ? list()->items()[row].simplified() : QString();
+      return row >= 0 ? qText(spokenSizeItem(list()->items()[row].toStdString())) : QString();
     }
     return QAccessibleWidget::text(type);
   }

@@ -120,6 +120,10 @@ EMSCRIPTEN_KEEPALIVE char* kw_kept_game(WebWindow* w, int* length, int* changed)
   if (copy != nullptr) std::memcpy(copy, bytes.data(), bytes.size());
   return copy;
 }
+// The name the kept game goes under: that of the game as last saved or opened.
+EMSCRIPTEN_KEEPALIVE char* kw_kept_name(WebWindow* w) {
+  return handOver(windowView(w->form()).keptName);
+}
 // A game kept at an earlier visit, under the puzzle's name, opened again: 1 when it was, 0 when
 // it could not be read (the program has said so; the page keeps the copy aside).
 EMSCRIPTEN_KEEPALIVE int kw_restore_game(WebWindow* w, const char* name, const uint8_t* bytes,

@@ -390,17 +390,6 @@ std::string_view ariaRole(const TControlSpec& row) {
   return "";
 }
 
-// " 6 x  6" is aligned for the list's face; a screen reader reads "6 x 6".
-std::string simplified(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 void placeJson(std::string& json, const TRect& r) {
   json += ",\"left\":" + std::to_string(r.Left) + ",\"top\":" + std::to_string(r.Top) +
           ",\"width\":" + std::to_string(r.Right - r.Left) +
@@ -524,7 +513,7 @@ std::string WebWindow::stateJson() {
     json += "\"row\":" + std::to_string(i);
     placeJson(json, window_.controls().listRowArea(static_cast<int>(i)));
     json += ",\"text\":";
-    jsonString(json, simplified(form.sizebox.Items[i]));
+    jsonString(json, spokenSizeItem(form.sizebox.Items[i]));
     json += '}';
   }
   json += "]}";

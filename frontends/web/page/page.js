@@ -686,7 +686,7 @@ class Page {
     this.module._kw_free(pointer);
     // Under the name of the game on the board: a failed open names none in the caption, but the
     // game is still the one it was.
-    const name = this.state().keptName;
+    const name = this.take(this.module._kw_kept_name(this.win));
     const kept = `${changed}:${name}:${text}`;
     if (kept === this.keptBytes) return;
     this.keptBytes = kept;
