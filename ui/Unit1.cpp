@@ -32,6 +32,8 @@ TForm1::TForm1(WindowPort& port) : port_(port) {
   }
   TSpeedButton::group(newBtn, playBtn);
   sizebox.Items.assign(texts::sizeRows.begin(), texts::sizeRows.end());
+  layout_ = ::windowLayout(TLayoutKind::Desktop, formClientWidth, formClientHeight);
+  updateOffers();
   const TFontSpec& font = controlSpec("gamebox").font;
   port_.gameboxCanvas().Font = TFont{font.color, font.height, font.style};
 }
@@ -84,6 +86,15 @@ const TForm1::Binding TForm1::bindings[] = {
     {"Label2", memberOf<&TForm1::Label2>, nullptr},
     {"Label3", memberOf<&TForm1::Label3>, nullptr},
     {"sizebox", memberOf<&TForm1::sizebox>, nullptr},
+    // The door chooses what these do, by their layout rows' roles.
+    {"menuBtn", memberOf<&TForm1::menuBtn>, nullptr},
+    {"easyBtn", memberOf<&TForm1::easyBtn>, nullptr},
+    {"mediumBtn", memberOf<&TForm1::mediumBtn>, nullptr},
+    {"hardBtn", memberOf<&TForm1::hardBtn>, nullptr},
+    {"expertBtn", memberOf<&TForm1::expertBtn>, nullptr},
+    {"typeInBtn", memberOf<&TForm1::typeInBtn>, nullptr},
+    {"nextBtn", memberOf<&TForm1::nextBtn>, nullptr},
+    {"stopBtn", memberOf<&TForm1::stopBtn>, nullptr},
 };
 
 TControl* TForm1::control(std::string_view name) {
@@ -96,6 +107,69 @@ TEventOutcome TForm1::raiseHandlerOf(std::string_view name) {
   for (const Binding& binding : bindings)
     if (binding.name == name && binding.handler != nullptr) return binding.handler(*this);
   return {};
+}
+
+// ---- Layout and offers ----
+
+void TForm1::applyLayout(const TWindowLayout& layout) {
+  layout_ = layout;
+  for (std::size_t i = 0; i < controlCount; ++i) {
+    if (!layout.placed[i]) continue;  // hidden; its bounds wait for a layout that places it
+    TControl& c = *control(formControls[i].name);
+    const TRect& place = layout.places[i];
+    c.Left = place.Left;
+    c.Top = place.Top;
+    // The board keeps its own pixels (applySize); its place is boardArea.
+    if (formControls[i].kind == TControlKind::PaintBox) continue;
+    c.Width = place.Right - place.Left;
+    c.Height = place.Bottom - place.Top;
+  }
+  updateOffers();
+  port_.invalidate();
+}
+
+TRect TForm1::boardArea() const { return layout_.touch() ? layout_.board : gamebox.bounds(); }
+
+double TForm1::boardZoom() const {
+  const TRect area = boardArea();
+  return gamebox.Width > 0 ? double(area.Right - area.Left) / gamebox.Width : 1.0;
+}
+
+void TForm1::offerStart() {
+  startOffered_ = true;
+  startOfferedAt_ = gamesEntered_;
+  updateOffers();
+}
+
+void TForm1::closeStartOffer() {
+  startOffered_ = false;
+  updateOffers();
+}
+
+bool TForm1::startOfferStands() const {
+  return startOffered_ && startOfferedAt_ == gamesEntered_ && !inPlayMode() &&
+         game.cellCount(filledKinds) == 0;
+}
+
+void TForm1::updateOffers() {
+  if (!startOfferStands()) startOffered_ = false;
+  TCheckResult result{};
+  const bool solved = inPlayMode() && game.boardState(result) == TBoardState::Solved;
+  bool marks = false;
+  for (uint8_t r = 1; r <= game.gameSize; ++r)
+    for (uint8_t c = 1; c <= game.gameSize; ++c) marks = marks || game.board[c][r].hintMark != 0;
+  for (std::size_t i = 0; i < controlCount; ++i) {
+    bool shown = layout_.placed[i];
+    switch (formControls[i].role) {
+      case TControlRole::Form:
+      case TControlRole::MenuButton: break;
+      case TControlRole::StartOffer: shown = shown && startOffered_; break;
+      case TControlRole::NextOffer: shown = shown && solved; break;
+      // Escape's work, by touch; once solved the next puzzle stands there instead.
+      case TControlRole::StopOffer: shown = shown && marks && !solved; break;
+    }
+    control(formControls[i].name)->setVisible(shown);
+  }
 }
 
 void TForm1::showError(const TCheckResult& result) { msglabel.setCaption(errorText(result)); }

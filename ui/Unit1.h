@@ -15,6 +15,7 @@
 #include "solver/grader.h"
 #include "storage/io_unit.h"
 #include "ui/keys.h"
+#include "ui/layout.h"
 #include "ui/port.h"
 
 enum TPlayMode : uint8_t { pmNew = 0, pmPlay = 1 };
@@ -85,6 +86,24 @@ class TForm1 {
   TLabel Label1, msglabel, Label6, Label7, Label2, Label3;
   TImage Image1, hintBtn;
   TListBox sizebox;
+  // Beyond the window's own: the touch layout's menu button and the offers (layout.h).
+  TSpeedButton menuBtn, easyBtn, mediumBtn, hardBtn, expertBtn, typeInBtn, nextBtn, stopBtn;
+
+  // ---- Layout ----
+  // The window laid out anew (layout.h): every control's place and whether it shows.
+  void applyLayout(const TWindowLayout& layout);
+  const TWindowLayout& currentLayout() const { return layout_; }
+  // The board on the window: the paint box's bounds at the desktop's pixels, or the touch
+  // layout's square; and the window's pixels per pixel of the board's own.
+  TRect boardArea() const;
+  double boardZoom() const;
+  // The offers shown or hidden as they stand now; the door calls it after every event.
+  void updateOffers();
+  // The start offer: shown at a first start without a game (an edition's choice) until a game
+  // is entered, the board is touched or it is turned down.
+  void offerStart();
+  void closeStartOffer();
+  bool startOfferStands() const;
 
   // The control named as in the layout, or nullptr.
   TControl* control(std::string_view name);
@@ -136,7 +155,8 @@ class TForm1 {
   void drawRing();
   void moveRing(TPos pos);
   void drawAllCells();
-  void drawBevel(const TControl& control, uint8_t width, TColor topLeft, TColor bottomRight);
+  void drawBevel(const TRect& around, uint8_t width, TColor topLeft, TColor bottomRight);
+  void drawNumbers();
 
   // ---- Messages ----
   void showError(const TCheckResult& result);
@@ -205,4 +225,7 @@ class TForm1 {
     TLine masks{};
   };
   std::array<std::array<BarrenLine, maxGameSize>, 2> barrenLines_{};  // rows, columns
+  TWindowLayout layout_;
+  bool startOffered_ = false;
+  uint64_t startOfferedAt_ = 0;  // gamesEntered_ then
 };

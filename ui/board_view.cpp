@@ -17,6 +17,7 @@ constexpr uint8_t frameWidth = 2;
 constexpr int numberHeight = 14;
 constexpr int rowNumberGap = 10, rowNumberRise = 25;
 constexpr int columnNumberGap = 15, columnNumberRise = 20;
+constexpr int touchNumberGap = 4;  // between a number and the zoomed board's frame
 
 TColor digitColor(uint8_t kind, TColor unchanged) {
   switch (kind) {
@@ -95,10 +96,10 @@ void TForm1::gameboxPaint() {
   drawAllCells();
 }
 
-void TForm1::drawBevel(const TControl& control, uint8_t width, TColor topLeft, TColor bottomRight) {
-  const int x1 = control.Left - width, y1 = control.Top - width;
-  const int x2 = control.Left + control.Width + width - 1;
-  const int y2 = control.Top + control.Height + width - 1;
+void TForm1::drawBevel(const TRect& around, uint8_t width, TColor topLeft, TColor bottomRight) {
+  const int x1 = around.Left - width, y1 = around.Top - width;
+  const int x2 = around.Right + width - 1;
+  const int y2 = around.Bottom + width - 1;
   Canvas& canvas = port_.formCanvas();
   canvas.Pen.Width = 1;
   for (int i = 0; i < width; ++i) {
@@ -113,19 +114,32 @@ void TForm1::drawBevel(const TControl& control, uint8_t width, TColor topLeft, T
 }
 
 void TForm1::FormPaint() {
-  drawBevel(gamebox, frameWidth, clBlack, boardFrameShadow);
-  drawBevel(hintBtn, frameWidth, clBlack, clGray);
+  drawBevel(boardArea(), frameWidth, clBlack, boardFrameShadow);
+  if (hintBtn.Visible()) drawBevel(hintBtn.bounds(), frameWidth, clBlack, clGray);
+  drawNumbers();
+}
+
+void TForm1::drawNumbers() {
   Canvas& canvas = port_.formCanvas();
   canvas.Font.Style = fsRegular;
   canvas.Font.Height = numberHeight;
   canvas.Font.Color = clBlack;
   canvas.Brush.Style = bsClear;  // the numbers stand on the window's own background
+  const TRect area = boardArea();
   for (int k = 1; k <= game.gameSize; ++k) {
     const std::string number = std::to_string(k);
     const int w = canvas.TextWidth(number);
-    canvas.TextOut(gamebox.Left - w - rowNumberGap, gamebox.Top + cellPixels * k - rowNumberRise,
-                   number);
-    canvas.TextOut(gamebox.Left + cellPixels * k - w - columnNumberGap,
-                   gamebox.Top - columnNumberRise, number);
+    if (!layout_.touch()) {
+      canvas.TextOut(area.Left - w - rowNumberGap, area.Top + cellPixels * k - rowNumberRise,
+                     number);
+      canvas.TextOut(area.Left + cellPixels * k - w - columnNumberGap, area.Top - columnNumberRise,
+                     number);
+      continue;
+    }
+    // Each number in the middle of its row's or column's cells, as they are zoomed.
+    const double cell = cellPixels * boardZoom();
+    const int middle = static_cast<int>(cell * (k - 1) + cell / 2);
+    canvas.TextOut(area.Left - w - touchNumberGap, area.Top + middle - numberHeight / 2, number);
+    canvas.TextOut(area.Left + middle - w / 2, area.Top - numberHeight - touchNumberGap, number);
   }
 }

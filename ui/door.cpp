@@ -15,6 +15,7 @@ struct TFormDoor {
   static TEventOutcome raise(TForm1& form, std::string_view name, TControlEvent event) {
     const TControlSpec& row = controlSpec(name);
     if (row.event != event || !form.control(name)->Enabled()) return {};
+    if (row.role != TControlRole::Form) return raiseBeyond(form, row);
     if (!throwsGameAway(name)) return raiseNow(form, name);
     // Asked first, so that Cancel leaves the buttons' group as it was too. The outcome goes back
     // when the question was answered before this returns.
@@ -29,6 +30,23 @@ struct TFormDoor {
     if (controlSpec(name).groupIndex != 0)
       static_cast<TSpeedButton&>(*form.control(name)).clickInGroup();
     return form.raiseHandlerOf(name);
+  }
+
+  // The menu button and the offers: the work of a menu item or a key, by touch.
+  static TEventOutcome raiseBeyond(TForm1& form, const TControlSpec& row) {
+    switch (row.role) {
+      case TControlRole::MenuButton: form.port().showMenuSheet(); break;
+      case TControlRole::StartOffer:
+        form.closeStartOffer();
+        if (row.item) chooseMenuItem(form, *row.item);
+        break;
+      case TControlRole::NextOffer:
+        if (row.item) chooseMenuItem(form, *row.item);
+        break;
+      case TControlRole::StopOffer: return key(form, TKey::StopHints);
+      case TControlRole::Form: break;
+    }
+    return {};
   }
 
   // The controls whose event replaces a Play-mode game: "nieuw" leaves it, "open" loads another.
@@ -49,15 +67,36 @@ struct TFormDoor {
   }
 };
 
-void createWindow(TForm1& form) { TFormDoor::create(form); }
+namespace {
+
+// After every event the offers are shown or hidden as they now stand.
+class AfterEvent {
+ public:
+  explicit AfterEvent(TForm1& form) : form_(form) {}
+  ~AfterEvent() { form_.updateOffers(); }
+  AfterEvent(const AfterEvent&) = delete;
+  AfterEvent& operator=(const AfterEvent&) = delete;
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace
+
+void createWindow(TForm1& form) {
+  const AfterEvent after(form);
+  TFormDoor::create(form);
+}
 void paintWindow(TForm1& form) { TFormDoor::paintWindow(form); }
 void paintBoard(TForm1& form) { TFormDoor::paintBoard(form); }
 
 TEventOutcome clickControl(TForm1& form, std::string_view name) {
+  const AfterEvent after(form);
   return TFormDoor::raise(form, name, TControlEvent::Click);
 }
 
 TEventOutcome mouseUpControl(TForm1& form, std::string_view name) {
+  const AfterEvent after(form);
   return TFormDoor::raise(form, name, TControlEvent::MouseUp);
 }
 
@@ -69,12 +108,16 @@ void doubleClickControl(TForm1& form, std::string_view name) {
 void dragSizeList(TForm1& form, int /*from*/, int to) { chooseSizeRow(form, to); }
 
 void chooseSizeRow(TForm1& form, int row) {
+  const AfterEvent after(form);
   if (!form.sizebox.Enabled()) return;
   form.sizebox.setItemIndex(row);
   TFormDoor::sizeRow(form);
 }
 
-TEventOutcome pressKey(TForm1& form, TKey key) { return TFormDoor::key(form, key); }
+TEventOutcome pressKey(TForm1& form, TKey key) {
+  const AfterEvent after(form);
+  return TFormDoor::key(form, key);
+}
 
 TEventOutcome pressKey(TForm1& form, const TKeyRow& key) {
   if (key.meaning != TKey::MenuItem) return pressKey(form, key.meaning);
@@ -82,7 +125,10 @@ TEventOutcome pressKey(TForm1& form, const TKeyRow& key) {
   return {};
 }
 
-void pressCell(TForm1& form, int column, int row) { TFormDoor::pressCell(form, column, row); }
+void pressCell(TForm1& form, int column, int row) {
+  const AfterEvent after(form);
+  TFormDoor::pressCell(form, column, row);
+}
 
 TRect cellPressArea(int column, int row) {
   // gameboxMouseDown's division, turned round.
@@ -92,18 +138,22 @@ TRect cellPressArea(int column, int row) {
 void pressBoard(TForm1& form, int x, int y) {
   // The area reaches to its closing grid line, 40n; a toolkit delivers nothing beyond it.
   if (x >= form.gamebox.Width || y >= form.gamebox.Height) return;
+  const AfterEvent after(form);
   TFormDoor::pressBoard(form, x, y);
 }
 
 TFileOutcome openFileAtStart(TForm1& form, const TChosenFile& file) {
+  const AfterEvent after(form);
   return form.openChosen(file);
 }
 
 void closeWindow(TForm1& form, std::function<void(bool)> decided) {
+  const AfterEvent after(form);
   TFormDoor::closeQuery(form, std::move(decided));
 }
 
 void chooseMenuItem(TForm1& form, TMenuItem item) {
+  const AfterEvent after(form);
   switch (item) {
     case TMenuItem::Help: TFormDoor::help(form); break;  // the help button's page
     case TMenuItem::Open: mouseUpControl(form, "openBtn"); break;
@@ -113,18 +163,24 @@ void chooseMenuItem(TForm1& form, TMenuItem item) {
   }
 }
 
-void newPuzzleAtStart(TForm1& form, const TNewPuzzle& request) { makeNewPuzzle(form, request); }
+void newPuzzleAtStart(TForm1& form, const TNewPuzzle& request) {
+  const AfterEvent after(form);
+  makeNewPuzzle(form, request);
+}
 
 void enterPuzzle(TForm1& form, const PuzzleGrid& givens, std::string_view name) {
+  const AfterEvent after(form);
   enterGivens(form, givens, name, texts::puzzleEntered);
 }
 
 TFileOutcome openFileBytes(TForm1& form, std::string_view path, std::span<const uint8_t> bytes) {
+  const AfterEvent after(form);
   return form.openChosen(TChosenFile{std::string(path), true, {bytes.begin(), bytes.end()}});
 }
 
 TFileOutcome reopenKeptGame(TForm1& form, std::string_view path, std::span<const uint8_t> bytes,
                             bool changedSinceKept) {
+  const AfterEvent after(form);
   const TFileOutcome outcome = openFileBytes(form, path, bytes);
   if (outcome != foDone) {
     form.files.puzzleName.clear();
@@ -137,22 +193,29 @@ TFileOutcome reopenKeptGame(TForm1& form, std::string_view path, std::span<const
 }
 
 void keptGameUnreadable(TForm1& form) {
+  const AfterEvent after(form);
   form.msglabel.setCaption(texts::keptGameUnreadable);
   form.showPuzzleName();
 }
 
-void gameNotKept(TForm1& form) { form.msglabel.setCaption(texts::gameNotKept); }
+void gameNotKept(TForm1& form) {
+  const AfterEvent after(form);
+  form.msglabel.setCaption(texts::gameNotKept);
+}
 
 void enterLinkedPuzzle(TForm1& form, std::string_view text) {
+  const AfterEvent after(form);
   enterPuzzleTextAsking(form, text, texts::linkedPuzzleName);
 }
 
 void refuseLongLink(TForm1& form) {
+  const AfterEvent after(form);
   // Line 1 with no column, as for a text that holds no row: only its length was looked at.
   form.msglabel.setCaption(notAPuzzleText(1, 0));
 }
 
 void recheckBoard(TForm1& form) {
+  const AfterEvent after(form);
   form.msglabel.setCaption("");
   form.checkAfterMove();
 }

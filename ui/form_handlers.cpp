@@ -159,4 +159,5 @@ void TForm1::startOpenedGame() {
   enterPlayMode();
   keptGame = currentGame();
   keptName = files.puzzleName;
+  updateOffers();  // a puzzle made in the background lands outside any event
 }

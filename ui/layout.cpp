@@ -77,3 +77,118 @@ TRect placeWithin(const TRect& frame, const TRect& available) {
   const int y = clamped(frame.Top, height, available.Top, available.Bottom);
   return {x, y, x + width, y + height};
 }
+
+std::size_t controlIndex(std::string_view name) {
+  for (std::size_t i = 0; i < controlCount; ++i)
+    if (formControls[i].name == name) return i;
+  throw std::invalid_argument("no control named " + std::string(name));
+}
+
+TLayoutKind layoutKindFor(int width, int height) {
+  // Too small for fingers either way: the desktop's, zoomed out.
+  if (width < 240 || height < 240) return TLayoutKind::Desktop;
+  if (height * 5 >= width * 6) return TLayoutKind::Portrait;  // 1.2 times as tall as wide
+  if (height <= 500 && width * 2 >= height * 3) return TLayoutKind::Landscape;
+  return TLayoutKind::Desktop;
+}
+
+namespace {
+
+// The touch layouts' measures, in device-independent pixels. A target is at least 48 x 48, as
+// touch guidelines ask (Material's 48, Apple's 44).
+constexpr int target = 48;
+constexpr int edge = 8;            // from the window's edges
+constexpr int rowNumbers = 20;     // left of the board, for its row numbers
+constexpr int boardEdge = 6;       // right of it
+constexpr int columnNumbers = 24;  // above it, for its column numbers
+constexpr int gap = 6;             // between buttons
+constexpr int barHeight = 56;
+constexpr int messageHeight = 66;  // three lines of the message's text
+constexpr int hintWidth = 94;      // the hint picture, 80 x 41, at a target's height
+constexpr int startWidth = 280;
+
+class TouchPlaces {
+ public:
+  explicit TouchPlaces(TWindowLayout& layout) : layout_(layout) {}
+  void place(std::string_view name, int left, int top, int width, int height) {
+    const std::size_t i = controlIndex(name);
+    layout_.places[i] = {left, top, left + width, top + height};
+    layout_.placed[i] = true;
+  }
+  // The hint picture, back, the two modes and the menu in a row from (left, top), width wide;
+  // the row's bottom.
+  int bar(int left, int top, int width) {
+    const int button = (width - hintWidth - 4 * gap) / 4;
+    place("hintBtn", left, top + (barHeight - target) / 2, hintWidth, target);
+    int x = left + hintWidth + gap;
+    for (const std::string_view name : {"BackBtn", "newBtn", "playBtn", "menuBtn"}) {
+      place(name, x, top, button, barHeight);
+      x += button + gap;
+    }
+    return top + barHeight;
+  }
+  // The start offer's buttons, a column in the middle of the board's square.
+  void startOffer(int rowHeight) {
+    const TRect& b = layout_.board;
+    const int side = b.Right - b.Left;
+    const int width = std::min(side - 2 * edge, startWidth);
+    const int height = 5 * rowHeight + 4 * edge;
+    int y = b.Top + std::max(0, (side - height) / 2);
+    for (const std::string_view name :
+         {"easyBtn", "mediumBtn", "hardBtn", "expertBtn", "typeInBtn"}) {
+      place(name, b.Left + (side - width) / 2, y, width, rowHeight);
+      y += rowHeight + edge;
+    }
+  }
+  void offers(int left, int top, int width, int height) {
+    place("nextBtn", left, top, width, height);
+    place("stopBtn", left, top, width, height);
+  }
+
+ private:
+  TWindowLayout& layout_;
+};
+
+}  // namespace
+
+TWindowLayout windowLayout(TLayoutKind kind, int width, int height) {
+  TWindowLayout layout;
+  layout.kind = kind;
+  if (kind == TLayoutKind::Desktop) {
+    for (std::size_t i = 0; i < controlCount; ++i) {
+      const TControlSpec& row = formControls[i];
+      layout.places[i] = {row.left, row.top, row.left + row.width, row.top + row.height};
+      layout.placed[i] = row.width > 0;
+    }
+    return layout;
+  }
+  layout.width = width;
+  layout.height = height;
+  layout.wrapMessage = true;
+  TouchPlaces places(layout);
+  if (kind == TLayoutKind::Portrait) {
+    // The board across the width; under it the message, the bar and the offers, as far as the
+    // height allows the board its width.
+    const int below = edge + messageHeight + edge + barHeight + edge + barHeight + edge;
+    const int side = std::max(
+        5 * target, std::min(width - rowNumbers - boardEdge, height - columnNumbers - below));
+    layout.board = {rowNumbers, columnNumbers, rowNumbers + side, columnNumbers + side};
+    int y = layout.board.Bottom + edge;
+    places.place("msglabel", edge, y, width - 2 * edge, messageHeight);
+    y = places.bar(edge, y + messageHeight + edge, width - 2 * edge);
+    places.offers(edge, y + edge, width - 2 * edge, barHeight);
+    places.startOffer(52);
+  } else {
+    // The board as tall as the window; beside it the message, the bar and the offers.
+    const int side = std::max(5 * target, height - columnNumbers - edge);
+    layout.board = {rowNumbers, columnNumbers, rowNumbers + side, columnNumbers + side};
+    const int left = layout.board.Right + 2 * edge, panel = width - left - edge;
+    places.place("msglabel", left, 2 * edge, panel, messageHeight);
+    const int y = places.bar(left, 2 * edge + messageHeight + edge, panel);
+    places.offers(left, y + edge, panel, barHeight);
+    places.startOffer(target);
+  }
+  places.place("gamebox", layout.board.Left, layout.board.Top,
+               layout.board.Right - layout.board.Left, layout.board.Bottom - layout.board.Top);
+  return layout;
+}

@@ -3,11 +3,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "engine/binp_unit.h"
+#include "ui/menus.h"
 #include "ui/port.h"
 #include "ui/window_texts.h"
 
@@ -45,10 +47,15 @@ inline constexpr TFontSpec formFont{"Arial", -13, fsRegular, clWindowText};
 // over it (the Windows speed buttons "save" and "open" answer to every button).
 enum class TControlEvent : uint8_t { None, Click, MouseUp };
 
+// What a control is to the layouts beyond the window's own: one of its controls, the touch
+// layout's menu button, or an offer the window makes while it stands (a puzzle to start with,
+// the next puzzle, a stop to the hints).
+enum class TControlRole : uint8_t { Form, MenuButton, StartOffer, NextOffer, StopOffer };
+
 struct TControlSpec {
   std::string_view name;
   TControlKind kind;
-  int left, top, width, height;
+  int left = 0, top = 0, width = 0, height = 0;  // none: placed only by another layout
   Text caption = {};              // from window_texts; empty for the board, pictures and list
   std::string_view picture = {};  // a picture's resource name
   TFontSpec font{};               // no face: the window's font
@@ -58,6 +65,8 @@ struct TControlSpec {
   int tag = 0;
   bool downAtStart = false;
   bool autoSize = false;  // a label sized to its text, a picture to its image
+  TControlRole role = TControlRole::Form;
+  std::optional<TMenuItem> item = {};  // the menu item an offer chooses, where it is one
 };
 
 namespace layout {
@@ -116,8 +125,69 @@ inline constexpr TControlSpec formControls[] = {
      .caption = texts::playLabel, .font = layout::buttonFont(clBlack), .autoSize = true},
     {.name = "sizebox", .kind = layout::listBox, .left = 608, .top = 128, .width = 81, .height = 105,
      .font = layout::listFont},
+    // Beyond the window's own controls: hidden where a layout gives them no place, and the offers
+    // while they do not stand. The start offer lies over the board of the starting size.
+    {.name = "menuBtn", .kind = layout::speedButton, .caption = texts::menuButton,
+     .font = layout::buttonFont(clWindowText), .event = layout::click,
+     .role = TControlRole::MenuButton},
+    {.name = "easyBtn", .kind = layout::speedButton, .left = 132, .top = 164, .width = 200, .height = 40,
+     .caption = texts::menuGrades[0], .font = layout::buttonFont(clGreen), .event = layout::click,
+     .role = TControlRole::StartOffer, .item = TMenuItem::NewEasy},
+    {.name = "mediumBtn", .kind = layout::speedButton, .left = 132, .top = 212, .width = 200, .height = 40,
+     .caption = texts::menuGrades[1], .font = layout::buttonFont(clBlue), .event = layout::click,
+     .role = TControlRole::StartOffer, .item = TMenuItem::NewMedium},
+    {.name = "hardBtn", .kind = layout::speedButton, .left = 132, .top = 260, .width = 200, .height = 40,
+     .caption = texts::menuGrades[2], .font = layout::buttonFont(clMaroon), .event = layout::click,
+     .role = TControlRole::StartOffer, .item = TMenuItem::NewHard},
+    {.name = "expertBtn", .kind = layout::speedButton, .left = 132, .top = 308, .width = 200, .height = 40,
+     .caption = texts::menuGrades[3], .font = layout::buttonFont(clRed), .event = layout::click,
+     .role = TControlRole::StartOffer, .item = TMenuItem::NewExpert},
+    {.name = "typeInBtn", .kind = layout::speedButton, .left = 132, .top = 356, .width = 200, .height = 40,
+     .caption = texts::typeInButton, .font = layout::buttonFont(clWindowText), .event = layout::click,
+     .role = TControlRole::StartOffer},
+    {.name = "nextBtn", .kind = layout::speedButton, .caption = texts::nextPuzzleButton,
+     .font = layout::buttonFont(clGreen), .event = layout::click, .role = TControlRole::NextOffer,
+     .item = TMenuItem::NewAgain},
+    {.name = "stopBtn", .kind = layout::speedButton, .caption = texts::stopHintsButton,
+     .font = layout::buttonFont(clWindowText), .event = layout::click,
+     .role = TControlRole::StopOffer},
 };
 // clang-format on
+
+// ---- Layouts ----
+// The window's own layout (the rows above) is the desktop's. Beside it, for fingers, a touch
+// layout in two shapes: tall and narrow (a phone upright, a tablet), and short and wide with
+// little height (a phone on its side). The touch layouts are measured in the screen's
+// device-independent pixels (CSS pixels), at zoom 1, and fill the window; the desktop's is
+// zoomed to fit. The board keeps its pixels (cellPixels a cell) and is shown zoomed into its
+// place.
+enum class TLayoutKind : uint8_t { Desktop, Portrait, Landscape };
+
+// The layout for a client area of width x height device-independent pixels.
+TLayoutKind layoutKindFor(int width, int height);
+
+inline constexpr std::size_t controlCount = std::size(formControls);
+
+struct TWindowLayout {
+  TLayoutKind kind = TLayoutKind::Desktop;
+  int width = formClientWidth, height = formClientHeight;  // the client area
+  // Every row's place, by its index in formControls, and whether the layout gives it one.
+  std::array<TRect, controlCount> places{};
+  std::array<bool, controlCount> placed{};
+  // The touch layouts' square that the board fills, whatever its size; the desktop shows the
+  // board at its own pixels (the paint box's bounds).
+  TRect board{};
+  // The message line's text is broken into lines within its place (the touch layouts').
+  bool wrapMessage = false;
+
+  bool touch() const { return kind != TLayoutKind::Desktop; }
+};
+
+// The layout of that kind for a client area of width x height device-independent pixels (the
+// desktop's takes its own size).
+TWindowLayout windowLayout(TLayoutKind kind, int width, int height);
+// The row's index in formControls.
+std::size_t controlIndex(std::string_view name);
 
 // What a screen reader reads for a control that shows no text of its own (the board, the size
 // list, the pictures): its name and what it does. A button or a label is named by its caption as

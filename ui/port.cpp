@@ -10,6 +10,12 @@ void TControl::setEnabled(bool enabled) {
   notify();
 }
 
+void TControl::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  notify();
+}
+
 void TControl::notify() const {
   if (changed) changed();
 }

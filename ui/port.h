@@ -86,12 +86,17 @@ class TControl {
 
   bool Enabled() const { return enabled_; }
   void setEnabled(bool enabled);
+  // Whether the control is on show: a layout may leave a control out (the touch layout's menu
+  // sheet holds it), and an offer shows only while it stands. A hidden control takes nothing.
+  bool Visible() const { return visible_; }
+  void setVisible(bool visible);
 
  protected:
   void notify() const;
 
  private:
   bool enabled_ = true;
+  bool visible_ = true;
 };
 
 class TLabel : public TControl {
@@ -203,4 +208,7 @@ class WindowPort : public FileDialogs {
   virtual void setBusy(bool busy) = 0;
   // Closes the window as its close box does, which asks first when a game would be lost.
   virtual void requestClose() = 0;
+  // The touch layout's menu button: the sheet of the menu's rows (sheetRows in menus.h) opens
+  // over the window; a front end without that layout has none to open.
+  virtual void showMenuSheet() {}
 };

@@ -37,6 +37,11 @@ inline constexpr Text nameLabel = N_("Kwadrix ");
 inline constexpr Text versionLabel = N_("version 1.0");
 inline constexpr Text newLabel = N_("new");
 inline constexpr Text playLabel = N_("play");
+// The touch layout's: the button that opens the menu's sheet, and the offers.
+inline constexpr Text menuButton = N_("menu");
+inline constexpr Text typeInButton = N_("puzzel intypen");
+inline constexpr Text nextPuzzleButton = N_("volgende puzzel");
+inline constexpr Text stopHintsButton = N_("stop hints");
 
 // The size list: row i stands for size 4 + 2i; a fixed-pitch face keeps the columns aligned.
 // Numbers only, the same in every language.
