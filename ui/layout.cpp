@@ -2,6 +2,7 @@
 #include "ui/layout.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
@@ -115,13 +116,24 @@ class TouchPlaces {
     layout_.places[i] = {left, top, left + width, top + height};
     layout_.placed[i] = true;
   }
-  // The hint picture, back, the two modes and the menu in a row from (left, top), width wide;
-  // the row's bottom.
+  // The hint picture, back, the two modes and the menu in a row from (left, top), width wide,
+  // or in two where one leaves a button too narrow; the bar's bottom.
   int bar(int left, int top, int width) {
-    const int button = (width - hintWidth - 4 * gap) / 4;
+    if (width >= hintWidth + 4 * (target + gap)) {
+      place("hintBtn", left, top + (barHeight - target) / 2, hintWidth, target);
+      return row(left + hintWidth + gap, top, width - hintWidth - gap,
+                 {"BackBtn", "newBtn", "playBtn", "menuBtn"});
+    }
     place("hintBtn", left, top + (barHeight - target) / 2, hintWidth, target);
-    int x = left + hintWidth + gap;
-    for (const std::string_view name : {"BackBtn", "newBtn", "playBtn", "menuBtn"}) {
+    row(left + hintWidth + gap, top, width - hintWidth - gap, {"BackBtn"});
+    return row(left, top + barHeight + gap, width, {"newBtn", "playBtn", "menuBtn"});
+  }
+  // Buttons side by side, sharing the width; the row's bottom.
+  int row(int left, int top, int width, std::initializer_list<std::string_view> names) {
+    const int count = static_cast<int>(names.size());
+    const int button = (width - (count - 1) * gap) / count;
+    int x = left;
+    for (const std::string_view name : names) {
       place(name, x, top, button, barHeight);
       x += button + gap;
     }

@@ -2,6 +2,7 @@
 #include "ui/menus.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "ui/keys.h"
@@ -48,6 +49,32 @@ std::vector<TMenuRow> contextMenuRows(TEditions shownIn) {
   for (const TMenuTitle& bar : menuBar) {
     if (!rows.empty()) rows.push_back({TMenuRowKind::Separator});
     addRows(rows, bar.menu, shownIn);
+  }
+  return rows;
+}
+
+std::vector<TMenuRow> sheetRows(TEditions shownIn) {
+  static constexpr std::array<std::string_view, texts::sizeRows.size()> sizeNames = {
+      "size4", "size6", "size8", "size10", "size12", "size14"};
+  std::vector<TMenuRow> rows;
+  for (TMenuRow row : contextMenuRows(shownIn)) {
+    row.keys = {};
+    rows.push_back(row);
+    if (row.kind != TMenuRowKind::Item || row.entry->item != TMenuItem::Save) continue;
+    rows.push_back({TMenuRowKind::Separator});
+    rows.push_back({TMenuRowKind::SubmenuBegin, nullptr, texts::sizeLabel, sizeMenuName});
+    for (std::size_t i = 0; i < sizeNames.size(); ++i)
+      rows.push_back({.kind = TMenuRowKind::SizeRow,
+                      .text = Text(texts::sizeRows[i].data()),  // numbers: no language of their own
+                      .name = sizeNames[i],
+                      .sizeRow = static_cast<int>(i)});
+    rows.push_back({TMenuRowKind::SubmenuEnd});
+    rows.push_back({TMenuRowKind::Control, nullptr, texts::clearButton, "clearBtn"});
+    rows.push_back({TMenuRowKind::Control, nullptr, texts::orgButton, "orggameBtn"});
+  }
+  if ((shownIn & edition::browser) != 0) {
+    rows.push_back({TMenuRowKind::Separator});
+    rows.push_back({.kind = TMenuRowKind::Language, .name = "language"});
   }
   return rows;
 }

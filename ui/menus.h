@@ -90,7 +90,17 @@ inline constexpr std::string_view newPuzzleMenuName = "newPuzzleMenu";
 // The context menu's object name.
 inline constexpr std::string_view contextMenuName = "puzzleMenu";
 
-enum class TMenuRowKind : uint8_t { Item, Separator, SubmenuBegin, SubmenuEnd };
+// Beside the items, the touch layout's sheet holds the controls that layout leaves out: a button
+// (its click through the door), a row of the size list, and, in the browser, the page's language.
+enum class TMenuRowKind : uint8_t {
+  Item,
+  Separator,
+  SubmenuBegin,
+  SubmenuEnd,
+  Control,
+  SizeRow,
+  Language
+};
 
 // One row of a menu as a front end renders it.
 struct TMenuRow {
@@ -99,6 +109,7 @@ struct TMenuRow {
   Text text = {};                     // the item's text, or the submenu's title
   std::string_view name = {};         // the item's or the submenu's object name
   std::string_view keys = {};         // the item's shortcut as its menu shows it; empty: none
+  int sizeRow = -1;                   // a SizeRow's row of the size list
 };
 
 // The rows of one menu of the bar in an edition: only the items it shows, a separator only
@@ -106,6 +117,11 @@ struct TMenuRow {
 std::vector<TMenuRow> menuRows(TMenu menu, TEditions shownIn);
 // The context menu's rows: every menu of the bar in turn, a separator between them.
 std::vector<TMenuRow> contextMenuRows(TEditions shownIn);
+// The touch layout's menu sheet: the context menu's rows without shortcuts (a finger has no
+// keys), and after the file items the size list as a submenu and the buttons "clear" and "org";
+// in the browser last the page's language (Control rows are named by their layout names).
+std::vector<TMenuRow> sheetRows(TEditions shownIn);
+inline constexpr std::string_view sizeMenuName = "sizeMenu";
 // The entry of an item.
 const TMenuEntry& menuEntry(TMenuItem item);
 // A menu's text without the mark of its access key, for a place that shows none (a box's title,

@@ -23,6 +23,11 @@ std::vector<std::string> words(const std::vector<TMenuRow>& rows) {
       case TMenuRowKind::Separator: shown.emplace_back("-"); break;
       case TMenuRowKind::SubmenuBegin: shown.push_back(std::string(row.name) + " >"); break;
       case TMenuRowKind::SubmenuEnd: shown.emplace_back("<"); break;
+      case TMenuRowKind::Control: shown.push_back(std::string(row.name).append(" []")); break;
+      case TMenuRowKind::SizeRow:
+        shown.push_back(std::string(row.name) + "=" + std::to_string(row.sizeRow));
+        break;
+      case TMenuRowKind::Language: shown.emplace_back("(language)"); break;
     }
   }
   return shown;
@@ -93,6 +98,24 @@ TEST(MenuRows, EveryItemShownOnceWhereItsEditionsShowIt) {
           << entry.name << " in " << int(edition);
     }
   }
+}
+
+// The touch layout's sheet: what the layout leaves out of the window is all here, and no key.
+TEST(MenuSheet, HoldsTheMenuTheSizesAndTheButtonsLeftOutWithoutKeys) {
+  const std::vector<std::string> sizes = {"-",       "sizeMenu >",  "size4=0",      "size6=1",
+                                          "size8=2", "size10=3",    "size12=4",     "size14=5",
+                                          "<",       "clearBtn []", "orggameBtn []"};
+  const std::vector<std::string> puzzles = {
+      "newPuzzleMenu >", "menuNewAgain",  "-", "menuNewEasy", "menuNewMedium",
+      "menuNewHard",     "menuNewExpert", "<", "menuOpen",    "menuSave"};
+  EXPECT_EQ(words(sheetRows(edition::browser)),
+            joined(joined(puzzles, sizes),
+                   {"-", "menuPaste", "menuCopyPuzzle", "menuCopyPosition", "menuCopyLink", "-",
+                    "menuCount", "-", "menuHelp", "menuAbout", "-", "(language)"}));
+  EXPECT_EQ(
+      words(sheetRows(edition::qt)),
+      joined(joined(puzzles, sizes), {"-", "menuPaste", "menuCopyPuzzle", "menuCopyPosition", "-",
+                                      "menuCount", "-", "menuQuit", "-", "menuHelp", "menuAbout"}));
 }
 
 }  // namespace
