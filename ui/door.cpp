@@ -2,6 +2,7 @@
 #include "ui/door.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -87,6 +88,18 @@ void createWindow(TForm1& form) {
   const AfterEvent after(form);
   TFormDoor::create(form);
 }
+const TWindowLayout& layOutWindow(TForm1& form, int width, int height) {
+  const TLayoutKind kind = layoutKindFor(width, height);
+  const TWindowLayout& now = form.currentLayout();
+  // The desktop's layout is one size, zoomed; a touch layout fills the window.
+  if (kind != now.kind || (kind != TLayoutKind::Desktop &&
+                           (width != now.width || height != now.height)))
+    form.applyLayout(windowLayout(kind, width, height));
+  return form.currentLayout();
+}
+
+void offerStartChoice(TForm1& form) { form.offerStart(); }
+
 void paintWindow(TForm1& form) { TFormDoor::paintWindow(form); }
 void paintBoard(TForm1& form) { TFormDoor::paintBoard(form); }
 
@@ -133,6 +146,16 @@ void pressCell(TForm1& form, int column, int row) {
 TRect cellPressArea(int column, int row) {
   // gameboxMouseDown's division, turned round.
   return {cellPixels * (column - 1), cellPixels * (row - 1), cellPixels * column, cellPixels * row};
+}
+
+TRect cellPlace(const TForm1& form, int column, int row) {
+  const TRect area = form.boardArea(), cell = cellPressArea(column, row);
+  const double zoom = form.boardZoom();
+  const auto at = [zoom](int origin, int pixel) {
+    return origin + static_cast<int>(std::lround(pixel * zoom));
+  };
+  return {at(area.Left, cell.Left), at(area.Top, cell.Top), at(area.Left, cell.Right),
+          at(area.Top, cell.Bottom)};
 }
 
 void pressBoard(TForm1& form, int x, int y) {

@@ -23,6 +23,12 @@
 
 // The window created, as the toolkit shows it for the first time: FormCreate.
 void createWindow(TForm1& form);
+// The window's client area is width x height device-independent pixels: the layout for that
+// shape (layoutKindFor) applied, where it is not already; the layout in use.
+const TWindowLayout& layOutWindow(TForm1& form, int width, int height);
+// A first start without a game to show: the start offer over the board (an edition's choice;
+// the scenario drivers start without it).
+void offerStartChoice(TForm1& form);
 // The toolkit asks for the window's, or the board area's, whole picture.
 void paintWindow(TForm1& form);
 void paintBoard(TForm1& form);
@@ -53,6 +59,9 @@ void pressCell(TForm1& form, int column, int row);
 // Where a press on the board area lands on cell (column, row), counted from 1, in the area's
 // layout pixels: the cell with the grid line left of and above it.
 TRect cellPressArea(int column, int row);
+// Where cell (column, row) lies on the window, in the layout's pixels, as the layout shows the
+// board: its press area (cellPressArea) zoomed into the board's place.
+TRect cellPlace(const TForm1& form, int column, int row);
 // A press of any mouse button at (x, y) of the board area, in the layout's pixels: the press on
 // the cell there. Outside the area it is ignored.
 void pressBoard(TForm1& form, int x, int y);

@@ -185,10 +185,11 @@ TWindowLayout windowLayout(TLayoutKind kind, int width, int height) {
     const int side = std::max(
         5 * target, std::min(width - rowNumbers - boardEdge, height - columnNumbers - below));
     layout.board = {rowNumbers, columnNumbers, rowNumbers + side, columnNumbers + side};
-    int y = layout.board.Bottom + edge;
-    places.place("msglabel", edge, y, width - 2 * edge, messageHeight);
-    y = places.bar(edge, y + messageHeight + edge, width - 2 * edge);
-    places.offers(edge, y + edge, width - 2 * edge, barHeight);
+    places.place("msglabel", edge, layout.board.Bottom + edge, width - 2 * edge, messageHeight);
+    // The bar at the bottom, where the thumb is, the offers just above it.
+    const int bar = height - edge - barHeight;
+    places.bar(edge, bar, width - 2 * edge);
+    places.offers(edge, bar - edge - barHeight, width - 2 * edge, barHeight);
     places.startOffer(52);
   } else {
     // The board as tall as the window; beside it the message, the bar and the offers.

@@ -184,6 +184,13 @@ inline constexpr Text filledCell = N_("rij {row}, kolom {column}: {digit}, {kind
 inline constexpr std::array<Text, 3> cellKinds = {  // given, the player's move, a hint's
     N_("gegeven"), N_("gespeeld"), N_("hint")};
 
+// The languages a page can be read in, each named in its own words: the same in every language.
+struct TLanguageName {
+  std::string_view code, name;
+};
+inline constexpr std::array<TLanguageName, 2> languageNames = {
+    {{"nl", "Nederlands"}, {"en", "English"}}};
+
 // ---- The maker's pages, behind the site root (a build setting) ----
 // TRANSLATORS: the help page in your language under site/math/; keep the English page's name
 // (/math/kwadrix.en.html) until there is one.

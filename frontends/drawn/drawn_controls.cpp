@@ -24,25 +24,25 @@ TColor portColor(uint32_t rgb) {
 DrawnControls::DrawnControls(TForm1& form, PixelCanvas& canvas, Hooks hooks, bool listDrawn)
     : form_(form), canvas_(canvas), hooks_(std::move(hooks)), listDrawn_(listDrawn) {}
 
-void DrawnControls::paint() {
-  for (const TControlSpec& row : formControls) drawControl(row);
-  if (focus_ != nullptr) drawFocus(*focus_);
+void DrawnControls::paint(bool overBoard) {
+  for (const TControlSpec& row : formControls)
+    if ((row.role == TControlRole::StartOffer) == overBoard) drawControl(row);
+  if (overBoard && focus_ != nullptr) drawFocus(*focus_);
 }
 
 void DrawnControls::drawControl(const TControlSpec& row) {
   const TControl& control = *form_.control(row.name);
+  if (!control.Visible()) return;
   switch (row.kind) {
     case TControlKind::PaintBox: break;  // the form paints the board
     case TControlKind::SpeedButton:
       drawSpeedButton(row, static_cast<const TSpeedButton&>(control));
       break;
-    case TControlKind::Label:
-      canvas_.textAt(control.Left, control.Top, row.font,
-                     static_cast<const TLabel&>(control).Caption());
-      break;
+    case TControlKind::Label: drawLabel(row, static_cast<const TLabel&>(control)); break;
     case TControlKind::Image: {
+      // The drawing that covers the pixels shown, for the picture at its own size.
       const PixelRect pixels = canvas_.pixelsOf(control.bounds());
-      hooks_.picture(row.picture, pictureDrawing(control.Width, pixels.width), pixels);
+      hooks_.picture(row.picture, pictureDrawing(row.width, pixels.width), pixels);
       break;
     }
     case TControlKind::ListBox:
@@ -79,6 +79,43 @@ void DrawnControls::drawSpeedButton(const TControlSpec& row, const TSpeedButton&
                  button.Caption);
 }
 
+void DrawnControls::drawLabel(const TControlSpec& row, const TLabel& label) {
+  if (!(&label == &form_.msglabel && form_.currentLayout().wrapMessage)) {
+    canvas_.textAt(label.Left, label.Top, row.font, label.Caption());
+    return;
+  }
+  // Broken at the blanks into lines as wide as the label, as many as its height holds.
+  const FontMetrics& metrics = metricsOf(row.font);
+  const int lineHeight = metrics.ascent + metrics.descent;
+  int y = label.Top;
+  for (const std::string& line : wrappedLines(row.font, label.Caption(), label.Width)) {
+    if (y + lineHeight > label.Top + label.Height) break;
+    canvas_.textAt(label.Left, y, row.font, line);
+    y += lineHeight;
+  }
+}
+
+std::vector<std::string> wrappedLines(const TFontSpec& font, std::string_view text, int width) {
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t blank = text.find(' ', at);
+    const std::string_view word =
+        text.substr(at, blank == std::string_view::npos ? std::string_view::npos : blank - at);
+    at = blank == std::string_view::npos ? text.size() : blank + 1;
+    const std::string longer = line.empty() ? std::string(word) : line + ' ' + std::string(word);
+    if (!line.empty() && textWidth(font, longer) > width) {
+      lines.push_back(line);
+      line = std::string(word);
+    } else {
+      line = longer;
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 void DrawnControls::drawListBox(const TControlSpec& row) {
   const TListBox& list = form_.sizebox;
   const TRect r = list.bounds();
@@ -105,14 +142,22 @@ void DrawnControls::drawListBox(const TControlSpec& row) {
 // ---- Mouse ----
 
 bool DrawnControls::inside(const TControl& control, int x, int y) {
-  return x >= control.Left && y >= control.Top && x < control.Left + control.Width &&
-         y < control.Top + control.Height;
+  return insideRect(control.bounds(), x, y);
+}
+
+bool DrawnControls::insideRect(const TRect& r, int x, int y) {
+  return x >= r.Left && y >= r.Top && x < r.Right && y < r.Bottom;
 }
 
 const TControlSpec* DrawnControls::controlAt(int x, int y) const {
-  // The last made lies on top, as the desktop stacks its widgets.
-  for (auto row = std::rbegin(formControls); row != std::rend(formControls); ++row)
-    if (inside(*form_.control(row->name), x, y)) return &*row;
+  // The last made lies on top, as the desktop stacks its widgets; a hidden one is not there.
+  for (auto row = std::rbegin(formControls); row != std::rend(formControls); ++row) {
+    const TControl& control = *form_.control(row->name);
+    if (!control.Visible()) continue;
+    if (row->kind == TControlKind::PaintBox ? insideRect(form_.boardArea(), x, y)
+                                            : inside(control, x, y))
+      return &*row;
+  }
   return nullptr;
 }
 
@@ -131,7 +176,14 @@ void DrawnControls::mouseDown(int x, int y, int button, int clickCount) {
   const TControl& control = *form_.control(row->name);
   if (!control.Enabled()) return;  // a disabled control takes no mouse, as on the desktop
   switch (row->kind) {
-    case TControlKind::PaintBox: pressBoard(form_, x - control.Left, y - control.Top); break;
+    case TControlKind::PaintBox: {
+      // At the board's own pixels, however it is zoomed into its place.
+      const TRect area = form_.boardArea();
+      const double zoom = form_.boardZoom();
+      pressBoard(form_, static_cast<int>((x - area.Left) / zoom),
+                 static_cast<int>((y - area.Top) / zoom));
+      break;
+    }
     case TControlKind::SpeedButton:
       if (button == 0 || row->event == TControlEvent::MouseUp) {
         pressed_ = row;
@@ -221,23 +273,26 @@ bool DrawnControls::handAt(int x, int y) const {
 
 namespace {
 
-// The controls that take the focus, in reading order: top to bottom, then left to right.
-std::vector<const TControlSpec*> focusOrder() {
+// The controls on show that take the focus, in reading order: top to bottom, then left to right.
+std::vector<const TControlSpec*> focusOrder(const TForm1& form) {
   std::vector<const TControlSpec*> order;
   for (const TControlSpec& row : formControls)
-    if (row.event != TControlEvent::None || row.kind == TControlKind::PaintBox ||
-        row.kind == TControlKind::ListBox)
+    if (form.control(row.name)->Visible() &&
+        (row.event != TControlEvent::None || row.kind == TControlKind::PaintBox ||
+         row.kind == TControlKind::ListBox))
       order.push_back(&row);
-  std::stable_sort(order.begin(), order.end(), [](const TControlSpec* a, const TControlSpec* b) {
-    return a->top != b->top ? a->top < b->top : a->left < b->left;
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&form](const TControlSpec* a, const TControlSpec* b) {
+                     const TControl &ca = *form.control(a->name), &cb = *form.control(b->name);
+                     return ca.Top != cb.Top ? ca.Top < cb.Top : ca.Left < cb.Left;
+                   });
   return order;
 }
 
 }  // namespace
 
 void DrawnControls::moveFocus(bool forward) {
-  static const std::vector<const TControlSpec*> order = focusOrder();
+  const std::vector<const TControlSpec*> order = focusOrder(form_);
   const int count = static_cast<int>(order.size());
   int at = -1;
   for (int i = 0; i < count; ++i)

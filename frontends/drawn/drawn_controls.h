@@ -6,11 +6,17 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "frontends/drawn/pixel_canvas.h"
 #include "ui/Unit1.h"
 #include "ui/layout.h"
+
+// A text broken at its blanks into lines no wider than width in that font (a word wider than
+// that stands alone on its line).
+std::vector<std::string> wrappedLines(const TFontSpec& font, std::string_view text, int width);
 
 class DrawnControls {
  public:
@@ -25,8 +31,9 @@ class DrawnControls {
   // listDrawn: this front end draws the size list and takes its mouse; else the toolkit does.
   DrawnControls(TForm1& form, PixelCanvas& canvas, Hooks hooks, bool listDrawn);
 
-  // Every control but the board, on the canvas.
-  void paint();
+  // Every control but the board, on the canvas: those beside it, or (overBoard) those that lie
+  // over it (the start offer) and the focus.
+  void paint(bool overBoard);
 
   // The mouse in layout pixels: buttons as the DOM numbers them (0 left, 2 right); a press's
   // click count tells the second press of a double click.
@@ -66,8 +73,10 @@ class DrawnControls {
   void drawControl(const TControlSpec& row);
   void drawSpeedButton(const TControlSpec& row, const TSpeedButton& button);
   void drawListBox(const TControlSpec& row);
+  void drawLabel(const TControlSpec& row, const TLabel& label);
   const TControlSpec* controlAt(int x, int y) const;
   static bool inside(const TControl& control, int x, int y);
+  static bool insideRect(const TRect& r, int x, int y);
   int listRowAt(int y, bool nearest) const;
   // Whether the control of that row took the click.
   bool clickRow(const TControlSpec& row);

@@ -33,16 +33,26 @@ void DrawnWindow::paint() {
   // backing image is; otherwise it keeps what was drawn since (the ring, hint marks).
   painting_ = true;
   const TPaintBox& board = form_->gamebox;
-  const PixelRect size = PixelMap(scale_).span(0, 0, board.Width, board.Height);
-  if (size.width != boardSize_.width || size.height != boardSize_.height) {
+  // The board's own pixels zoomed into its place: the desktop's at 1, a touch layout's to fill
+  // its square. Its image fits the place's pixels exactly.
+  const PixelRect place = client_.pixelsOf(form_->boardArea());
+  const double boardScale = form_->currentLayout().touch()
+                                ? double(place.width) / board.Width
+                                : scale_;
+  const PixelRect size = PixelMap(boardScale).span(0, 0, board.Width, board.Height);
+  if (size.width != boardSize_.width || size.height != boardSize_.height ||
+      boardScale != boardScale_) {
     boardSize_ = size;
+    boardScale_ = boardScale;
+    board_.setScale(boardScale);
     target_.boardImageSized(size.width, size.height);
     paintBoard(*form_);
   }
-  client_.fill({0, 0, formClientWidth, formClientHeight}, formColor);
+  const TWindowLayout& layout = form_->currentLayout();
+  client_.fill({0, 0, layout.width, layout.height}, formColor);
   paintWindow(*form_);
-  controls_.paint();
-  const PixelRect place = client_.pixelsOf(board.bounds());
+  controls_.paint(false);
   target_.showBoard(place.x, place.y);
+  controls_.paint(true);
   painting_ = false;
 }

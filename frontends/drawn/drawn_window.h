@@ -57,5 +57,6 @@ class DrawnWindow {
   DrawnControls controls_;
   double scale_ = 1;
   PixelRect boardSize_{};  // the board image's size in pixels; none yet
+  double boardScale_ = 0;  // its pixels per pixel of the board's own
   bool painting_ = false;
 };

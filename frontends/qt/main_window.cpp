@@ -262,6 +262,10 @@ void MainWindow::fillMenu(QMenu& menu, const std::vector<TMenuRow>& rows) {
         into->setObjectName(qText(row.name));
         break;
       case TMenuRowKind::SubmenuEnd: into = &menu; break;
+      // The touch layout's sheet's own rows, which these menus do not hold.
+      case TMenuRowKind::Control:
+      case TMenuRowKind::SizeRow:
+      case TMenuRowKind::Language: break;
     }
   }
 }

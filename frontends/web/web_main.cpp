@@ -42,6 +42,10 @@ EMSCRIPTEN_KEEPALIVE WebWindow* kw_create(const char* language) {
 
 EMSCRIPTEN_KEEPALIVE void kw_free(void* pointer) { std::free(pointer); }
 EMSCRIPTEN_KEEPALIVE void kw_set_scale(WebWindow* w, double scale) { w->setScale(scale); }
+EMSCRIPTEN_KEEPALIVE char* kw_lay_out(WebWindow* w, int width, int height) {
+  return handOver(w->layOut(width, height));
+}
+EMSCRIPTEN_KEEPALIVE void kw_offer_start(WebWindow* w) { offerStartChoice(w->form()); }
 EMSCRIPTEN_KEEPALIVE void kw_paint(WebWindow* w) { w->paint(); }
 EMSCRIPTEN_KEEPALIVE void kw_mouse_down(WebWindow* w, int x, int y, int button, int count) {
   w->mouseDown(x, y, button, count);
@@ -163,6 +167,13 @@ EMSCRIPTEN_KEEPALIVE char* kw_facts() {
   json += ",\"cellKinds\":{\"empty\":" + std::to_string(ckEmpty) +
           ",\"given\":" + std::to_string(ckGiven) + ",\"played\":" + std::to_string(ckPlayed) +
           ",\"hint\":" + std::to_string(ckHint) + "}";
+  json += ",\"languages\":[";
+  for (const texts::TLanguageName& language : texts::languageNames) {
+    if (language.code != texts::languageNames.front().code) json += ',';
+    json += "{\"code\":\"" + std::string(language.code) + "\",\"name\":\"" +
+            std::string(language.name) + "\"}";
+  }
+  json += ']';
   // The roles of the parts of the exposed board and size list.
   json += ",\"ariaParts\":{\"row\":\"row\",\"cell\":\"gridcell\",\"listRow\":\"option\"}}";
   return handOver(json);

@@ -22,6 +22,7 @@
 // ---- The page's services (page.js) ----
 
 EM_JS(void, pageRequestPaint, (), { Module.page.requestPaint(); });
+EM_JS(void, pageShowSheet, (), { Module.page.showSheet(); });
 EM_JS(void, pageBoardSize, (int width, int height), { Module.page.draw.boardSize(width, height); });
 EM_JS(void, pageShowBoard, (int x, int y), { Module.page.draw.showBoard(x, y); });
 EM_JS(void, pagePicture,
@@ -113,6 +114,15 @@ WebWindow::WebWindow()
            }},
           true) {
   createWindow(form());
+}
+
+void WebWindow::showMenuSheet() { pageShowSheet(); }
+
+std::string WebWindow::layOut(int width, int height) {
+  const TWindowLayout& layout = layOutWindow(form(), width, height);
+  return "{\"touch\":" + std::string(layout.touch() ? "true" : "false") +
+         ",\"width\":" + std::to_string(layout.width) +
+         ",\"height\":" + std::to_string(layout.height) + "}";
 }
 
 void WebWindow::setScale(double scale) {
@@ -354,8 +364,13 @@ void rowsJson(std::string& json, const std::vector<TMenuRow>& rows) {
       case TMenuRowKind::Separator: json += "\"kind\":\"separator\""; break;
       case TMenuRowKind::SubmenuBegin: json += "\"kind\":\"submenu\""; break;
       case TMenuRowKind::SubmenuEnd: json += "\"kind\":\"end\""; break;
+      case TMenuRowKind::Control: json += "\"kind\":\"control\""; break;
+      case TMenuRowKind::SizeRow:
+        json += "\"kind\":\"size\",\"row\":" + std::to_string(row.sizeRow);
+        break;
+      case TMenuRowKind::Language: json += "\"kind\":\"language\""; break;
     }
-    if (row.kind == TMenuRowKind::Item || row.kind == TMenuRowKind::SubmenuBegin) {
+    if (row.kind != TMenuRowKind::Separator && row.kind != TMenuRowKind::SubmenuEnd) {
       json += ",\"text\":";
       jsonString(json, withoutAccessKey(row.text));  // the page's menus have none
       json += ",\"name\":";
@@ -416,7 +431,9 @@ std::string WebWindow::menusJson() const {
   jsonString(json, contextMenuName);
   json += ",\"rows\":";
   rowsJson(json, contextMenuRows(edition::browser));
-  json += "}}";
+  json += "},\"sheet\":";
+  rowsJson(json, sheetRows(edition::browser));
+  json += "}";
   return json;
 }
 
@@ -469,11 +486,15 @@ std::string WebWindow::stateJson() {
       json += ",\"ariaDescription\":";
       jsonString(json, spoken.description);
     }
-    number("left", control.Left);
-    number("top", control.Top);
-    number("width", control.Width);
-    number("height", control.Height);
+    // The board where it is shown, zoomed or not.
+    const TRect place =
+        row.kind == TControlKind::PaintBox ? form.boardArea() : control.bounds();
+    number("left", place.Left);
+    number("top", place.Top);
+    number("width", place.Right - place.Left);
+    number("height", place.Bottom - place.Top);
     flag("enabled", control.Enabled());
+    flag("visible", control.Visible());
     if (row.kind == TControlKind::SpeedButton) {
       const auto& button = static_cast<const TSpeedButton&>(control);
       flag("toggle", row.groupIndex != 0);
@@ -493,15 +514,11 @@ std::string WebWindow::stateJson() {
   // The board's cells, a row at a time, each where a press lands on it and as a screen reader
   // reads it; the size list's rows, where they are pressed.
   json += "],\"cells\":[";
-  const TControl& board = form.gamebox;
   for (uint8_t r = 1; r <= form.game.gameSize; ++r) {
     for (uint8_t c = 1; c <= form.game.gameSize; ++c) {
       json += r == 1 && c == 1 ? "{" : ",{";
       json += "\"column\":" + std::to_string(c) + ",\"row\":" + std::to_string(r);
-      TRect area = cellPressArea(c, r);
-      area = {area.Left + board.Left, area.Top + board.Top, area.Right + board.Left,
-              area.Bottom + board.Top};
-      placeJson(json, area);
+      placeJson(json, cellPlace(form, c, r));
       json += ",\"text\":";
       jsonString(json, cellText(c, r, form.game.board[c][r]));
       json += '}';

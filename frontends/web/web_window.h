@@ -21,6 +21,9 @@ class WebWindow : public WindowPort {
 
   TForm1& form() { return window_.form(); }
 
+  // The page's stage is width x height CSS pixels: the layout for that shape; as JSON, whether
+  // it is a touch layout and its size in layout pixels.
+  std::string layOut(int width, int height);
   // Canvas pixels per layout pixel (the page's zoom times the screen's pixel ratio).
   void setScale(double scale);
   // The whole client area drawn anew.
@@ -78,6 +81,7 @@ class WebWindow : public WindowPort {
   Canvas& gameboxCanvas() override { return boardCanvas_; }
   Canvas& formCanvas() override { return formCanvas_; }
   void invalidate() override;
+  void showMenuSheet() override;
   void clearFocus() override {}
   bool openUrl(const std::string& url) override;
   void readClipboard(std::function<void(std::string)> answer) override;

@@ -417,6 +417,10 @@ void Win32Window::fillMenu(HMENU menu, const std::vector<TMenuRow>& rows) const 
         AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(into), wide(row.text).c_str());
         break;
       case TMenuRowKind::SubmenuEnd: into = menu; break;
+      // The touch layout's sheet's own rows, which these menus do not hold.
+      case TMenuRowKind::Control:
+      case TMenuRowKind::SizeRow:
+      case TMenuRowKind::Language: break;
     }
   }
 }

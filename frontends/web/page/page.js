@@ -120,26 +120,43 @@ class Page {
 
   // ---- Size ----
 
+  // The layout for the window's shape: a touch layout fills the stage (inside the screen's safe
+  // areas) at zoom 1; the desktop's is zoomed to fit under the menu bar. The page's class says
+  // which, so that the menu bar and the stage follow.
+  chooseLayout() {
+    const ask = (width, height) => JSON.parse(this.take(this.module._kw_lay_out(this.win, width, height)));
+    let layout = ask(innerWidth, innerHeight);
+    document.body.classList.toggle('touch', layout.touch);
+    if (layout.touch) {
+      const stage = document.getElementById('stage');
+      layout = ask(stage.clientWidth, stage.clientHeight);
+      document.body.classList.toggle('touch', layout.touch);
+    }
+    if (!layout.touch) layout = { touch: false, width: this.facts.layoutWidth, height: this.facts.layoutHeight };
+    this.layout = layout;
+  }
+
   // The zoom that fits the layout into the stage (or the one the address fixes), and the
   // canvas's pixels per layout pixel at it.
   fitting() {
     const stage = document.getElementById('stage');
-    const { layoutWidth, layoutHeight } = this.facts;
-    const fitting = Math.min(stage.clientWidth / layoutWidth, stage.clientHeight / layoutHeight);
-    const zoom = this.fixedZoom || Math.max(this.facts.minimumZoom, fitting);
+    const { width, height, touch } = this.layout;
+    const fitting = Math.min(stage.clientWidth / width, stage.clientHeight / height);
+    const zoom = touch ? 1 : (this.fixedZoom || Math.max(this.facts.minimumZoom, fitting));
     return { stage, zoom, scale: zoom * devicePixelRatio };
   }
 
   // The canvas placed and sized to the stage; whether its size changed, which clears it.
   sizeCanvas() {
     const { stage, zoom, scale } = this.fitting();
-    const { layoutWidth, layoutHeight } = this.facts;
+    const { width: layoutWidth, height: layoutHeight } = this.layout;
     const width = layoutWidth * zoom, height = layoutHeight * zoom;
     this.canvas.style.left = `${Math.max(0, Math.floor((stage.clientWidth - width) / 2))}px`;
     this.canvas.style.top = '0px';  // under the menu bar, as in the desktop's window
     // The same size again (a resize event that changed nothing of it) keeps the canvas: a new one
     // would be painted whole, and the board's image with it.
-    if (zoom === this.zoom && scale === this.scale && this.canvas.width > 0) return false;
+    if (zoom === this.zoom && scale === this.scale && this.canvas.width === Math.round(layoutWidth * scale) &&
+        this.canvas.height === Math.round(layoutHeight * scale) && this.canvas.width > 0) return false;
     this.zoom = zoom;
     this.scale = scale;
     this.canvas.style.width = `${width}px`;
@@ -152,11 +169,15 @@ class Page {
   }
 
   fit() {
+    this.chooseLayout();
     if (this.sizeCanvas() || this.windowScale !== this.scale) {
       this.windowScale = this.scale;
       this.module._kw_set_scale(this.win, this.scale);
     }
-    if (this.accessParts) this.placeAccess();
+    if (this.accessParts) {
+      this.placeAccess();
+      this.updateAccess();  // the controls' places follow the layout
+    }
   }
 
   // ---- Pictures ----
@@ -326,7 +347,8 @@ class Page {
       longPressed = false;
       timer = setTimeout(() => {
         longPressed = true;
-        this.showPopup(start.clientX, start.clientY);
+        if (this.layout.touch) this.showSheet();
+        else this.showPopup(start.clientX, start.clientY);
       }, longPressMs);
     });
     c.addEventListener('pointermove', (event) => {
@@ -347,9 +369,10 @@ class Page {
     };
     c.addEventListener('pointerup', (event) => end(event, false));
     c.addEventListener('pointercancel', (event) => end(event, true));
-    // The browser's own long press may take longer than ours: to it the finger lifted is a tap,
-    // whose click would land on the menu just opened under the finger.
-    c.addEventListener('touchend', (event) => { if (longPressed) event.preventDefault(); });
+    // The taps are the pointer's: the browser's own click after a touch (and after its own long
+    // press, which may take longer than ours) would land on whatever the tap just opened under
+    // the finger, the menu or the sheet.
+    c.addEventListener('touchend', (event) => event.preventDefault());
   }
 
   // Every key goes to the program, which says which it keeps from the browser (the Command key
@@ -358,7 +381,8 @@ class Page {
     // Keys typed in a dialog are its own, the Enter that closes it included.
     if (this.dialogOpen() || event.target.closest?.('#dialog')) return;
     if (event.key === 'Escape' && this.closePopups()) return;
-    if (!document.getElementById('popup').hidden || document.querySelector('#menubar .menu')) return;
+    if (!document.getElementById('popup').hidden || !document.getElementById('sheet').hidden ||
+        document.querySelector('#menubar .menu')) return;
     const kept = this.module._kw_key(this.win, event.keyCode, event.ctrlKey || event.metaKey, event.shiftKey, event.altKey);
     if (kept) event.preventDefault();
     this.afterEvent();
@@ -401,9 +425,15 @@ class Page {
         submenu.className = 'menu sub';
         submenu.hidden = true;
         submenu.setAttribute('role', 'menu');
-        holder.addEventListener('mouseenter', () => { submenu.hidden = false; });
-        holder.addEventListener('mouseleave', () => { submenu.hidden = true; });
-        holder.addEventListener('click', (event) => { event.stopPropagation(); submenu.hidden = !submenu.hidden; });
+        // The mouse opens it by hovering; a finger's tap (whose emulated hover would open it just
+        // before the click closes it) opens it by the click alone.
+        const open = (shown) => {
+          submenu.hidden = !shown;
+          if (shown) Page.keepInside(submenu);
+        };
+        holder.addEventListener('pointerenter', (event) => { if (event.pointerType === 'mouse') open(true); });
+        holder.addEventListener('pointerleave', (event) => { if (event.pointerType === 'mouse') open(false); });
+        holder.addEventListener('click', (event) => { event.stopPropagation(); open(submenu.hidden); });
         holder.append(submenu);
         box.append(holder);
         into = submenu;
@@ -459,7 +489,94 @@ class Page {
       });
       bar.append(button);
     }
-    document.addEventListener('click', () => this.closePopups());
+    // A click on the canvas is the window's (its press closed any menu already): one that opens
+    // the touch layout's sheet must leave it open.
+    document.addEventListener('click', (event) => { if (event.target !== this.canvas) this.closePopups(); });
+  }
+
+  // A submenu that would leave the screen on the right opens to the left of its holder, and one
+  // that would leave it below moves up.
+  static keepInside(submenu) {
+    submenu.style.left = '';
+    submenu.style.right = '';
+    submenu.style.top = '';
+    let box = submenu.getBoundingClientRect();
+    if (box.right > innerWidth) {
+      submenu.style.left = 'auto';
+      submenu.style.right = '100%';
+      box = submenu.getBoundingClientRect();
+      if (box.left < 0) {
+        submenu.style.right = 'auto';
+        submenu.style.left = `${-submenu.parentElement.getBoundingClientRect().left}px`;
+      }
+      box = submenu.getBoundingClientRect();
+    }
+    if (box.bottom > innerHeight) submenu.style.top = `${Math.max(-submenu.parentElement.getBoundingClientRect().top, innerHeight - box.bottom)}px`;
+  }
+
+  // ---- The touch layout's sheet: the menu's rows, the size list and the buttons the layout
+  // leaves out, from the bottom of the screen, rows a finger's height ----
+
+  showSheet() {
+    this.closePopups();
+    const overlay = document.getElementById('sheet'), sheet = document.getElementById('sheet-rows');
+    const state = this.state(), m = this.module;
+    sheet.replaceChildren();
+    let into = sheet;
+    for (const row of this.menus.sheet) {
+      if (row.kind === 'separator') {
+        into.append(document.createElement('hr'));
+      } else if (row.kind === 'submenu') {
+        // Opened in place, below its holder, by a tap.
+        const holder = this.menuButton(row.text, '▾', row.name);
+        const submenu = document.createElement('div');
+        submenu.className = 'sub';
+        submenu.hidden = true;
+        submenu.setAttribute('role', 'group');
+        holder.setAttribute('aria-expanded', 'false');
+        holder.addEventListener('click', (event) => {
+          event.stopPropagation();
+          submenu.hidden = !submenu.hidden;
+          holder.setAttribute('aria-expanded', String(!submenu.hidden));
+        });
+        sheet.append(holder, submenu);
+        into = submenu;
+      } else if (row.kind === 'end') {
+        into = sheet;
+      } else if (row.kind === 'language') {
+        for (const language of this.facts.languages) {
+          const button = this.menuButton(language.name, language.code === this.language ? '✓' : '', `language-${language.code}`);
+          button.lang = language.code;
+          button.addEventListener('click', (event) => {
+            event.stopPropagation();
+            this.closePopups();
+            if (language.code === this.language) return;
+            // The game is kept in the browser: the page in the other language takes it up again.
+            const address = new URL(location.href);
+            address.searchParams.set('lang', language.code);
+            location.assign(address.href);
+          });
+          into.append(button);
+        }
+      } else {
+        const selected = row.kind === 'size' && row.row === state.listRow;
+        const button = this.menuButton(row.text, selected ? '✓' : '', row.name);
+        const disabled = (row.kind === 'size' && !state.listEnabled) ||
+          (row.kind === 'control' && !state.controls.find((c) => c.name === row.name)?.enabled);
+        if (disabled) button.setAttribute('aria-disabled', 'true');
+        button.addEventListener('click', (event) => {
+          event.stopPropagation();
+          this.closePopups();
+          if (row.kind === 'item') this.menu(row.item);
+          else if (row.kind === 'size') m._kw_choose_row(this.win, row.row);
+          else this.withString(row.name, (p) => m._kw_click(this.win, p));
+          this.afterEvent();
+        });
+        into.append(button);
+      }
+    }
+    overlay.hidden = false;
+    sheet.querySelector('button')?.focus({ preventScroll: true });
   }
 
   showPopup(x, y) {
@@ -477,6 +594,8 @@ class Page {
     let closed = false;
     const popup = document.getElementById('popup');
     if (!popup.hidden) { popup.hidden = true; closed = true; }
+    const sheet = document.getElementById('sheet');
+    if (!sheet.hidden) { sheet.hidden = true; closed = true; }
     for (const box of document.querySelectorAll('#menubar .menu')) { box.remove(); closed = true; }
     for (const button of document.querySelectorAll('#menubar button')) button.setAttribute('aria-expanded', 'false');
     return closed;
@@ -722,6 +841,8 @@ class Page {
 
   // The kept game first, so that a link that is no puzzle does not cost it.
   openAtStart(kept) {
+    // Nothing to take up: a puzzle is a tap away.
+    if (!kept && !location.hash.slice(1)) this.module._kw_offer_start(this.win);
     if (kept && kept.unreadable) {
       keepAside(kept.unreadable);
       this.module._kw_kept_game_unreadable(this.win);
@@ -753,8 +874,8 @@ class Page {
     const root = document.getElementById('access');
     root.style.left = this.canvas.style.left;
     root.style.top = this.canvas.style.top;
-    root.style.width = `${this.facts.layoutWidth}px`;
-    root.style.height = `${this.facts.layoutHeight}px`;
+    root.style.width = `${this.layout.width}px`;
+    root.style.height = `${this.layout.height}px`;
     root.style.transform = `scale(${this.zoom})`;
   }
 
@@ -875,6 +996,8 @@ class Page {
     for (const control of state.controls) {
       const part = this.accessParts.get(control.name), element = part.element;
       part.box = control;
+      // A control the layout leaves out, or an offer that does not stand, is not there.
+      element.hidden = !control.visible;
       Page.place(element, control);
       if (control.ariaRole === 'grid') {
         this.updateCells(part, state.cells);
