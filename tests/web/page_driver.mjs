@@ -228,7 +228,7 @@ async function main() {
   const server = await serveSite(path.resolve(site));
   const browser = await launchChromium({ executablePath: chromium });
   try {
-    const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?lang=nl&zoom=1`, { scale });
+    const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?lang=nl&zoom=1&offer=no`, { scale });
     const lines = lineReader(process.stdin);
     const driver = new Driver(page, lines, process.stdout);
     await driver.start();

@@ -159,7 +159,7 @@ function siteAddress(server, rest) {
   return `http://127.0.0.1:${server.address().port}/${rest}`;
 }
 
-const dutch = '?lang=nl&zoom=1';
+const dutch = '?lang=nl&zoom=1&offer=no';
 
 // ---- The tests ----
 
@@ -891,10 +891,10 @@ describe('screen readers', () => {
 
   // The names the desktop's window gives (tests/qt/accessibility_test.cpp), in each language.
   const languages = [
-    { query: '?lang=nl&zoom=1', board: 'speelbord', list: 'game size', hint: ['hint', 'Vraagt een hint'], logo: ['Kwadrix', 'Opent de startpagina van Kwadrix'],
+    { query: '?lang=nl&zoom=1&offer=no', board: 'speelbord', list: 'game size', hint: ['hint', 'Vraagt een hint'], logo: ['Kwadrix', 'Opent de startpagina van Kwadrix'],
       buttons: ['save', 'open', 'nieuw', 'play', 'clear', 'org', 'help', 'terug'], labels: ['game size', 'new', 'play', 'version 1.0'],
       empty: 'rij 1, kolom 1: leeg', pressed: 'rij 2, kolom 3: 0, gegeven', fault: 'fout in rij 1: 000 gevonden' },
-    { query: '?lang=en&zoom=1', board: 'game board', list: 'game size', hint: ['hint', 'Asks for a hint'], logo: ['Kwadrix', 'Opens the Kwadrix home page'],
+    { query: '?lang=en&zoom=1&offer=no', board: 'game board', list: 'game size', hint: ['hint', 'Asks for a hint'], logo: ['Kwadrix', 'Opens the Kwadrix home page'],
       buttons: ['save', 'open', 'new', 'play', 'clear', 'org', 'help', 'back'], labels: ['game size', 'new', 'play'],
       empty: 'row 1, column 1: empty', pressed: 'row 2, column 3: 0, given', fault: 'error in row 1: 000 found' },
   ];

@@ -841,8 +841,10 @@ class Page {
 
   // The kept game first, so that a link that is no puzzle does not cost it.
   openAtStart(kept) {
-    // Nothing to take up: a puzzle is a tap away.
-    if (!kept && !location.hash.slice(1)) this.module._kw_offer_start(this.win);
+    // Nothing to take up: a puzzle is a tap away. An address with offer=no starts on the bare
+    // board, as the desktop does (the scenario drivers and the tests that expect it).
+    const offered = new URLSearchParams(location.search).get('offer') !== 'no';
+    if (offered && !kept && !location.hash.slice(1)) this.module._kw_offer_start(this.win);
     if (kept && kept.unreadable) {
       keepAside(kept.unreadable);
       this.module._kw_kept_game_unreadable(this.win);
