@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
       QIcon(QPixmap::fromImage(readPicture(QStringLiteral(":/pictures/kwadrix.bmp")))));
   MainWindow form1;
   openFileOfStart(form1.form(), start);
+  form1.offerStartInTouchLayout(startsEmpty(start));
   form1.fitToScreen();
   form1.show();
   makePuzzleOfStart(form1.form(), start);

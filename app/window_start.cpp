@@ -27,6 +27,8 @@ void openFileOfStart(TForm1& form, const WindowStart& start) {
   if (start.file) openFileAtStart(form, *start.file);
 }
 
+bool startsEmpty(const WindowStart& start) { return !start.file && !start.options.newSize; }
+
 void makePuzzleOfStart(TForm1& form, const WindowStart& start) {
   const StartOptions& options = start.options;
   if (options.newSize)

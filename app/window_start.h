@@ -32,6 +32,9 @@ std::string tryHelpText();
 std::string unreadableFileText(const WindowStart& start);
 // The window made: the file named opened in it.
 void openFileOfStart(TForm1& form, const WindowStart& start);
+// Whether the window starts with nothing to show: no file named and no new puzzle asked for (a
+// touch layout then offers a puzzle at a tap).
+bool startsEmpty(const WindowStart& start);
 // The window shown: the new puzzle asked for made, with the seed asked for or else one of the
 // port's.
 void makePuzzleOfStart(TForm1& form, const WindowStart& start);

@@ -198,11 +198,15 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::layoutClient() {
-  const int bar = menuBarHeight();
+  // The window's shape chooses the layout: a touch layout fills the window at zoom 1, without
+  // the menu bar (its menu button opens the sheet); the desktop's is zoomed to fit under it.
+  const TWindowLayout& layout = layOutWindow(*form_, width(), height());
+  menuBar_->setVisible(!layout.touch());
+  const int bar = layout.touch() ? 0 : menuBarHeight();
   menuBar_->setGeometry(0, 0, width(), bar);
   const QSize stage(width(), std::max(1, height() - bar));
-  zoom_ = scaleToFit(stage.width(), stage.height(), 1.0);
-  const QSize client = zoomedClientSize(zoom_);
+  zoom_ = layout.touch() ? 1.0 : scaleToFit(stage.width(), stage.height(), 1.0);
+  const QSize client = layout.touch() ? QSize(layout.width, layout.height) : zoomedClientSize(zoom_);
   client_->setGeometry((stage.width() - client.width()) / 2,
                        bar + (stage.height() - client.height()) / 2, client.width(),
                        client.height());
@@ -215,6 +219,10 @@ void MainWindow::layoutClient() {
   }
   for (TControl* control : followed_) control->changed();
   client_->update();
+  if (offerStart_ && layout.touch()) {
+    offerStart_ = false;
+    offerStartChoice(*form_);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -255,17 +263,45 @@ void MainWindow::fillMenu(QMenu& menu, const std::vector<TMenuRow>& rows) {
   QMenu* into = &menu;
   for (const TMenuRow& row : rows) {
     switch (row.kind) {
-      case TMenuRowKind::Item: into->addAction(actions_.at(row.entry->item)); break;
+      case TMenuRowKind::Item:
+        if (row.keys.empty() && !shortcutsOf(row.entry->item, edition::qt).empty()) {
+          // A row shown without its shortcut (the sheet's): an action of its own, as the
+          // window's actions show theirs.
+          QAction* action = into->addAction(qText(row.text));
+          action->setObjectName(qText(row.name));
+          const TMenuItem item = row.entry->item;
+          connect(action, &QAction::triggered, this, [this, item] { chooseMenuItem(*form_, item); });
+        } else {
+          into->addAction(actions_.at(row.entry->item));
+        }
+        break;
       case TMenuRowKind::Separator: into->addSeparator(); break;
       case TMenuRowKind::SubmenuBegin:
         into = menu.addMenu(qText(row.text));
         into->setObjectName(qText(row.name));
         break;
       case TMenuRowKind::SubmenuEnd: into = &menu; break;
-      // The touch layout's sheet's own rows, which these menus do not hold.
-      case TMenuRowKind::Control:
-      case TMenuRowKind::SizeRow:
-      case TMenuRowKind::Language: break;
+      // The sheet's own: a control the touch layout leaves out, a row of the size list.
+      case TMenuRowKind::Control: {
+        QAction* action = into->addAction(qText(row.text));
+        action->setObjectName(qText(row.name));
+        action->setEnabled(form_->control(row.name)->Enabled());
+        const std::string_view name = row.name;
+        connect(action, &QAction::triggered, this, [this, name] { clickControl(*form_, name); });
+        break;
+      }
+      case TMenuRowKind::SizeRow: {
+        QAction* action = into->addAction(qText(row.text));
+        action->setObjectName(qText(row.name));
+        action->setCheckable(true);
+        action->setChecked(row.sizeRow == form_->sizebox.ItemIndex());
+        action->setEnabled(form_->sizebox.Enabled());
+        const int sizeRow = row.sizeRow;
+        connect(action, &QAction::triggered, this,
+                [this, sizeRow] { chooseSizeRow(*form_, sizeRow); });
+        break;
+      }
+      case TMenuRowKind::Language: break;  // the browser's alone
     }
   }
 }
@@ -279,6 +315,19 @@ void MainWindow::makeMenuBar() {
     menu->setObjectName(qText(title.name));
     fillMenu(*menu, menuRows(title.menu, edition::qt));
   }
+}
+
+void MainWindow::showMenuSheet() {
+  delete sheet_;
+  sheet_ = new QMenu(this);
+  sheet_->setObjectName(QStringLiteral("menuSheet"));
+  // Rows a finger's height, the font the touch layout's own.
+  sheet_->setStyleSheet(QStringLiteral("QMenu { font-size: 16px; } QMenu::item { min-height: 48px; "
+                                       "padding: 0 24px; }"));
+  fillMenu(*sheet_, sheetRows(edition::qt));
+  const QWidget* button = findChild<QWidget*>(QStringLiteral("menuBtn"));
+  const QPoint at = button != nullptr ? button->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint());
+  sheet_->popup(at);
 }
 
 void MainWindow::showMenu(const QPoint& at) {
@@ -333,6 +382,7 @@ QWidget* MainWindow::makeWidget(const TControlSpec& row) {
 void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()> show) {
   control.changed = [this, widget, &control, show = std::move(show)] {
     widget->setEnabled(control.Enabled());
+    widget->setVisible(control.Visible());
     widget->setGeometry(zoomedRect(control, zoom_));
     show();
     announceChange(widget);
@@ -353,7 +403,17 @@ QWidget* MainWindow::makeBoard() {
     boardCanvas_.end();
   };
   board->pressed = [this](int x, int y) { pressBoard(*form_, x, y); };
-  follow(form_->gamebox, board, [this, board] { board->setZoom(zoom_); });
+  follow(form_->gamebox, board, [this, board] {
+    // Where the layout shows the board, its own pixels zoomed into that place.
+    const TRect area = form_->boardArea();
+    TControl place;
+    place.Left = area.Left;
+    place.Top = area.Top;
+    place.Width = area.Right - area.Left;
+    place.Height = area.Bottom - area.Top;
+    board->setGeometry(zoomedRect(place, zoom_));
+    board->setZoom(zoom_ * form_->boardZoom());
+  });
   return board;
 }
 
@@ -380,8 +440,10 @@ QWidget* MainWindow::makeLabel(const TControlSpec& row) {
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setTextColor(label, QPalette::WindowText, row.font.color);
   if (!row.font.face.empty()) label->setFont(layoutFont(row.font));
-  const bool autoSize = row.autoSize;
-  follow(model, label, [label, &model, autoSize] {
+  const bool autoSize = row.autoSize, message = &model == &form_->msglabel;
+  follow(model, label, [this, label, &model, autoSize, message] {
+    // A touch layout breaks the message into lines within its place.
+    if (message) label->setWordWrap(form_->currentLayout().wrapMessage);
     label->setText(qText(model.Caption()));
     // Sized to its text: the layout's width, unless a face of other metrics needs more.
     if (autoSize && label->sizeHint().width() > label->width())
@@ -401,7 +463,11 @@ QWidget* MainWindow::makePicture(const TControlSpec& row) {
   const std::string_view name = row.name;
   if (row.event == TControlEvent::Click)
     picture->clicked = [this, name] { clickControl(*form_, name); };
-  follow(model, picture, [this, picture] { picture->setZoom(zoom_); });
+  // The picture at its own size in the desktop's layout, scaled to its place in another.
+  const int width = row.width;
+  follow(model, picture, [this, picture, &model, width] {
+    picture->setZoom(zoom_ * model.Width / width);
+  });
   return picture;
 }
 

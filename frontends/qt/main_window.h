@@ -69,8 +69,12 @@ class MainWindow : public QWidget, public WindowPort {
   // and keeps it so once the window system's frame is known; the program does this at start.
   // Tests that work in the layout's pixels leave it out.
   void fitToScreen();
-  // Screen pixels per layout pixel of the client area, as the window's size allows.
+  // Screen pixels per layout pixel of the client area, as the window's size allows (1 in a
+  // touch layout, which fills the window).
   double zoom() const { return zoom_; }
+  // A window that starts with nothing to show offers a puzzle at a tap once it is laid out for
+  // touch (the program's start; tests and drivers leave it out).
+  void offerStartInTouchLayout(bool offer) { offerStart_ = offer; }
   // The board's backing image, as drawn so far.
   const QImage& boardImage() const;
 
@@ -100,6 +104,8 @@ class MainWindow : public QWidget, public WindowPort {
   void runInBackground(const TBackgroundJob& job, std::function<bool()> stopped,
                        std::function<void(TJobResult)> done) override;
   void setBusy(bool busy) override;
+  // The touch layout's sheet, as a popup menu at the menu button.
+  void showMenuSheet() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -140,6 +146,8 @@ class MainWindow : public QWidget, public WindowPort {
   bool fitting_ = false;          // fitToScreen asked for
   bool placedWithFrame_ = false;
   double zoom_ = 1;
+  bool offerStart_ = false;
+  QMenu* sheet_ = nullptr;  // made anew at each opening: its rows show the state of then
   std::vector<TControl*> followed_;                // placed again at every zoom
   std::vector<std::pair<QWidget*, QFont>> fonts_;  // each at the layout's size
   QMenuBar* menuBar_ = nullptr;

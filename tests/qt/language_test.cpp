@@ -124,15 +124,20 @@ void LanguageTest::captionsFitTheirControls() {
   for (const std::string& language : knownLanguages()) {
     speak(language);
     const auto window = freshWindow();
-    for (const TControlSpec& row : formControls) {
+    // A control of the touch layout alone fits its place in the narrowest screen it is for.
+    const TWindowLayout narrow = windowLayout(TLayoutKind::Portrait, 360, 640);
+    for (std::size_t i = 0; i < controlCount; ++i) {
+      const TControlSpec& row = formControls[i];
       if (row.caption.empty()) continue;
       const auto* widget = window->findChild<QWidget*>(q(row.name));
       QVERIFY(widget != nullptr);
       const int width = QFontMetrics(widget->font()).horizontalAdvance(q(row.caption));
-      QVERIFY2(width <= row.width, qPrintable(QStringLiteral("%1: \"%2\" is %3 px, the control %4")
-                                                  .arg(q(language), q(row.caption))
-                                                  .arg(width)
-                                                  .arg(row.width)));
+      const int room =
+          row.width > 0 ? row.width : narrow.places[i].Right - narrow.places[i].Left;
+      QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: \"%2\" is %3 px, the control %4")
+                                             .arg(q(language), q(row.caption))
+                                             .arg(width)
+                                             .arg(room)));
     }
   }
 }
@@ -250,7 +255,8 @@ void LanguageTest::windowSpeaksTheLocalesLanguage() {
   // Dutch is the window's own text, byte for byte.
   if (!english)
     for (const TControlSpec& row : formControls)
-      if (!row.caption.empty()) QVERIFY(shown.contains(q(row.caption.source())));
+      if (!row.caption.empty() && row.role == TControlRole::Form)
+        QVERIFY(shown.contains(q(row.caption.source())));
 }
 
 QTEST_MAIN(LanguageTest)

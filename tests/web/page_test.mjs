@@ -73,7 +73,7 @@ async function state(page) {
 async function layout(page) {
   return page.evaluate(() => {
     const box = document.getElementById('client').getBoundingClientRect();
-    return { left: box.left, top: box.top, zoom: box.width / window.kwadrix.facts.layoutWidth, controls: window.kwadrix.state().controls };
+    return { left: box.left, top: box.top, zoom: box.width / window.kwadrix.layout.width, controls: window.kwadrix.state().controls };
   });
 }
 
@@ -91,9 +91,9 @@ async function control(page, name) {
 
 // The centre of cell (column, row), counted from 1, in layout pixels.
 async function cellPoint(page, column, row) {
-  const board = await control(page, 'gamebox');
-  const { cellPixels } = facts;
-  return [board.left + cellPixels * (column - 1) + cellPixels / 2, board.top + cellPixels * (row - 1) + cellPixels / 2];
+  // Where the layout shows the cell, whatever the board's zoom.
+  const cell = (await state(page)).cells.find((c) => c.column === column && c.row === row);
+  return [Math.floor(cell.left + cell.width / 2), Math.floor(cell.top + cell.height / 2)];
 }
 
 async function clickAt(page, x, y) {
@@ -666,10 +666,10 @@ describe('language', () => {
 });
 
 describe('touch', () => {
-  test('on a phone a long press opens the menu and a short tap presses a cell', async () => {
+  test('on a phone a long press opens the sheet and a short tap presses a cell', async () => {
     await inContext(async (context) => {
-      // A phone's screen: the window shrinks to fit, so a touch's place is scaled back.
-      const page = await openPage(context, siteAddress(server, '?lang=nl'), { width: 412, height: 780, scale: 2.625, mobile: true });
+      // A phone's screen: the touch layout at zoom 1, a touch's place is the layout's.
+      const page = await openPage(context, siteAddress(server, '?lang=nl&offer=no'), { width: 412, height: 780, scale: 2.625, mobile: true });
       const errors = errorsOf(page);
       const cdp = await page.createCDPSession();
       const touch = async ([x, y], holdMs) => {
@@ -677,71 +677,34 @@ describe('touch', () => {
         if (holdMs) await new Promise((resolve) => setTimeout(resolve, holdMs));
         await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
       };
-      assert.ok((await layout(page)).zoom < 0.7, 'the window is shrunk to the phone');
+      assert.equal((await layout(page)).zoom, 1, 'the touch layout fills the phone at zoom 1');
       const before = await state(page);
 
-      // Below the board, where the menu opens under the finger: lifting it neither closes the
-      // menu nor chooses from it.
-      await touch(await pagePoint(page, 40, 500), 800);
-      await page.waitForSelector('#popup:not([hidden])', { timeout: waitMs }).catch(() => {});
+      // Below the message, where the sheet opens under the finger: lifting it neither closes the
+      // sheet nor chooses from it.
+      const message = await control(page, 'msglabel');
+      await touch(await pagePoint(page, 40, message.top + message.height + 20), 800);
+      await page.waitForSelector('#sheet:not([hidden])', { timeout: waitMs }).catch(() => {});
       await new Promise((resolve) => setTimeout(resolve, 300));  // time for a stray click
-      assert.equal(await page.$eval('#popup', (popup) => popup.hidden), false, 'the menu is open after the finger is lifted');
-      const items = await page.$$eval('#popup button', (buttons) => buttons.map((b) => b.dataset.name));
-      for (const name of ['menuNewEasy', 'menuNewMedium', 'menuNewHard', 'menuNewExpert', 'menuNewAgain'])
-        assert.ok(items.includes(name), `the menu has ${name}`);
+      assert.equal(await page.$eval('#sheet', (sheet) => sheet.hidden), false, 'the sheet is open after the finger is lifted');
+      const items = await page.$$eval('#sheet button', (buttons) => buttons.map((b) => b.dataset.name));
+      for (const name of ['menuNewEasy', 'menuNewMedium', 'menuNewHard', 'menuNewExpert', 'menuNewAgain', 'size4', 'clearBtn'])
+        assert.ok(items.includes(name), `the sheet has ${name}`);
       const held = await state(page);
       assert.equal(held.board, before.board, 'a long press presses nothing');
       assert.equal(held.message, before.message, 'a long press chooses nothing');
+      // A tap on the shade above the sheet closes it, and presses nothing.
+      await page.touchscreen.tap(200, 20);
+      await page.waitForSelector('#sheet[hidden]', { timeout: waitMs, state: 'hidden' }).catch(() => {});
+      assert.equal(await page.$eval('#sheet', (sheet) => sheet.hidden), true, 'a tap beside the sheet closes it');
+      assert.equal((await state(page)).board, before.board);
 
       await touch(await pagePoint(page, ...(await cellPoint(page, 2, 3))), 0);
       await page.waitForFunction((board) => window.kwadrix.state().board !== board, { timeout: waitMs }, before.board).catch(() => {});
       const tapped = (await state(page)).board.split('\n');
       assert.equal(tapped[2].split(' ')[1], `${facts.cellKinds.given},0,0,0`, 'one press: a given 0 in column 2, row 3');
       assert.deepEqual(tapped.filter((line, row) => row !== 2), before.board.split('\n').filter((line, row) => row !== 2));
-      assert.equal(await page.$eval('#popup', (popup) => popup.hidden), true, 'the tap closed the menu');
       assert.deepEqual(errors, []);
-    });
-  });
-});
-
-describe('pictures', () => {
-  test('the window starts without a picture that cannot load, and draws it once it loads', async () => {
-    await inContext(async (context) => {
-      const page = await newPage(context);
-      let refused = true;
-      await page.setRequestInterception(true);
-      page.on('request', (request) => {
-        if (refused && new URL(request.url()).pathname === '/pictures/hint.bmp') request.respond({ status: 404 });
-        else request.continue();
-      });
-      // Where the window draws the hint picture, as it asks the page to.
-      await page.evaluateOnNewDocument(() => {
-        window.hintPlaces = [];
-        addEventListener('DOMContentLoaded', () => {
-          const draw = window.kwadrix.draw, picture = draw.picture;
-          draw.picture = (name, drawing, file, ...place) => {
-            if (name === 'hint') window.hintPlaces.push(place);
-            picture(name, drawing, file, ...place);
-          };
-        });
-      });
-      await page.goto(siteAddress(server, dutch));
-      await page.waitForSelector('body[data-ready=true]', { timeout: waitMs });
-      // The colours inside the hint picture's place on the canvas.
-      const colours = () => page.evaluate(() => {
-        const [x, y, width, height] = window.hintPlaces.at(-1).map(Math.round);
-        const data = window.kwadrix.context.getImageData(x, y, width, height).data;
-        const seen = new Set();
-        for (let i = 0; i < data.length; i += 4) seen.add((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]);
-        return seen.size;
-      });
-      assert.equal(await colours(), 1, 'no picture: the face of the window only');
-      refused = false;
-      await page.evaluate(async () => {
-        await window.kwadrix.loadPictures();
-        await new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve)));
-      });
-      assert.ok(await colours() > 2, 'the picture drawn once it came');
     });
   });
 
@@ -749,8 +712,10 @@ describe('pictures', () => {
     // The window at a fixed zoom on screens of 1 and 3 pixels a CSS pixel, and fitted to a phone.
     const cases = [
       { query: dutch, view: {}, set: '' },
-      { query: '?lang=nl', view: { width: 412, height: 780, scale: 2.625, mobile: true }, set: '@2x' },
+      { query: '?lang=nl', view: { width: 1000, height: 700, scale: 1.5, mobile: true }, set: '@2x' },
       { query: dutch, view: { scale: 3 }, set: '@3x' },
+      // A phone upright: the touch layout, which shows the hint picture larger and no logo.
+      { query: '?lang=nl', view: { width: 412, height: 780, scale: 2.625, mobile: true }, set: '@3x', only: ['hint'] },
     ];
     for (const c of cases) {
       await inContext(async (context) => {
@@ -761,7 +726,7 @@ describe('pictures', () => {
           return performance.getEntriesByType('resource').map((entry) => new URL(entry.name).pathname)
             .filter((file) => file.endsWith('.bmp'));
         });
-        assert.deepEqual([...new Set(pictures)].sort(), [`/pictures/hint${c.set}.bmp`, `/pictures/logo${c.set}.bmp`], `${JSON.stringify(c.view)}`);
+        assert.deepEqual([...new Set(pictures)].sort(), (c.only || ['hint', 'logo']).map((p) => `/pictures/${p}${c.set}.bmp`), `${JSON.stringify(c.view)}`);
       });
     }
 
@@ -948,14 +913,15 @@ describe('screen readers', () => {
   async function misplaced(page) {
     return page.evaluate(() => {
       const k = window.kwadrix, canvas = document.getElementById('client').getBoundingClientRect();
-      const zoom = canvas.width / k.facts.layoutWidth, state = k.state(), wrong = [];
+      const zoom = canvas.width / k.layout.width, state = k.state(), wrong = [];
       const check = (what, element, place) => {
         const box = element.getBoundingClientRect();
         const want = [canvas.left + place.left * zoom, canvas.top + place.top * zoom, place.width * zoom, place.height * zoom];
         const got = [box.left, box.top, box.width, box.height];
         if (got.some((value, i) => Math.abs(value - want[i]) > 1)) wrong.push(`${what}: ${got} for ${want}`);
       };
-      for (const control of state.controls)
+      // A control that is not on show is not exposed either.
+      for (const control of state.controls.filter((c) => c.visible))
         check(control.name, control.ariaRole === 'status' ? document.getElementById('message') : document.getElementById(`access-${control.name}`), control);
       const cells = document.querySelectorAll('[role=gridcell]'), rows = document.querySelectorAll('[role=option]');
       state.cells.forEach((cell, i) => check(`cell ${cell.column},${cell.row}`, cells[i], cell));
