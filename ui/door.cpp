@@ -92,8 +92,8 @@ const TWindowLayout& layOutWindow(TForm1& form, int width, int height) {
   const TLayoutKind kind = layoutKindFor(width, height);
   const TWindowLayout& now = form.currentLayout();
   // The desktop's layout is one size, zoomed; a touch layout fills the window.
-  if (kind != now.kind || (kind != TLayoutKind::Desktop &&
-                           (width != now.width || height != now.height)))
+  if (kind != now.kind ||
+      (kind != TLayoutKind::Desktop && (width != now.width || height != now.height)))
     form.applyLayout(windowLayout(kind, width, height));
   return form.currentLayout();
 }

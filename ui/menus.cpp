@@ -72,6 +72,13 @@ std::vector<TMenuRow> sheetRows(TEditions shownIn) {
     rows.push_back({TMenuRowKind::Control, nullptr, texts::clearButton, "clearBtn"});
     rows.push_back({TMenuRowKind::Control, nullptr, texts::orgButton, "orggameBtn"});
   }
+  // The logo's page, which the touch layout shows no logo for, beside the help.
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].kind == TMenuRowKind::Item && rows[i].entry->item == TMenuItem::Help) {
+      rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                  {TMenuRowKind::Control, nullptr, texts::homePageRow, "Image1"});
+      break;
+    }
   if ((shownIn & edition::browser) != 0) {
     rows.push_back({TMenuRowKind::Separator});
     rows.push_back({.kind = TMenuRowKind::Language, .name = "language"});

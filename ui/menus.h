@@ -118,8 +118,9 @@ std::vector<TMenuRow> menuRows(TMenu menu, TEditions shownIn);
 // The context menu's rows: every menu of the bar in turn, a separator between them.
 std::vector<TMenuRow> contextMenuRows(TEditions shownIn);
 // The touch layout's menu sheet: the context menu's rows without shortcuts (a finger has no
-// keys), and after the file items the size list as a submenu and the buttons "clear" and "org";
-// in the browser last the page's language (Control rows are named by their layout names).
+// keys), and after the file items the size list as a submenu and the buttons "clear" and "org",
+// after the help the logo's page; in the browser last the page's language (Control rows are
+// named by their layout names).
 std::vector<TMenuRow> sheetRows(TEditions shownIn);
 inline constexpr std::string_view sizeMenuName = "sizeMenu";
 // The entry of an item.

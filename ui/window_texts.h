@@ -42,6 +42,7 @@ inline constexpr Text menuButton = N_("menu");
 inline constexpr Text typeInButton = N_("puzzel intypen");
 inline constexpr Text nextPuzzleButton = N_("volgende puzzel");
 inline constexpr Text stopHintsButton = N_("stop hints");
+inline constexpr Text homePageRow = N_("Startpagina van Kwadrix");  // the logo's, in the sheet
 
 // The size list: row i stands for size 4 + 2i; a fixed-pitch face keeps the columns aligned.
 // Numbers only, the same in every language.

@@ -36,9 +36,8 @@ void DrawnWindow::paint() {
   // The board's own pixels zoomed into its place: the desktop's at 1, a touch layout's to fill
   // its square. Its image fits the place's pixels exactly.
   const PixelRect place = client_.pixelsOf(form_->boardArea());
-  const double boardScale = form_->currentLayout().touch()
-                                ? double(place.width) / board.Width
-                                : scale_;
+  const double boardScale =
+      form_->currentLayout().touch() ? double(place.width) / board.Width : scale_;
   const PixelRect size = PixelMap(boardScale).span(0, 0, board.Width, board.Height);
   if (size.width != boardSize_.width || size.height != boardSize_.height ||
       boardScale != boardScale_) {

@@ -206,7 +206,8 @@ void MainWindow::layoutClient() {
   menuBar_->setGeometry(0, 0, width(), bar);
   const QSize stage(width(), std::max(1, height() - bar));
   zoom_ = layout.touch() ? 1.0 : scaleToFit(stage.width(), stage.height(), 1.0);
-  const QSize client = layout.touch() ? QSize(layout.width, layout.height) : zoomedClientSize(zoom_);
+  const QSize client =
+      layout.touch() ? QSize(layout.width, layout.height) : zoomedClientSize(zoom_);
   client_->setGeometry((stage.width() - client.width()) / 2,
                        bar + (stage.height() - client.height()) / 2, client.width(),
                        client.height());
@@ -270,7 +271,8 @@ void MainWindow::fillMenu(QMenu& menu, const std::vector<TMenuRow>& rows) {
           QAction* action = into->addAction(qText(row.text));
           action->setObjectName(qText(row.name));
           const TMenuItem item = row.entry->item;
-          connect(action, &QAction::triggered, this, [this, item] { chooseMenuItem(*form_, item); });
+          connect(action, &QAction::triggered, this,
+                  [this, item] { chooseMenuItem(*form_, item); });
         } else {
           into->addAction(actions_.at(row.entry->item));
         }
@@ -322,8 +324,9 @@ void MainWindow::showMenuSheet() {
   sheet_ = new QMenu(this);
   sheet_->setObjectName(QStringLiteral("menuSheet"));
   // Rows a finger's height, the font the touch layout's own.
-  sheet_->setStyleSheet(QStringLiteral("QMenu { font-size: 16px; } QMenu::item { min-height: 48px; "
-                                       "padding: 0 24px; }"));
+  sheet_->setStyleSheet(
+      QStringLiteral("QMenu { font-size: 16px; } QMenu::item { min-height: 48px; "
+                     "padding: 0 24px; }"));
   fillMenu(*sheet_, sheetRows(edition::qt));
   const QWidget* button = findChild<QWidget*>(QStringLiteral("menuBtn"));
   const QPoint at = button != nullptr ? button->mapToGlobal(QPoint(0, 0)) : mapToGlobal(QPoint());
@@ -465,9 +468,8 @@ QWidget* MainWindow::makePicture(const TControlSpec& row) {
     picture->clicked = [this, name] { clickControl(*form_, name); };
   // The picture at its own size in the desktop's layout, scaled to its place in another.
   const int width = row.width;
-  follow(model, picture, [this, picture, &model, width] {
-    picture->setZoom(zoom_ * model.Width / width);
-  });
+  follow(model, picture,
+         [this, picture, &model, width] { picture->setZoom(zoom_ * model.Width / width); });
   return picture;
 }
 

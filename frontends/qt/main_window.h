@@ -147,8 +147,8 @@ class MainWindow : public QWidget, public WindowPort {
   bool placedWithFrame_ = false;
   double zoom_ = 1;
   bool offerStart_ = false;
-  QMenu* sheet_ = nullptr;  // made anew at each opening: its rows show the state of then
-  std::vector<TControl*> followed_;                // placed again at every zoom
+  QMenu* sheet_ = nullptr;           // made anew at each opening: its rows show the state of then
+  std::vector<TControl*> followed_;  // placed again at every zoom
   std::vector<std::pair<QWidget*, QFont>> fonts_;  // each at the layout's size
   QMenuBar* menuBar_ = nullptr;
   QMenu* menu_ = nullptr;  // made at the first right click; its actions exist from the start

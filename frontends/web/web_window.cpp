@@ -487,8 +487,7 @@ std::string WebWindow::stateJson() {
       jsonString(json, spoken.description);
     }
     // The board where it is shown, zoomed or not.
-    const TRect place =
-        row.kind == TControlKind::PaintBox ? form.boardArea() : control.bounds();
+    const TRect place = row.kind == TControlKind::PaintBox ? form.boardArea() : control.bounds();
     number("left", place.Left);
     number("top", place.Top);
     number("width", place.Right - place.Left);

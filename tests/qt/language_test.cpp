@@ -132,8 +132,7 @@ void LanguageTest::captionsFitTheirControls() {
       const auto* widget = window->findChild<QWidget*>(q(row.name));
       QVERIFY(widget != nullptr);
       const int width = QFontMetrics(widget->font()).horizontalAdvance(q(row.caption));
-      const int room =
-          row.width > 0 ? row.width : narrow.places[i].Right - narrow.places[i].Left;
+      const int room = row.width > 0 ? row.width : narrow.places[i].Right - narrow.places[i].Left;
       QVERIFY2(width <= room, qPrintable(QStringLiteral("%1: \"%2\" is %3 px, the control %4")
                                              .arg(q(language), q(row.caption))
                                              .arg(width)

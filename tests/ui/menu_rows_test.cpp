@@ -111,11 +111,11 @@ TEST(MenuSheet, HoldsTheMenuTheSizesAndTheButtonsLeftOutWithoutKeys) {
   EXPECT_EQ(words(sheetRows(edition::browser)),
             joined(joined(puzzles, sizes),
                    {"-", "menuPaste", "menuCopyPuzzle", "menuCopyPosition", "menuCopyLink", "-",
-                    "menuCount", "-", "menuHelp", "menuAbout", "-", "(language)"}));
-  EXPECT_EQ(
-      words(sheetRows(edition::qt)),
-      joined(joined(puzzles, sizes), {"-", "menuPaste", "menuCopyPuzzle", "menuCopyPosition", "-",
-                                      "menuCount", "-", "menuQuit", "-", "menuHelp", "menuAbout"}));
+                    "menuCount", "-", "menuHelp", "Image1 []", "menuAbout", "-", "(language)"}));
+  EXPECT_EQ(words(sheetRows(edition::qt)),
+            joined(joined(puzzles, sizes),
+                   {"-", "menuPaste", "menuCopyPuzzle", "menuCopyPosition", "-", "menuCount", "-",
+                    "menuQuit", "-", "menuHelp", "Image1 []", "menuAbout"}));
 }
 
 }  // namespace
