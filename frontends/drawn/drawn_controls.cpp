@@ -177,11 +177,12 @@ void DrawnControls::mouseDown(int x, int y, int button, int clickCount) {
   if (!control.Enabled()) return;  // a disabled control takes no mouse, as on the desktop
   switch (row->kind) {
     case TControlKind::PaintBox: {
-      // At the board's own pixels, however it is zoomed into its place.
+      // At the board's own pixels, however it is zoomed into its place: the board's pixel under
+      // the middle of the pixel pressed, so that the last one shown reaches the closing line.
       const TRect area = form_.boardArea();
       const double zoom = form_.boardZoom();
-      pressBoard(form_, static_cast<int>((x - area.Left) / zoom),
-                 static_cast<int>((y - area.Top) / zoom));
+      pressBoard(form_, static_cast<int>((x - area.Left + 0.5) / zoom),
+                 static_cast<int>((y - area.Top + 0.5) / zoom));
       break;
     }
     case TControlKind::SpeedButton:

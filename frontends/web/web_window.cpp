@@ -462,6 +462,7 @@ std::string WebWindow::stateJson() {
   number("mode", view.mode);
   number("last", view.last);
   number("ring", view.ring);
+  number("boardPixels", form.gamebox.Width);  // the board's own side, however it is shown
   flag("changed", view.changedSinceKept);
   json += ",\"board\":";
   jsonString(json, boardLines(form.game));

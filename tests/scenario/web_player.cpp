@@ -105,10 +105,13 @@ WebScriptWindow::WebScriptWindow(const std::string& driver, const std::string& s
     close(in[1]);
     close(out[0]);
     close(out[1]);
-    // The screen's pixel ratio, 1 unless KWADRIX_WEB_PIXEL_RATIO says otherwise.
+    // The screen's pixel ratio, 1 unless KWADRIX_WEB_PIXEL_RATIO says otherwise; a phone's
+    // screen in the touch layout, its events taps, where KWADRIX_WEB_TOUCH is set.
     const char* ratio = std::getenv("KWADRIX_WEB_PIXEL_RATIO");
+    const char* touch = std::getenv("KWADRIX_WEB_TOUCH");
     execlp("node", "node", driver.c_str(), "--site", site.c_str(), "--scale",
-           ratio != nullptr ? ratio : "1", static_cast<char*>(nullptr));
+           ratio != nullptr ? ratio : "1", touch != nullptr ? "--touch" : "--mouse",
+           static_cast<char*>(nullptr));
     _exit(127);
   }
   close(in[0]);
@@ -228,10 +231,8 @@ WindowView WebScriptWindow::view() {
 }
 
 int WebScriptWindow::boardSide() {
-  const json shown = json::parse(request(R"({"op":"view"})"));
-  for (const json& control : shown["controls"])
-    if (control["name"] == "gamebox") return control["width"];
-  return 0;
+  // In the board's own pixels, as the scripts press it, whatever the layout's zoom.
+  return json::parse(request(R"({"op":"view"})"))["boardPixels"];
 }
 
 std::string WebScriptWindow::boardLines() {

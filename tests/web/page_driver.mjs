@@ -62,11 +62,18 @@ function takeOverServices() {
   k.clipboard.write = (text) => { d.clipboard = text; };
 }
 
+// A script's controls that the touch layout leaves out, by the sheet's rows that do their work.
+const sheetRowOf = { openBtn: 'menuOpen', saveBtn: 'menuSave', helpBtn: 'menuHelp' };
+
 class Driver {
-  constructor(page, input, output) {
+  // touch: the page on a phone's screen in the touch layout, every event a tap: the board's
+  // presses on the cells where the layout shows them, and what the layout leaves out through
+  // the menu's sheet.
+  constructor(page, input, output, touch) {
     this.page = page;
     this.lines = input;
     this.output = output;
+    this.touch = touch;
   }
 
   send(message) { this.output.write(`${JSON.stringify(message)}\n`); }
@@ -119,6 +126,75 @@ class Driver {
     await this.page.mouse.click(x, y, { count });
   }
 
+  // ---- Taps, for the touch layout ----
+
+  async tapAt(x, y) {
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  }
+
+  // A tap in the middle of a control on show.
+  async tapControl(name) {
+    const { x, y, control } = await this.place(name);
+    await this.tapAt(x + Math.floor(control.width / 2), y + Math.floor(control.height / 2));
+  }
+
+  // The board's press at (x, y) of its own pixels, where the layout shows that pixel: in the
+  // middle of the cell it falls in, or on the board's last pixel for its closing grid line; a
+  // press beyond the board is none.
+  async tapBoard(x, y) {
+    const point = await this.page.evaluate((bx, by) => {
+      const k = window.kwadrix, state = k.state(), cell = k.facts.cellPixels;
+      const side = state.boardPixels, size = (side - 1) / cell;
+      if (bx >= side || by >= side) return null;
+      const board = state.controls.find((c) => c.name === 'gamebox');
+      const at = (b, origin, length) => (Math.floor(b / cell) >= size ? origin + length - 1
+        : origin + Math.floor(((Math.floor(b / cell) + 0.5) * cell) * length / side));
+      const box = k.canvas.getBoundingClientRect();
+      // Whole CSS pixels: the page takes the pixel a touch lands in.
+      return [box.left + at(bx, board.left, board.width), box.top + at(by, board.top, board.height)];
+    }, x, y);
+    if (point) await this.tapAt(...point);
+  }
+
+  // A row of the menu's sheet tapped: the sheet opened with the menu button, then the row's
+  // submenu, if it is in one, then the row.
+  async tapSheetRow(name) {
+    await this.settle();
+    await this.tapControl('menuBtn');
+    await this.page.waitForSelector('#sheet:not([hidden])', { timeout: 120000 });
+    const holder = await this.page.evaluate((row) => {
+      let open = null;
+      for (const r of window.kwadrix.menus.sheet) {
+        if (r.kind === 'submenu') open = r.name;
+        else if (r.kind === 'end') open = null;
+        else if (r.name === row) return open;
+      }
+      return undefined;
+    }, name);
+    if (holder === undefined) throw new Error(`no row ${name} in the sheet`);
+    if (holder !== null) await this.tapElement(`#sheet-rows button[data-name="${holder}"]`);
+    await this.tapElement(`#sheet-rows button[data-name="${name}"]`);
+  }
+
+  async tapElement(selector) {
+    const element = await this.page.waitForSelector(selector, { visible: true, timeout: 120000 });
+    await element.evaluate((e) => e.scrollIntoView({ block: "center" }));
+    const box = await element.boundingBox();
+    await this.tapAt(box.x + box.width / 2, box.y + box.height / 2);
+  }
+
+  // A control clicked by a finger: tapped where it shows, or through the sheet's row that does
+  // its work. A double click is two taps but on a picture, which takes a double click as one.
+  async tapClick(name, count) {
+    const { control } = await this.place(name);
+    const taps = control.role === 'picture' ? 1 : count;
+    for (let i = 0; i < taps; ++i) {
+      if ((await this.place(name)).control.visible) await this.tapControl(name);
+      else await this.tapSheetRow(sheetRowOf[name] || name);
+    }
+  }
+
   // A key of the window's key table, by its Windows code and its DOM name (kwadrix-script
   // sends both).
   async key(code, key) {
@@ -149,6 +225,7 @@ class Driver {
       return [null, null];
     }, name);
     if (menu === null) throw new Error(`no menu item ${name}`);
+    if (this.touch) return this.tapSheetRow(name);
     await this.page.click(`#menubar button[data-name=${menu}]`);
     if (submenu !== null) await this.page.hover(`#menubar .menu button[data-name=${submenu}]`);
     await this.page.click(`#menubar .menu button[data-name=${name}]`);
@@ -171,22 +248,39 @@ class Driver {
       }, request.existing, request.folders);
     switch (request.op) {
       case 'press': {
+        if (this.touch) {
+          for (let i = 0; i < (request.count || 1); ++i) await this.tapBoard(request.x, request.y);
+          break;
+        }
         const { x, y } = await this.place('gamebox');
         await this.clickAt(x + request.x, y + request.y, request.count || 1);
         break;
       }
       case 'key': await this.key(request.code, request.key); break;
       case 'click': {
+        if (this.touch) {
+          await this.tapClick(request.control, request.count || 1);
+          break;
+        }
         const { x, y, control } = await this.place(request.control);
         await this.clickAt(x + Math.floor((control.width - 1) / 2), y + Math.floor((control.height - 1) / 2), request.count || 1);
         break;
       }
       case 'row': {
+        if (this.touch) {
+          await this.tapSheetRow(`size${4 + 2 * request.row}`);
+          break;
+        }
         const [x, y] = await this.rowPoint(request.row);
         await this.clickAt(x, y, 1);
         break;
       }
       case 'drag': {
+        // A finger chooses from the sheet: the row the drag ends on, which the list applies.
+        if (this.touch) {
+          await this.tapSheetRow(`size${4 + 2 * request.to}`);
+          break;
+        }
         const [fromX, fromY] = await this.rowPoint(request.from);
         const [toX, toY] = await this.rowPoint(request.to);
         await this.page.mouse.move(fromX, fromY);
@@ -228,9 +322,11 @@ async function main() {
   const server = await serveSite(path.resolve(site));
   const browser = await launchChromium({ executablePath: chromium });
   try {
-    const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?lang=nl&zoom=1&offer=no`, { scale });
+    const touch = args.includes('--touch');
+    const view = touch ? { width: 390, height: 844, scale: 3, mobile: true } : { scale };
+    const page = await openPage(browser, `http://127.0.0.1:${server.address().port}/?lang=nl${touch ? '' : '&zoom=1'}&offer=no`, view);
     const lines = lineReader(process.stdin);
-    const driver = new Driver(page, lines, process.stdout);
+    const driver = new Driver(page, lines, process.stdout, touch);
     await driver.start();
     assertNoPolicyViolations();
     driver.send({ done: true });
