@@ -6,8 +6,9 @@
 //   - a new 14 x 14 hard puzzle from the menu choice to the board drawn (goal <= 100 ms median).
 // Benchmarks, not tests: they print figures and fail only when something could not be measured.
 //
-//   node bench/web_bench.mjs --site DIR [--qt-bench DIR] [--chromium PATH]
+//   node bench/web_bench.mjs --site DIR [--qt-bench DIR] [--chromium PATH] [--phone]
 //        [--loads N] [--presses N] [--puzzles N] [--qt-rounds N]
+// --phone: on a 390 x 844 phone (pixel ratio 3, touch) in the touch layout, taps for presses.
 // --qt-bench is the release build's bench folder (window_startup, press_latency_bench,
 // menu_bench); without it the Qt column stays empty.
 import { execFile } from 'node:child_process';
@@ -20,8 +21,15 @@ import zlib from 'node:zlib';
 import { launchChromium, serveSite } from '../tests/web/site.mjs';
 
 const run = promisify(execFile);
-const viewport = { width: 760, height: 760, deviceScaleFactor: 1 };
-const query = '?lang=nl&zoom=1';
+// The desktop's window at zoom 1, or (--phone) a phone upright in the touch layout, pressed by
+// taps. Both start on the bare board, as the Qt window does.
+const desktop = { viewport: { width: 760, height: 760, deviceScaleFactor: 1 }, query: '?lang=nl&zoom=1&offer=no' };
+const phone = {
+  viewport: { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  query: '?lang=nl&offer=no',
+};
+const onPhone = process.argv.includes('--phone');
+const { viewport, query } = onPhone ? phone : desktop;
 // The size list's sixth row, 14 x 14; and the grade the new puzzles are of, as menu_bench's
 // argument names it beside the page's menu item.
 const sizeListRow14 = 5;
@@ -306,8 +314,10 @@ function pressProbe(cell) {
   };
   const probe = { samples: [], pending: null };
   window.kwadrixPress = probe;
-  addEventListener('mousedown', (event) => { probe.pending = { pressed: event.timeStamp, before: read() }; }, true);
-  canvas.addEventListener('mousedown', () => {
+  // A finger's tap counts where it lifts, a mouse's press where it goes down.
+  const pressed = window.kwadrixPressEvent;
+  addEventListener(pressed, (event) => { probe.pending = { pressed: event.timeStamp, before: read() }; }, true);
+  canvas.addEventListener(pressed, () => {
     const sample = probe.pending;
     sample.frames = 0;
     const look = () => window.kwadrixNextFrame(() => {
@@ -324,31 +334,37 @@ function pressProbe(cell) {
 async function pressFigures(browser, address, presses) {
   const { context, page } = await settledPage(browser, address, 'press');
   try {
+    // Column 5, row 4, where the layout shows it.
     const place = await page.evaluate(() => {
       const k = window.kwadrix, box = k.canvas.getBoundingClientRect();
-      const board = k.state().controls.find((c) => c.name === 'gamebox');
-      return { left: box.left, top: box.top, board, scale: k.scale, newDown: k.state().newDown, cellPixels: k.facts.cellPixels };
+      const cell = k.state().cells.find((c) => c.column === 5 && c.row === 4);
+      return { left: box.left, top: box.top, cell, scale: k.scale, newDown: k.state().newDown, zoom: k.zoom };
     });
     if (!place.newDown) throw new Error('the window did not start in New mode');
-    const { cellPixels } = place;
     // A New-mode press cycles the cell empty -> 0 -> 1 -> empty: every press changes its pixels.
-    const column = 4, row = 3;
     const cell = {
-      x: Math.round((place.board.left + column * cellPixels) * place.scale),
-      y: Math.round((place.board.top + row * cellPixels) * place.scale),
-      size: Math.round(cellPixels * place.scale),
+      x: Math.round(place.cell.left * place.scale),
+      y: Math.round(place.cell.top * place.scale),
+      size: Math.round(place.cell.width * place.scale),
     };
+    await page.evaluate((event) => { window.kwadrixPressEvent = event; }, onPhone ? 'pointerup' : 'mousedown');
     await page.evaluate(pressProbe, cell);
-    const x = place.left + place.board.left + column * cellPixels + cellPixels / 2;
-    const y = place.top + place.board.top + row * cellPixels + cellPixels / 2;
-    await page.mouse.move(x, y);
+    const x = place.left + (place.cell.left + place.cell.width / 2) * place.zoom;
+    const y = place.top + (place.cell.top + place.cell.height / 2) * place.zoom;
+    const cdp = onPhone ? await page.createCDPSession() : null;
+    if (!onPhone) await page.mouse.move(x, y);
     for (let i = 0; i < presses; ++i) {
-      await page.mouse.down();
+      if (onPhone) {
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: Math.floor(x), y: Math.floor(y) }] });
+        await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      } else {
+        await page.mouse.down();
+      }
       await page.waitForFunction((count) => window.kwadrixPress.samples.length === count,
         { polling: 'raf', timeout: 5000 }, i + 1).catch(() => {
         throw new Error(`press ${i + 1} changed no pixel of the cell`);
       });
-      await page.mouse.up();
+      if (!onPhone) await page.mouse.up();
       // A press lands anywhere in a frame, as a person's does.
       await pause(20 + Math.random() * 17);
     }
@@ -436,7 +452,15 @@ function generateOnly(works) {
 async function puzzleFigures(browser, address, puzzles) {
   const { context, page } = await settledPage(browser, address, 'new puzzle');
   try {
-    // The size list's row for 14 x 14, clicked as a person would.
+    // The size list's row for 14 x 14, clicked as a person would: on a phone the sheet's row.
+    if (onPhone) {
+      await page.evaluate(() => {
+        const k = window.kwadrix;
+        k.showSheet();
+        document.querySelector('#sheet-rows button[data-name="sizeMenu"]').click();
+        document.querySelector('#sheet-rows button[data-name="size14"]').click();
+      });
+    } else {
     const list = await page.evaluate(() => {
       const k = window.kwadrix, box = k.canvas.getBoundingClientRect();
       const c = k.state().controls.find((control) => control.name === 'sizebox');
@@ -444,6 +468,7 @@ async function puzzleFigures(browser, address, puzzles) {
       return { x: box.left + c.left + Math.floor((c.width - 1) / 2), y: box.top + c.top + 1, height };
     });
     await page.mouse.click(list.x, list.y + sizeListRow14 * list.height + Math.floor((list.height - 1) / 2));
+    }
     const row = await page.evaluate(() => window.kwadrix.state().listRow);
     if (row !== sizeListRow14) throw new Error(`the size list shows row ${row}, not 14 x 14`);
     await page.evaluate(timeWorkers);
@@ -562,7 +587,7 @@ async function main() {
     ['new 14 x 14 hard puzzle drawn, median', ms(puzzle.presented), ms(qt.puzzle), '<= 100 ms', met(puzzle.presented, 100)],
   ]);
 
-  console.log(`\nsite: ${site}, its newest file of ${built} UTC`);
+  console.log(`\nsite: ${site}, its newest file of ${built} UTC; ${onPhone ? 'a 390 x 844 phone, pixel ratio 3, the touch layout, taps' : 'a 760 x 760 window, zoom 1, the mouse'}`);
   console.log(`transfer: ${transfer.files} files a first visit fetches (the page and the service worker's copy)`);
   console.log(`  without fonts ${kb(transfer.siteGzip)} gzip (${kb(transfer.siteRaw)} raw); of it the page's own until its window was made ${kb(transfer.pageGzip)};`);
   console.log(`  counted per request (the service worker fetches again what the page fetched) ${kb(transfer.siteGzipAllRequests)}`);

@@ -2,6 +2,7 @@
 // highlighted. It runs on the offscreen platform and plays through the form's own handlers, in
 // the language asked for, with the catalogues of the build it belongs to.
 //   kwadrix_screenshot LANG docs/screenshot.png [docs/menu.png]
+//   kwadrix_screenshot LANG docs/qt-touch.png --touch   (the window 360 x 720: the touch layout)
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
@@ -55,14 +56,16 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   if (argc < 3 || !isKnownLanguage(argv[1])) {
-    QTextStream(stderr) << "usage: kwadrix_screenshot LANG SCREENSHOT.png [MENU.png]\n";
+    QTextStream(stderr) << "usage: kwadrix_screenshot LANG SCREENSHOT.png [MENU.png | --touch]\n";
     return 2;
   }
   // Before the window: its captions are set when the form is built.
   speakLanguage(argv[1]);
   const QString out = QString::fromLocal8Bit(argv[2]);
 
+  const bool touch = argc > 3 && QString::fromLocal8Bit(argv[3]) == QStringLiteral("--touch");
   MainWindow window;
+  if (touch) window.resize(360, 720);  // a phone's screen upright
   window.show();
   QApplication::processEvents();
   TForm1& form = window.form();
@@ -79,6 +82,6 @@ int main(int argc, char** argv) {
 
   bool ok = window.grab().toImage().save(out, "PNG");
   if (!ok) QTextStream(stderr) << "cannot write " << out << "\n";
-  if (argc > 3) ok = saveMenuPicture(window, QString::fromLocal8Bit(argv[3])) && ok;
+  if (argc > 3 && !touch) ok = saveMenuPicture(window, QString::fromLocal8Bit(argv[3])) && ok;
   return ok ? 0 : 1;
 }

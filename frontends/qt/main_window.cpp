@@ -211,8 +211,7 @@ void MainWindow::layoutClient() {
   client_->setGeometry((stage.width() - client.width()) / 2,
                        bar + (stage.height() - client.height()) / 2, client.width(),
                        client.height());
-  formCanvas_.setZoom(zoom_);
-  boardCanvas_.setZoom(zoom_);
+  formCanvas_.setZoom(zoom_);  // the board's canvas follows the board's place (makeBoard)
   for (auto& [widget, font] : fonts_) {
     QFont zoomed = font;
     zoomed.setPixelSize(std::max(1, static_cast<int>(std::lround(font.pixelSize() * zoom_))));
@@ -415,6 +414,7 @@ QWidget* MainWindow::makeBoard() {
     place.Width = area.Right - area.Left;
     place.Height = area.Bottom - area.Top;
     board->setGeometry(zoomedRect(place, zoom_));
+    boardCanvas_.setZoom(zoom_ * form_->boardZoom());
     board->setZoom(zoom_ * form_->boardZoom());
   });
   return board;
