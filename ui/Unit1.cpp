@@ -138,6 +138,7 @@ double TForm1::boardZoom() const {
 void TForm1::offerStart() {
   startOffered_ = true;
   startOfferedAt_ = gamesEntered_;
+  startOfferedSize_ = game.gameSize;
   updateOffers();
 }
 
@@ -147,8 +148,9 @@ void TForm1::closeStartOffer() {
 }
 
 bool TForm1::startOfferStands() const {
+  // A size chosen is the board touched too: the offer lies over the board of its start.
   return startOffered_ && startOfferedAt_ == gamesEntered_ && !inPlayMode() &&
-         game.cellCount(filledKinds) == 0;
+         game.gameSize == startOfferedSize_ && game.cellCount(filledKinds) == 0;
 }
 
 void TForm1::updateOffers() {

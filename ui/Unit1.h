@@ -100,7 +100,7 @@ class TForm1 {
   // The offers shown or hidden as they stand now; the door calls it after every event.
   void updateOffers();
   // The start offer: shown at a first start without a game (an edition's choice) until a game
-  // is entered, the board is touched or it is turned down.
+  // is entered, the board is touched (a cell or its size) or it is turned down.
   void offerStart();
   void closeStartOffer();
   bool startOfferStands() const;
@@ -228,4 +228,5 @@ class TForm1 {
   TWindowLayout layout_;
   bool startOffered_ = false;
   uint64_t startOfferedAt_ = 0;  // gamesEntered_ then
+  uint8_t startOfferedSize_ = 0;  // and the board's size
 };

@@ -88,6 +88,7 @@ void createWindow(TForm1& form) {
   const AfterEvent after(form);
   TFormDoor::create(form);
 }
+
 const TWindowLayout& layOutWindow(TForm1& form, int width, int height) {
   const TLayoutKind kind = layoutKindFor(width, height);
   const TWindowLayout& now = form.currentLayout();

@@ -121,6 +121,11 @@ TEST(StartOffer, ShowsUntilAPuzzleIsChosenOrTypedIn) {
   }
   {
     TouchWindow w;
+    chooseSizeRow(w.form, sizeRow(6));  // so does another size
+    EXPECT_FALSE(w.shown("easyBtn"));
+  }
+  {
+    TouchWindow w;
     clickControl(w.form, "easyBtn");
     EXPECT_FALSE(w.shown("easyBtn"));
     EXPECT_EQ(w.form.playMode, pmPlay);
