@@ -25,7 +25,11 @@ constexpr wchar_t windowClass[] = L"KwadrixWindow";
 // Sizable and maximisable: the client area scales with the window.
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW;
 constexpr UINT jobDoneMessage = WM_APP + 1;
-constexpr UINT firstMenuId = 100;  // + the item's place in menuEntries
+constexpr UINT firstMenuId = 100;     // + the item's place in menuEntries
+constexpr UINT firstControlId = 200;  // + the sheet's control's place in formControls
+constexpr UINT firstSizeRowId = 300;  // + the sheet's row of the size list
+static_assert(firstMenuId + std::size(menuEntries) <= firstControlId &&
+              firstControlId + controlCount <= firstSizeRowId);
 constexpr int listId = 10;
 constexpr double defaultDpi = 96;
 constexpr double largestZoom = 8;  // of a window made larger than its screen
@@ -107,6 +111,14 @@ Win32Window::~Win32Window() {
   if (window_ != nullptr) DestroyWindow(window_);
   if (accelerators_ != nullptr) DestroyAcceleratorTable(accelerators_);
   if (listFont_ != nullptr) DeleteObject(listFont_);
+  if (!menuBarShown_ && menuBar_ != nullptr) DestroyMenu(menuBar_);  // the window's went with it
+}
+
+void Win32Window::showAtStart(int show, bool gameAsked) {
+  ShowWindow(window_, show);
+  UpdateWindow(window_);
+  // Nothing to take up: a puzzle is a tap away, as in the browser.
+  if (!gameAsked && form().currentLayout().touch()) offerStartChoice(form());
 }
 
 // ---- The one door ----
@@ -161,8 +173,7 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
       const int chosen =
           TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr);
       DestroyMenu(menu);
-      if (chosen >= static_cast<int>(firstMenuId))
-        chooseMenuItem(form(), menuEntries[chosen - firstMenuId].item);
+      if (chosen > 0) runCommand(static_cast<UINT>(chosen));
       return 0;
     }
     case WM_KEYDOWN: {
@@ -186,8 +197,7 @@ LRESULT Win32Window::handleMessage(UINT message, WPARAM w, LPARAM l) {
         }
         return 0;
       }
-      if (const UINT id = LOWORD(w); id >= firstMenuId && id < firstMenuId + std::size(menuEntries))
-        chooseMenuItem(form(), menuEntries[id - firstMenuId].item);
+      runCommand(LOWORD(w));
       return 0;
     case WM_SETCURSOR:
       if (LOWORD(l) == HTCLIENT && reinterpret_cast<HWND>(w) == window_) {
@@ -307,20 +317,52 @@ void Win32Window::fitToMonitor() {
 }
 
 void Win32Window::layoutClient() {
+  // The menu bar's going or coming sizes the client area again: one choice for each new size.
+  if (layingOut_) return;
   RECT area;
   GetClientRect(window_, &area);
   if (area.right <= 0 || area.bottom <= 0) return;
-  const double scale = scaleToFit(area.right, area.bottom, dpi_ / defaultDpi);
-  if (scale != client_->scale() || formCanvas_.width() == 0) {
-    client_->setScale(scale);
-    const PixelRect image = PixelMap(scale).span(0, 0, formClientWidth, formClientHeight);
+  // Chosen by the room without the menu bar, which a touch layout takes away: so the bar's going
+  // cannot turn the choice round.
+  const SIZE room = roomWithoutMenu();
+  const auto dips = [this](LONG pixels) { return static_cast<int>(pixels * 96 / LONG(dpi_)); };
+  const TWindowLayout& layout = layOutWindow(form(), dips(room.cx), dips(room.cy));
+  showMenuBar(!layout.touch());
+  GetClientRect(window_, &area);
+  const double zoomOne = dpi_ / defaultDpi;
+  const double scale = layout.touch() ? zoomOne : scaleToFit(area.right, area.bottom, zoomOne);
+  const PixelRect image = PixelMap(scale).span(0, 0, layout.width, layout.height);
+  const bool rescaled = scale != client_->scale() || formCanvas_.width() == 0;
+  if (rescaled) client_->setScale(scale);
+  if (rescaled || image.width != formCanvas_.width() || image.height != formCanvas_.height())
     formCanvas_.resize(image.width, image.height);
-  }
   // Centred, the spare room around it.
   origin_ = {std::max(0L, (area.right - formCanvas_.width()) / 2),
              std::max(0L, (area.bottom - formCanvas_.height()) / 2)};
   followList();
   InvalidateRect(window_, nullptr, FALSE);
+}
+
+SIZE Win32Window::roomWithoutMenu() const {
+  RECT area;
+  if (!menuBarShown_) {
+    GetClientRect(window_, &area);
+    return {area.right, area.bottom};
+  }
+  // The frame less its borders and caption: a bar that wraps onto more lines counts no more.
+  RECT frame, margins{0, 0, 0, 0};
+  GetWindowRect(window_, &frame);
+  AdjustWindowRectExForDpi(&margins, windowStyle, FALSE, 0, dpi_);
+  return {(frame.right - frame.left) - (margins.right - margins.left),
+          (frame.bottom - frame.top) - (margins.bottom - margins.top)};
+}
+
+void Win32Window::showMenuBar(bool shown) {
+  if (shown == menuBarShown_) return;
+  menuBarShown_ = shown;
+  layingOut_ = true;
+  SetMenu(window_, shown ? menuBar_ : nullptr);
+  layingOut_ = false;
 }
 
 void Win32Window::invalidate() {
@@ -399,6 +441,9 @@ void Win32Window::followList() {
   SendMessageW(list_, LB_SETITEMHEIGHT, 0, PixelMap(client_->scale()).at(sizeItemHeight));
   SendMessageW(list_, LB_SETCURSEL, static_cast<WPARAM>(model.ItemIndex()), 0);
   EnableWindow(list_, model.Enabled());
+  // A touch layout leaves the list out: its rows are the sheet's.
+  if (model.Visible() != (IsWindowVisible(list_) != 0))
+    ShowWindow(list_, model.Visible() ? SW_SHOWNA : SW_HIDE);
 }
 
 void Win32Window::fillMenu(HMENU menu, const std::vector<TMenuRow>& rows) const {
@@ -417,12 +462,51 @@ void Win32Window::fillMenu(HMENU menu, const std::vector<TMenuRow>& rows) const 
         AppendMenuW(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(into), wide(row.text).c_str());
         break;
       case TMenuRowKind::SubmenuEnd: into = menu; break;
-      // The touch layout's sheet's own rows, which these menus do not hold.
+      // The sheet's own rows: the controls and the size list that a touch layout leaves out.
       case TMenuRowKind::Control:
-      case TMenuRowKind::SizeRow:
-      case TMenuRowKind::Language: break;
+        AppendMenuW(into, form().control(row.name)->Enabled() ? MF_STRING : MF_STRING | MF_GRAYED,
+                    firstControlId + controlIndex(row.name), wide(row.text).c_str());
+        break;
+      case TMenuRowKind::SizeRow: {
+        const TListBox& list = form().sizebox;
+        UINT flags = MF_STRING;
+        if (list.ItemIndex() == row.sizeRow) flags |= MF_CHECKED;
+        if (!list.Enabled()) flags |= MF_GRAYED;
+        AppendMenuW(into, flags, firstSizeRowId + static_cast<UINT>(row.sizeRow),
+                    wide(row.text).c_str());
+        break;
+      }
+      case TMenuRowKind::Language: break;  // the browser's alone
     }
   }
+}
+
+void Win32Window::runCommand(UINT id) {
+  if (id >= firstMenuId && id < firstMenuId + std::size(menuEntries)) {
+    chooseMenuItem(form(), menuEntries[id - firstMenuId].item);
+  } else if (id >= firstControlId && id < firstControlId + controlCount) {
+    client_->controls().click(formControls[id - firstControlId].name);
+  } else if (id >= firstSizeRowId && id < firstSizeRowId + form().sizebox.Items.size()) {
+    chooseSizeRow(form(), static_cast<int>(id - firstSizeRowId));
+  }
+}
+
+void Win32Window::showMenuSheet() {
+  HMENU sheet = CreatePopupMenu();
+  fillMenu(sheet, sheetRows(edition::windows));
+  // Above the menu button, flush with its right edge; Windows turns it below where there is no
+  // room, but never over the button.
+  const PixelRect pixels = formCanvas_.pixelsOf(form().menuBtn.bounds());
+  TPMPARAMS button{static_cast<UINT>(sizeof(TPMPARAMS)),
+                   {origin_.x + pixels.x, origin_.y + pixels.y, origin_.x + pixels.x + pixels.width,
+                    origin_.y + pixels.y + pixels.height}};
+  MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&button.rcExclude), 2);
+  const int chosen =
+      TrackPopupMenuEx(sheet, TPM_RETURNCMD | TPM_RIGHTALIGN | TPM_BOTTOMALIGN | TPM_VERTICAL,
+                       button.rcExclude.right, button.rcExclude.top, window_, &button);
+  DestroyMenu(sheet);
+  // After the button's click has ended, as the menu bar's commands come.
+  if (chosen > 0) PostMessageW(window_, WM_COMMAND, static_cast<WPARAM>(chosen), 0);
 }
 
 void Win32Window::makeMenus() {
@@ -433,6 +517,7 @@ void Win32Window::makeMenus() {
     AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(menu), wide(title.title).c_str());
   }
   SetMenu(window_, bar);
+  menuBar_ = bar;
   std::vector<ACCEL> keys;
   for (const TMenuEntry& entry : menuEntries)
     if ((entry.editions & edition::windows) != 0)

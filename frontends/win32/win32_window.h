@@ -1,9 +1,10 @@
 // win32_window: the window Form1 as a native Windows window. The client area is drawn with GDI
 // (the controls as the desktop draws them, the board through the form) at the monitor's
-// resolution; the size list is Windows' own list box; menus, accelerators, the common file
-// dialogs, message boxes, the clipboard and the shell are Windows'. Every message comes in
-// through one door (handleMessage) and goes on to the window logic's events. It decides nothing
-// about the game.
+// resolution, in the layout its shape asks for: the desktop's under a menu bar, or a touch layout
+// with a menu button whose sheet is a popup menu; the size list is Windows' own list box; menus,
+// accelerators, the common file dialogs, message boxes, the clipboard and the shell are Windows'.
+// Every message comes in through one door (handleMessage) and goes on to the window logic's events.
+// It decides nothing about the game.
 #pragma once
 
 #include <functional>
@@ -32,6 +33,9 @@ class Win32Window : public WindowPort {
   const TForm1& form() const { return client_->form(); }
   // The menu shortcuts, for the message loop.
   HACCEL accelerators() const { return accelerators_; }
+  // The window shown as the program starts. Opened in a touch layout (maximised on an upright
+  // screen, say) with no game asked for on the command line, it offers a puzzle to start with.
+  void showAtStart(int show, bool gameAsked);
   // For the script driver, which sends the window a user's messages: the list box, the scale of
   // the client area's pixels, the board's image, a menu item's command.
   HWND listHandle() const { return list_; }
@@ -70,6 +74,7 @@ class Win32Window : public WindowPort {
                        std::function<void(TJobResult)> done) override;
   void setBusy(bool busy) override;
   void requestClose() override;
+  void showMenuSheet() override;
 
  private:
   static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM w, LPARAM l);
@@ -78,9 +83,13 @@ class Win32Window : public WindowPort {
   // Zoom 1 at the layout's place where the whole window fits the monitor's work area, else the
   // largest zoom that does, the window moved onto the work area.
   void fitToMonitor();
-  // The client area's zoom and place for the window's size: the largest zoom it allows, aspect
-  // kept, centred.
+  // The layout for the window's size, the menu bar shown with the desktop's only, and the client
+  // area's zoom and place: a touch layout at zoom 1, filling it; the desktop's at the largest
+  // zoom the client area allows, aspect kept, centred.
   void layoutClient();
+  // The client area's size as it is without the menu bar, in the window's pixels.
+  SIZE roomWithoutMenu() const;
+  void showMenuBar(bool shown);
   // The window's frame around a client area of that size, at the window's resolution.
   RECT frameFor(const PixelRect& client) const;
   void paint(HDC target);
@@ -88,6 +97,8 @@ class Win32Window : public WindowPort {
   void makeMenus();
   // A menu's rows rendered into menu, its submenu made there.
   void fillMenu(HMENU menu, const std::vector<TMenuRow>& rows) const;
+  // The work of a menu command: an item, or a row of the sheet (a control, a size).
+  void runCommand(UINT id);
   void makeList();
   void followList();
   // A place of the client area (in its pixels) in layout pixels.
@@ -101,6 +112,9 @@ class Win32Window : public WindowPort {
   HWND list_ = nullptr;
   HFONT listFont_ = nullptr;
   HACCEL accelerators_ = nullptr;
+  HMENU menuBar_ = nullptr;  // kept while a touch layout has taken it off the window
+  bool menuBarShown_ = true;
+  bool layingOut_ = false;
   GdiCanvas boardCanvas_;
   GdiCanvas formCanvas_;
   std::string caption_;

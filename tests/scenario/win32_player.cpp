@@ -2,12 +2,10 @@
 // read back from the window and its list box.
 #include "tests/scenario/win32_player.h"
 
-#include <cstdio>
-#include <vector>
-
 #include "frontends/win32/win32_window.h"
 #include "i18n/utf16.h"
 #include "tests/scenario/answered_window.h"
+#include "tests/windows/screen_bitmap.h"
 #include "ui/door.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.
@@ -150,42 +148,13 @@ std::string Win32ScriptWindow::boardLines() { return ::boardLines(window_->form(
 
 ScriptedAnswers& Win32ScriptWindow::answers() { return window_->answers; }
 
-namespace {
-
-// A bitmap's pixels written as a Windows bitmap file (24 bits a pixel, the bottom row first): a
-// Windows build has no PNG writer.
-void writeBitmap(const std::string& path, HDC dc, HBITMAP bitmap, int width, int height) {
-  const int stride = (width * 3 + 3) & ~3;
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 24;
-  info.bmiHeader.biCompression = BI_RGB;
-  std::vector<uint8_t> pixels(static_cast<std::size_t>(stride) * height);
-  if (GetDIBits(dc, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS) == 0)
-    throw ScriptError{"cannot read the pixels for " + path};
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;  // "BM"
-  file.bfOffBits = sizeof file + sizeof info.bmiHeader;
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-  const std::optional<std::wstring> name = utf16Of(path);
-  FILE* out = name ? _wfopen(name->c_str(), L"wb") : nullptr;
-  if (out == nullptr) throw ScriptError{"cannot write " + path};
-  const bool written = std::fwrite(&file, sizeof file, 1, out) == 1 &&
-                       std::fwrite(&info.bmiHeader, sizeof info.bmiHeader, 1, out) == 1 &&
-                       std::fwrite(pixels.data(), 1, pixels.size(), out) == pixels.size();
-  if (std::fclose(out) != 0 || !written) throw ScriptError{"cannot write " + path};
-}
-
-}  // namespace
-
 void Win32ScriptWindow::captureBoard(const std::string& path) {
   settle(window_->handle());
   const GdiCanvas& image = window_->boardImage();
-  writeBitmap(path, image.dc(), static_cast<HBITMAP>(GetCurrentObject(image.dc(), OBJ_BITMAP)),
-              image.width(), image.height());
+  const std::string failed = writeBitmapFile(
+      path, image.dc(), static_cast<HBITMAP>(GetCurrentObject(image.dc(), OBJ_BITMAP)),
+      image.width(), image.height());
+  if (!failed.empty()) throw ScriptError{failed};
 }
 
 // Copied from the screen, where Windows has composed the window with its menu bar and its list
@@ -199,20 +168,6 @@ void Win32ScriptWindow::captureWindow(const std::string& path) {
   MENUBARINFO bar{};
   bar.cbSize = sizeof bar;
   if (GetMenuBarInfo(handle, OBJID_MENU, 0, &bar)) frame.top = bar.rcBar.top;
-  const int width = frame.right - frame.left, height = frame.bottom - frame.top;
-  struct Screen {
-    HDC dc = GetDC(nullptr);
-    ~Screen() { ReleaseDC(nullptr, dc); }
-  } screen;
-  struct Copy {
-    HBITMAP bitmap;
-    ~Copy() { DeleteObject(bitmap); }
-  } image{CreateCompatibleBitmap(screen.dc, width, height)};
-  const HDC copy = CreateCompatibleDC(screen.dc);
-  const HGDIOBJ before = SelectObject(copy, image.bitmap);
-  const bool copied = BitBlt(copy, 0, 0, width, height, screen.dc, frame.left, frame.top, SRCCOPY);
-  SelectObject(copy, before);  // a bitmap is read while no context holds it
-  DeleteDC(copy);
-  if (!copied) throw ScriptError{"cannot copy the window from the screen"};
-  writeBitmap(path, screen.dc, image.bitmap, width, height);
+  const std::string failed = writeScreenBitmap(path, frame);
+  if (!failed.empty()) throw ScriptError{failed};
 }
