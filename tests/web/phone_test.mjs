@@ -37,7 +37,7 @@ const languages = {
     hintDescription: 'Vraagt een hint',
     offer: { easyBtn: 'makkelijk', mediumBtn: 'gemiddeld', hardBtn: 'moeilijk', expertBtn: 'expert', typeInBtn: 'puzzel intypen' },
     stop: 'stop hints', next: 'volgende puzzel', board: 'speelbord', firstCell: 'rij 1, kolom 1: leeg',
-    cancel: 'Annuleren',
+    cancel: 'Annuleren', discard: 'Niet opslaan',
   },
   en: {
     newEasy: 'New puzzle: easy', solved: 'Puzzle solved', hint: 'Hint found',
@@ -45,7 +45,7 @@ const languages = {
     hintDescription: 'Asks for a hint',
     offer: { easyBtn: 'easy', mediumBtn: 'medium', hardBtn: 'hard', expertBtn: 'expert', typeInBtn: 'type in a puzzle' },
     stop: 'stop hints', next: 'next puzzle', board: 'game board', firstCell: 'row 1, column 1: empty',
-    cancel: 'Cancel',
+    cancel: 'Cancel', discard: "Don't save",
   },
 };
 
@@ -489,10 +489,13 @@ describe('a game by taps alone', () => {
         const solved = shown.board;
         taps = 0;
         await tapControl(page, 'nextBtn');
-        shown = await stateWhen(page, (s) => window.kwadrix.state().message === s || document.getElementById('dialog').open, words.newEasy);
-        assert.equal(await page.$eval('#dialog', (dialog) => dialog.open), false, 'nothing asked before the next puzzle');
-        assert.equal(shown.message, words.newEasy, 'one tap deals the next puzzle, of the same grade');
-        assert.equal(taps, 1);
+        // The solved game is the player's until they let it go, as before any new puzzle: the
+        // question first, a finger's size, and its discard deals the next one.
+        const question = await checkDialog(page, screen, 'the question before the next puzzle');
+        await tapDialogButton(page, question.buttons.find((b) => b.what === words.discard));
+        shown = await stateWhen(page, (s) => window.kwadrix.state().message === s, words.newEasy);
+        assert.equal(shown.message, words.newEasy, 'the next puzzle, of the same grade');
+        assert.equal(taps, 1, 'one tap on the canvas, then the answer');
         assert.notEqual(shown.board, solved, 'a new puzzle');
         assert.equal(controlOf(shown, 'nextBtn').visible, false, 'the next offer goes');
         assert.deepEqual(errors, []);
