@@ -32,7 +32,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
   Win32Window form1(instance);
   openFileOfStart(form1.form(), start);
-  form1.showAtStart(show, !start.options.file.empty() || start.options.newSize.has_value());
+  form1.showAtStart(show, !startsEmpty(start));
   makePuzzleOfStart(form1.form(), start);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
