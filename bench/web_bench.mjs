@@ -320,12 +320,14 @@ function pressProbe(cell) {
   canvas.addEventListener(pressed, () => {
     const sample = probe.pending;
     sample.frames = 0;
+    sample.handled = performance.now();  // the page has the event: what follows is the window's
     const look = () => window.kwadrixNextFrame(() => {
       sample.frames += 1;
       if (read() !== sample.before) sample.changed = true;
     }).then(({ framed, presented }) => {
       if (!sample.changed) return look();
-      probe.samples.push({ drawn: framed - sample.pressed, presented: presented - sample.pressed, frames: sample.frames });
+      probe.samples.push({ drawn: framed - sample.pressed, presented: presented - sample.pressed, frames: sample.frames,
+        delivered: sample.handled - sample.pressed, fromHandler: presented - sample.handled });
     });
     look();
   });
@@ -374,6 +376,8 @@ async function pressFigures(browser, address, presses) {
       inFirstFrame: samples.filter((s) => s.frames === 1).length,
       drawn: median(drawn), drawnWorst: Math.max(...drawn),
       presented: median(presented), presented90: quantile(presented, 0.9), presentedWorst: Math.max(...presented),
+      delivered: median(samples.map((s) => s.delivered)), fromHandler: median(samples.map((s) => s.fromHandler)),
+      fromHandlerWorst: Math.max(...samples.map((s) => s.fromHandler)),
     };
   } finally {
     await context.close();
@@ -600,6 +604,7 @@ async function main() {
   console.log(`  an empty page (one canvas) in the same way, the browser's own share: ${ms(load.empty)}`);
   console.log(`press: ${presses} presses on one cell, ${press.inFirstFrame} drawn in the first frame after the press;`);
   console.log(`  to the window's drawing ${ms(press.drawn)} (worst ${ms(press.drawnWorst)}), to the end of its frame ${ms(press.presented)}, 90% ${ms(press.presented90)}, worst ${ms(press.presentedWorst)}`);
+  console.log(`  of it the browser's, from the event's time to the page's handler ${ms(press.delivered)}; from the handler to the end of the frame ${ms(press.fromHandler)} (worst ${ms(press.fromHandlerWorst)})`);
   console.log(`new puzzle: seeds 1..${puzzles}; drawn ${ms(puzzle.drawn)}, frame done ${ms(puzzle.presented)} (worst ${ms(puzzle.presentedWorst)});`);
   if (puzzle.generation !== undefined)
     console.log(`  the generator alone on the page's thread ${ms(puzzle.generation)}; the rest (handing the work to the waiting worker, the answer, the frame) ${ms(puzzle.presented - puzzle.generation)}`);
