@@ -6,6 +6,7 @@
 #include "i18n/utf16.h"
 #include "tests/scenario/answered_window.h"
 #include "tests/windows/screen_bitmap.h"
+#include "tests/windows/window_messages.h"
 #include "ui/door.h"
 
 // The window with its dialogs answered and its web pages noted, at the port.
@@ -15,16 +16,6 @@ class Win32ScriptWindow::Window : public AnsweredWindow<Win32Window> {
 };
 
 namespace {
-
-// Delivers what the events started: repaints, the results of background work.
-void settle(HWND window) {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  UpdateWindow(window);
-}
 
 LPARAM pointAt(int x, int y) { return MAKELPARAM(x, y); }
 

@@ -14,7 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, describe, test } from 'node:test';
 
-import { assertNoPolicyViolations, launchChromium, newPage, openPage, policyViolations, serveSite } from './site.mjs';
+import { accessibilityTree, assertNoPolicyViolations, inside, launchChromium, newPage, openPage, policyViolations, serveSite } from './site.mjs';
 
 const site = process.env.KWADRIX_WEB_SITE;
 const scriptPlayer = process.env.KWADRIX_SCRIPT;
@@ -838,21 +838,6 @@ describe('the page\'s Content-Security-Policy', () => {
 });
 
 describe('screen readers', () => {
-  // The accessibility tree as Chromium hands it to a screen reader, every node in it.
-  async function accessibilityTree(page) {
-    const nodes = [];
-    const walk = (node, parent) => {
-      const kept = { ...node, parent };
-      nodes.push(kept);
-      for (const child of node.children || []) walk(child, kept);
-    };
-    walk(await page.accessibility.snapshot({ interestingOnly: false }), null);
-    return nodes;
-  }
-  const inside = (node, ancestor) => {
-    for (let at = node.parent; at; at = at.parent) if (at === ancestor) return true;
-    return false;
-  };
 
   // The names the desktop's window gives (tests/qt/accessibility_test.cpp), in each language.
   const languages = [

@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, afterEach, before, describe, test } from 'node:test';
 
-import { assertNoPolicyViolations, launchChromium, openPage, serveSite } from './site.mjs';
+import { accessibilityTree, assertNoPolicyViolations, inside, launchChromium, openPage, serveSite } from './site.mjs';
 
 const site = process.env.KWADRIX_WEB_SITE;
 if (!site || !fs.existsSync(path.join(site, 'index.html')))
@@ -505,21 +505,6 @@ describe('a game by taps alone', () => {
 });
 
 describe('screen readers in the touch layout', () => {
-  // The accessibility tree as Chromium hands it to a screen reader, every node with its parent.
-  async function accessibilityTree(page) {
-    const nodes = [];
-    const walk = (node, parent) => {
-      const kept = { ...node, parent };
-      nodes.push(kept);
-      for (const child of node.children || []) walk(child, kept);
-    };
-    walk(await page.accessibility.snapshot({ interestingOnly: false }), null);
-    return nodes;
-  }
-  const inside = (node, ancestor) => {
-    for (let at = node.parent; at; at = at.parent) if (at === ancestor) return true;
-    return false;
-  };
 
   for (const language of Object.keys(languages)) {
     const words = languages[language];

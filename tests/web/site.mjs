@@ -81,6 +81,24 @@ export async function newPage(browser, { width = 760, height = 760, scale = 1, m
   return page;
 }
 
+// The accessibility tree as Chromium hands it to a screen reader, every node in it with its
+// parent; and whether a node lies inside another.
+export async function accessibilityTree(page) {
+  const nodes = [];
+  const walk = (node, parent) => {
+    const kept = { ...node, parent };
+    nodes.push(kept);
+    for (const child of node.children || []) walk(child, kept);
+  };
+  walk(await page.accessibility.snapshot({ interestingOnly: false }), null);
+  return nodes;
+}
+
+export function inside(node, ancestor) {
+  for (let at = node.parent; at; at = at.parent) if (at === ancestor) return true;
+  return false;
+}
+
 // Opens the page and waits until its window is made.
 export async function openPage(browser, address, view = {}) {
   const page = await newPage(browser, view);

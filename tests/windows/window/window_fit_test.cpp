@@ -10,19 +10,11 @@
 #include <set>
 
 #include "frontends/win32/win32_window.h"
+#include "tests/windows/window_messages.h"
 #include "ui/door.h"
 #include "ui/layout.h"
 
 namespace {
-
-void settle(HWND window) {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  UpdateWindow(window);
-}
 
 RECT workArea(HWND window) {
   MONITORINFO monitor{};

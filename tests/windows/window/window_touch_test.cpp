@@ -15,21 +15,13 @@
 #include "frontends/win32/win32_window.h"
 #include "tests/scenario/answered_window.h"
 #include "tests/windows/screen_bitmap.h"
+#include "tests/windows/window_messages.h"
 #include "ui/door.h"
 #include "ui/layout.h"
 
 namespace {
 
 constexpr int touchWidth = 400, touchHeight = 800;
-
-void settle(HWND window) {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-  UpdateWindow(window);
-}
 
 // The popup menu that opens while this lives, read by a timer that runs inside the menu's own
 // loop and then closes the menu: its place on the screen, and its rows, submenus within.
