@@ -14,7 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, afterEach, before, describe, test } from 'node:test';
 
-import { accessibilityTree, assertNoPolicyViolations, inside, launchChromium, newPage, openPage, policyViolations, serveSite } from './site.mjs';
+import { accessibilityTree, assertNoPolicyViolations, inNewContext, inside, launchChromium, newPage, openPage, policyViolations, serveSite } from './site.mjs';
 
 const site = process.env.KWADRIX_WEB_SITE;
 const scriptPlayer = process.env.KWADRIX_SCRIPT;
@@ -182,14 +182,7 @@ after(async () => {
 });
 
 // Each test in a context of its own: its own storage, downloads and service worker.
-async function inContext(use) {
-  const context = await browser.createBrowserContext();
-  try {
-    return await use(context);
-  } finally {
-    await context.close();
-  }
-}
+const inContext = (use) => inNewContext(browser, use);
 
 describe('files', () => {
   // The file kwadrix-script saved after the moves, and its board.

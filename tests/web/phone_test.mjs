@@ -10,7 +10,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, afterEach, before, describe, test } from 'node:test';
 
-import { accessibilityTree, assertNoPolicyViolations, inside, launchChromium, openPage, serveSite } from './site.mjs';
+import { accessibilityTree, assertNoPolicyViolations, inNewContext, inside, launchChromium, openPage, serveSite } from './site.mjs';
 
 const site = process.env.KWADRIX_WEB_SITE;
 if (!site || !fs.existsSync(path.join(site, 'index.html')))
@@ -61,14 +61,7 @@ function address(query) {
 }
 
 // A first visit on that screen: a context of its own, so nothing is kept from another test.
-async function inContext(use) {
-  const context = await browser.createBrowserContext();
-  try {
-    return await use(context);
-  } finally {
-    await context.close();
-  }
-}
+const inContext = (use) => inNewContext(browser, use);
 
 async function openPhone(context, language, screen) {
   const page = await openPage(context, address(`?lang=${language}`),

@@ -99,6 +99,17 @@ export function inside(node, ancestor) {
   return false;
 }
 
+// use(context) in a browser context of its own (its own storage, downloads and service worker),
+// closed after.
+export async function inNewContext(browser, use) {
+  const context = await browser.createBrowserContext();
+  try {
+    return await use(context);
+  } finally {
+    await context.close();
+  }
+}
+
 // Opens the page and waits until its window is made.
 export async function openPage(browser, address, view = {}) {
   const page = await newPage(browser, view);
