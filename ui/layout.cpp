@@ -176,7 +176,6 @@ TWindowLayout windowLayout(TLayoutKind kind, int width, int height) {
   }
   layout.width = width;
   layout.height = height;
-  layout.wrapMessage = true;
   TouchPlaces places(layout);
   if (kind == TLayoutKind::Portrait) {
     // The board across the width; under it the message, the bar and the offers, as far as the

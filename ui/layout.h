@@ -177,10 +177,10 @@ struct TWindowLayout {
   // The touch layouts' square that the board fills, whatever its size; the desktop shows the
   // board at its own pixels (the paint box's bounds).
   TRect board{};
-  // The message line's text is broken into lines within its place (the touch layouts').
-  bool wrapMessage = false;
 
   bool touch() const { return kind != TLayoutKind::Desktop; }
+  // The message line's text is broken into lines within its place (the touch layouts').
+  bool wrapsMessage() const { return touch(); }
 };
 
 // The layout of that kind for a client area of width x height device-independent pixels (the

@@ -80,7 +80,7 @@ void DrawnControls::drawSpeedButton(const TControlSpec& row, const TSpeedButton&
 }
 
 void DrawnControls::drawLabel(const TControlSpec& row, const TLabel& label) {
-  if (!(&label == &form_.msglabel && form_.currentLayout().wrapMessage)) {
+  if (!(&label == &form_.msglabel && form_.currentLayout().wrapsMessage())) {
     canvas_.textAt(label.Left, label.Top, row.font, label.Caption());
     return;
   }

@@ -148,12 +148,13 @@ WindowFit fitWindow(const QRect& available, const QMargins& frame, int barHeight
   return {zoom, size, at};
 }
 
-QRect zoomedRect(const TControl& control, double zoom) {
+QRect zoomedRect(const TRect& place, double zoom) {
   const auto at = [zoom](int v) { return static_cast<int>(std::lround(v * zoom)); };
   // Its size scaled on its own, as a control draws itself from its own origin.
   // Its last pixel, where the board's closing grid line lies, is always inside it.
   const auto length = [&at](int v) { return std::max(at(v), at(v - 1) + 1); };
-  return QRect(at(control.Left), at(control.Top), length(control.Width), length(control.Height));
+  return QRect(at(place.Left), at(place.Top), length(place.Right - place.Left),
+               length(place.Bottom - place.Top));
 }
 
 int MainWindow::menuBarHeight() const { return menuBar_->sizeHint().height(); }
@@ -385,7 +386,7 @@ void MainWindow::follow(TControl& control, QWidget* widget, std::function<void()
   control.changed = [this, widget, &control, show = std::move(show)] {
     widget->setEnabled(control.Enabled());
     widget->setVisible(control.Visible());
-    widget->setGeometry(zoomedRect(control, zoom_));
+    widget->setGeometry(zoomedRect(control.bounds(), zoom_));
     show();
     announceChange(widget);
   };
@@ -407,13 +408,7 @@ QWidget* MainWindow::makeBoard() {
   board->pressed = [this](int x, int y) { pressBoard(*form_, x, y); };
   follow(form_->gamebox, board, [this, board] {
     // Where the layout shows the board, its own pixels zoomed into that place.
-    const TRect area = form_->boardArea();
-    TControl place;
-    place.Left = area.Left;
-    place.Top = area.Top;
-    place.Width = area.Right - area.Left;
-    place.Height = area.Bottom - area.Top;
-    board->setGeometry(zoomedRect(place, zoom_));
+    board->setGeometry(zoomedRect(form_->boardArea(), zoom_));
     boardCanvas_.setZoom(zoom_ * form_->boardZoom());
     board->setZoom(zoom_ * form_->boardZoom());
   });
@@ -446,7 +441,7 @@ QWidget* MainWindow::makeLabel(const TControlSpec& row) {
   const bool autoSize = row.autoSize, message = &model == &form_->msglabel;
   follow(model, label, [this, label, &model, autoSize, message] {
     // A touch layout breaks the message into lines within its place.
-    if (message) label->setWordWrap(form_->currentLayout().wrapMessage);
+    if (message) label->setWordWrap(form_->currentLayout().wrapsMessage());
     label->setText(qText(model.Caption()));
     // Sized to its text: the layout's width, unless a face of other metrics needs more.
     if (autoSize && label->sizeHint().width() > label->width())

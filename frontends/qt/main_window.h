@@ -45,7 +45,7 @@ QPoint placeWithin(const QRect& frame, const QRect& available);
 QSize zoomedClientSize(double zoom);
 // A control's place at a zoom: its corner and its size each rounded to whole pixels, never less
 // than one pixel.
-QRect zoomedRect(const TControl& control, double zoom);
+QRect zoomedRect(const TRect& place, double zoom);
 
 // How a window opens on a screen: at zoom 1 when it fits in `available` with its frame and menu
 // bar, else at the largest zoom that does; its size without the frame, and the frame's place.
